@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the game and runs every test: once in Release, once with ASan + UBSan.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/setup.sh
+jobs=$(nproc)
+for cfg in release asan; do
+  if [ "$cfg" = asan ]; then extra=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGNAW_SANITIZE=ON -DGNAW_BENCH=OFF); else extra=(-DCMAKE_BUILD_TYPE=Release); fi
+  cmake -S . -B "build/$cfg" -G Ninja "${extra[@]}" >/dev/null
+  cmake --build "build/$cfg" -j "$jobs"
+  echo "== tests ($cfg)"
+  ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "build/$cfg" --output-on-failure -j "$jobs"
+done
