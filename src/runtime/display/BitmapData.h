@@ -1,0 +1,79 @@
+#pragma once
+// A picture of 32-bit pixels. Underneath is a cairo image surface: ARGB32
+// (premultiplied) when transparent, RGB24 when opaque. The pixel accessors
+// speak unpremultiplied 0xAARRGGBB, as callers think of colours.
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "runtime/display/PixelRect.h"
+
+namespace rt {
+
+class ColorTransform;
+
+enum class BitmapChannel : unsigned { Red = 1, Green = 2, Blue = 4, Alpha = 8 };
+
+class BitmapData {
+public:
+    // Refuses a width or height of zero or less (and sizes cairo cannot hold)
+    // with std::invalid_argument. Opaque pictures ignore the fill's alpha.
+    BitmapData(int width, int height, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF);
+    // Adopts a cairo image surface (ARGB32 or RGB24); the picture owns it afterwards.
+    explicit BitmapData(cairo_surface_t* adopted);
+    ~BitmapData();
+    BitmapData(const BitmapData&) = delete;
+    BitmapData& operator=(const BitmapData&) = delete;
+
+    static std::shared_ptr<BitmapData> create(int width, int height, bool transparent = true,
+                                              uint32_t fillColor = 0xFFFFFFFF);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool transparent() const { return transparent_; }
+    PixelRect rect() const { return {0, 0, width_, height_}; }
+
+    void fillRect(const PixelRect& r, uint32_t argb);
+    std::shared_ptr<BitmapData> clone() const;
+    // Copies the source rectangle to (destX, destY). Without mergeAlpha the
+    // pixels are replaced; with it they are composed over the present ones.
+    void copyPixels(const BitmapData& source, const PixelRect& sourceRect, int destX, int destY,
+                    bool mergeAlpha = false);
+    // Copies one channel of the source into one channel of this picture.
+    void copyChannel(const BitmapData& source, const PixelRect& sourceRect, int destX, int destY,
+                     BitmapChannel sourceChannel, BitmapChannel destChannel);
+    void setPixel32(int x, int y, uint32_t argb);
+    uint32_t getPixel32(int x, int y) const;
+    // Applies a colour transform to the pixels of the rectangle.
+    void colorTransform(const PixelRect& r, const ColorTransform& ct);
+
+    // Frees the pixels. Afterwards the picture is 0 by 0, reads give 0 and
+    // writes do nothing.
+    void dispose();
+    bool disposed() const { return surface_ == nullptr; }
+
+    // The underlying surface, for the renderer; null once disposed. Whoever
+    // draws into it directly calls markChanged() afterwards.
+    cairo_surface_t* surface() const { return surface_; }
+    void markChanged();
+    // Grows with every change of the pixels, so caches of derived pictures know when to redo them.
+    uint64_t version() const { return version_; }
+
+private:
+    void checkCreated();
+    uint32_t* row(int y) const;
+
+    cairo_surface_t* surface_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    bool transparent_ = true;
+    uint64_t version_ = 0;
+};
+
+// Conversions between unpremultiplied 0xAARRGGBB and cairo's premultiplied pixels.
+uint32_t premultiply(uint32_t argb);
+uint32_t unpremultiply(uint32_t pixel);
+
+}  // namespace rt
