@@ -1,0 +1,254 @@
+#include "game/board/BoardPlay.h"
+
+#include <algorithm>
+
+BoardPlay::BoardPlay(const BoardRules::Setup& setup, std::vector<RecordStep> record)
+    : rules_(setup), record_(std::move(record)) {}
+
+void BoardPlay::notifyInput(bool on) {
+  if (inputEnabled_ == on) return;
+  inputEnabled_ = on;
+  listener_->input(on);
+}
+
+void BoardPlay::activate() { notifyInput(true); }
+void BoardPlay::deactivate() { notifyInput(false); }
+
+void BoardPlay::onSnakeClick(int mouse) {
+  if (!inputEnabled_ || mouse < 0 || mouse >= rules_.mouseCount()) return;
+  if (!playRecordEnterFrame) listener_->play();
+  const RC head = rules_.Tail(mouse)[0];
+  const int index = rules_.mouseWithHeadAt(head.row, head.col);
+  if (index != prevSnakeID) {
+    prevSnakeID = index;
+    addStep = true;
+  } else {
+    addStep = false;
+  }
+  snakeClick(index);
+}
+
+void BoardPlay::snakeClick(int mouse) {
+  if (mouse < 0 || mouse >= rules_.mouseCount()) return;
+  hasPrevCell = false;
+  iOnDown = true;
+  for (int m = 0; m < rules_.mouseCount(); ++m) {
+    // On a level of two or more mice this clears `saved` at every press.
+    if (prevSnakeClick != -1 && m != prevSnakeClick) saved = false;
+    prevSnakeClick = m;
+    if (m == mouse) {
+      if (selectedHead_ != m) {
+        selectedHead_ = m;
+        listener_->selectHead(m, true);
+        const RC head = rules_.Tail(m)[0];
+        iPosPassArray = rules_.getNearCell(head.row, head.col);
+      }
+    } else if (selectedHead_ == m) {
+      selectedHead_ = -1;
+      listener_->selectHead(m, false);
+    }
+  }
+  if (!saved) {
+    save(mouse);
+    saved = true;
+  }
+}
+
+bool BoardPlay::onOver(RC cell) {
+  if (!inputEnabled_) return false;
+  if (hasPrevCell && prevCell == cell) return false;
+  prevCell = cell;
+  hasPrevCell = true;
+  if (!over(cell)) return false;
+  snakeMoved = true;
+  return true;
+}
+
+bool BoardPlay::over(RC cell) {
+  if (!iOnDown || selectedHead_ < 0) return false;
+  if (std::find(iPosPassArray.begin(), iPosPassArray.end(), cell) == iPosPassArray.end()) return false;
+  const BoardRules::StepResult r = rules_.step(selectedHead_, cell);
+  if (!r.moved) return false;
+  if (!helpPlayed && r.bag >= 0) listener_->report(Report::addLittleStone);
+  if (!helpPlayed && r.cheese >= 0) listener_->report(Report::addStrawBerry);
+  saved = false;
+  iPosPassArray = rules_.getNearCell(r.to.row, r.to.col);
+  listener_->stepped(r);
+  if (!helpPlayed && r.gate) listener_->report(Report::addGate);
+  CheckExitSnake();
+  return true;
+}
+
+bool BoardPlay::CheckExitSnake() {
+  if (rules_.exitReached()) {
+    if (!helpPlayed) {
+      auto frames = rules_.moveToExit(0);
+      deactivate();
+      endGame = true;
+      if (addStep || SnakeStep) iStep += 1;
+      listener_->win(frames);
+    } else {
+      iStep += 1;
+      refreshFlag = true;
+      currentTimeRecordPlay = timeFirstWaitPlayRecord;
+      prevSelectedIdSnake = -1;
+      demoAtExit = true;
+    }
+  }
+  if (!helpPlayed && !rules_.CheckForPossMove()) {
+    deadEnd = true;
+    deactivate();
+    listener_->deadEnd();
+    listener_->report(Report::addDeadEnd);
+  }
+  return endGame;
+}
+
+void BoardPlay::onUp() {
+  if (played) return;
+  up();
+}
+
+void BoardPlay::up() {
+  iOnDown = false;
+  if (selectedHead_ < 0) return;
+  if (!snakeMoved && addStep) SnakeStep = true;
+  if (snakeMoved && !playRecordEnterFrame && !endGame) {
+    if (SnakeStep) {
+      SnakeStep = false;
+      addStep = true;
+    }
+    if (addStep) iStep += 1;
+    if (!helpPlayed) listener_->report(Report::addMove);
+    snakeMoved = false;
+  }
+  const int m = selectedHead_;
+  selectedHead_ = -1;
+  listener_->selectHead(m, false);
+  iPosPassArray.clear();
+}
+
+void BoardPlay::save(int mouse) {
+  if (mouse >= 0 && mouse == selectedHead_) iSaveSnakeArray.push_back({rules_.Tail(mouse), mouse});
+  for (const RC& b : rules_.bags()) iSaveLittleStoneArray.push_back(b);
+  std::vector<bool> flags(rules_.cheese().size());
+  for (std::size_t i = 0; i < flags.size(); ++i) flags[i] = rules_.cheeseOnBoard(static_cast<int>(i));
+  iSaveStrawBerryArray.push_back(std::move(flags));
+}
+
+BoardPlay::LoadResult BoardPlay::load() {
+  LoadResult r;
+  saved = false;
+  if (!playRecordEnterFrame) listener_->play();
+  activate();
+  deadEnd = false;
+  if (!iSaveSnakeArray.empty()) {
+    iStep += 1;
+    MouseRecord rec = std::move(iSaveSnakeArray.back());
+    iSaveSnakeArray.pop_back();
+    r.restoredMouse = true;
+    r.mouse = rec.mouse;
+    r.segmentsDropped = std::max(0, static_cast<int>(rules_.Tail(rec.mouse).size()) - static_cast<int>(rec.cells.size()));
+    rules_.setTail(rec.mouse, rec.cells);
+  }
+  const int bags = static_cast<int>(rules_.bags().size());
+  if (!iSaveLittleStoneArray.empty()) {
+    for (int b = bags - 1; b >= 0 && !iSaveLittleStoneArray.empty(); --b) {
+      rules_.placeBag(b, iSaveLittleStoneArray.back());
+      iSaveLittleStoneArray.pop_back();
+      r.bagsMoved.push_back(b);
+    }
+  }
+  if (!iSaveStrawBerryArray.empty()) {
+    const std::vector<bool>& flags = iSaveStrawBerryArray.back();
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+      // A record only ever knows cheese that was still there, so the one
+      // difference possible is cheese eaten since: it goes back.
+      if (flags[i] && !rules_.cheeseOnBoard(static_cast<int>(i))) {
+        rules_.putCheeseBack(static_cast<int>(i));
+        r.cheeseRestored.push_back(static_cast<int>(i));
+      }
+    }
+    iSaveStrawBerryArray.pop_back();
+  }
+  listener_->restored(r);
+  return r;
+}
+
+bool BoardPlay::prevStep() {
+  load();
+  return !iSaveSnakeArray.empty();
+}
+
+void BoardPlay::loadToBegin() {
+  saved = false;
+  while (!iSaveSnakeArray.empty()) load();
+  iStep = 0;
+  prevSnakeID = -1;
+  addStep = true;
+  SnakeStep = false;
+}
+
+bool BoardPlay::playLevelRecordHelp() {
+  if (record_.empty()) return false;
+  helpPlayed = true;
+  played = true;
+  loadToBegin();  // before the clock starts, so its undo steps still send "play"
+  countStepPlay = static_cast<int>(record_.size()) - 1;
+  playRecordEnterFrame = true;
+  timeFirstWaitPlayRecord = 180;
+  demoAtExit = false;
+  const int first = record_[0].snakeId;
+  if (first >= 0 && first < rules_.mouseCount()) selectedSnakeIndex = first;
+  return true;
+}
+
+void BoardPlay::endHelp() {
+  playRecordEnterFrame = false;
+  played = false;
+  helpPlayed = false;
+  loadToBegin();
+}
+
+bool BoardPlay::demoFrame() {
+  if (!playRecordEnterFrame) return false;
+  countTimeRecord += 1;
+  if (countTimeRecord <= currentTimeRecordPlay) return false;
+  if (refreshFlag) {
+    countStepPlay = static_cast<int>(record_.size()) - 1;
+    currentTimeRecordPlay = timeFirstWaitPlayRecord;
+    loadToBegin();
+    listener_->demoReset();
+    prevSelectedIdSnake = -1;
+    refreshFlag = false;
+    demoAtExit = false;
+    return false;  // the count still exceeds the wait: the replay steps on the next frame
+  }
+  currentTimeRecordPlay = timeRecordPlay;
+  countTimeRecord = 0;
+  return demoStep();
+}
+
+bool BoardPlay::demoStep() {
+  if (record_.empty()) return false;
+  const int index = std::clamp(static_cast<int>(record_.size()) - 1 - countStepPlay, 0, static_cast<int>(record_.size()) - 1);
+  const RecordStep s = record_[index];
+  const bool moved = moveSnakeTo(s.snakeId, s.toX, s.toY);
+  if (prevSelectedIdSnake != -1 && prevSelectedIdSnake != s.snakeId) iStep += 1;
+  prevSelectedIdSnake = s.snakeId;
+  if (s.snakeId >= 0 && s.snakeId < rules_.mouseCount()) selectedSnakeIndex = s.snakeId;
+  if (countStepPlay > 0) countStepPlay -= 1;
+  return moved;
+}
+
+bool BoardPlay::moveSnakeTo(int mouse, int row, int col) {
+  // A step that does not fit the level (no such mouse, a cell off the board)
+  // is pressed and released without moving anything.
+  bool moved = false;
+  if (mouse >= 0 && mouse < rules_.mouseCount()) {
+    snakeClick(mouse);
+    if (rules_.onBoard(row, col)) moved = over({row, col});
+  }
+  up();
+  return moved;
+}

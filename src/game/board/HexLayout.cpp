@@ -1,0 +1,29 @@
+#include "game/board/HexLayout.h"
+
+#include <cmath>
+
+#include "game/board/SMath.h"
+
+HexPoint HexLayout::getPointHex(double e, int column, int row) {
+  const double cos30 = std::cos(30 * SMath::degree);
+  HexPoint p;
+  p.x = column * (e + e * std::cos(60 * SMath::degree)) + e;
+  p.y = (column % 2 == 0 ? 2 * row + 1 : 2 * row + 2) * e * cos30;
+  return p;
+}
+
+int HexLayout::initSizeCell(double roomWidth, double roomHeight, int columns, int rows) {
+  const double w = roomWidth / (4.0 * columns - (columns - 1)) * 4;
+  const double h = roomHeight / (2.0 * rows + 1) * 2;
+  const double edge = w < h ? w / 2 : h / (2 * std::cos(30 * SMath::degree));
+  return static_cast<int>(edge);
+}
+
+int HexLayout::getLogicalWidth(int e, int columns) {
+  const double sin30 = std::sin(30 * SMath::degree);
+  return static_cast<int>(columns * (e + e * sin30) + e * sin30 + columns);
+}
+
+int HexLayout::getLogicalHeight(int e, int rows) {
+  return static_cast<int>(rows * e * std::cos(30 * SMath::degree) * 2 + e);
+}

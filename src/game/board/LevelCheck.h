@@ -1,0 +1,39 @@
+#pragma once
+// LevelCheck: whether a parsed level can be played, and the board setup of
+// one that can.
+//
+// The parser takes anything; a level that breaks a limit must never reach a
+// board, because the rules index cells and segments by what the level says.
+// Each broken limit is reported as one line that names what is wrong:
+//   - `type` not "sq" or "hex";
+//   - a board size below 1 (or too large to hold);
+//   - `number` below 1 or beyond the groups of `pos`;
+//   - a built mouse with fewer than two cells, or a cell without a row and a column;
+//   - a cell of a mouse, the exit, a saucepot, bag, cheese or jar off the board;
+//   - pieces overlapping: two pieces on one cell, two segments on one cell,
+//     a segment on a saucepot, bag, cheese or another mouse's jar;
+//   - a food number outside 0 to 30.
+// A jar whose id names no mouse is legal (it keeps every mouse out).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/board/BoardRules.h"
+
+class Slevel;
+
+class LevelCheck {
+ public:
+  static constexpr int kMaxFood = 30;
+  static constexpr int kMaxCells = 1 << 16;
+
+  // Every broken limit, empty for a playable level.
+  static std::vector<std::string> validate(const Slevel& level);
+
+  // The setup of a playable level; nullopt otherwise, with the problems in
+  // *errors when given.
+  static std::optional<BoardRules::Setup> makeSetup(const Slevel& level, std::vector<std::string>* errors = nullptr);
+
+  // One trace line for a refused level: "level <where> refused: <a>; <b>".
+  static std::string refusal(const std::string& where, const std::vector<std::string>& errors);
+};
