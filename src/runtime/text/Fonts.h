@@ -1,0 +1,38 @@
+#pragma once
+// The fonts text is set in. The game's font ships with the application
+// (content/library/fonts/) and is registered with fontconfig at start, so that
+// pango finds it by family name whatever the machine has installed.
+
+#include <string>
+#include <vector>
+
+typedef struct _PangoContext PangoContext;
+
+namespace rt {
+
+class Fonts {
+public:
+    // The family of the bundled font: Latin-1 and Cyrillic, Ukrainian included.
+    static constexpr const char* gameFamily = "DejaVu Sans";
+    // Whatever the system calls sans-serif, for debug text.
+    static constexpr const char* debugFamily = "sans-serif";
+
+    // Registers one font file for this process; false (with a trace) when
+    // fontconfig refuses it.
+    static bool registerFile(const std::string& path);
+    // Registers every .ttf and .otf file of a directory; returns how many.
+    static int registerDirectory(const std::string& dir);
+    // Registers the bundled fonts of the source tree's content folder unless
+    // some directory was registered already.
+    static void ensureBundled();
+
+    // The one pango context all layouts share: metrics unhinted and glyph
+    // positions unrounded, so that a layout is the same at every scale.
+    // Fonts registered after its creation are not seen by it.
+    static PangoContext* context();
+
+    // The files registered for this process, in fontconfig's order.
+    static std::vector<std::string> registeredFiles();
+};
+
+}  // namespace rt
