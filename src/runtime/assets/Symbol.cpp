@@ -1,0 +1,257 @@
+#include "runtime/assets/Symbol.h"
+
+#include <librsvg/rsvg.h>
+#include <pugixml.hpp>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+
+#include "runtime/text/Fonts.h"
+
+namespace rt {
+
+namespace {
+
+const char* kGeneratedPrefix = "gnaw-part-";
+
+std::string trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r\n"), e = s.find_last_not_of(" \t\r\n");
+    return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+}
+
+// A presentation property: the `style` attribute wins over the attribute of
+// the same name; unset properties are inherited from the ancestors.
+std::string property(pugi::xml_node node, const std::string& name) {
+    for (; node && node.type() == pugi::node_element; node = node.parent()) {
+        std::string style = node.attribute("style").value();
+        std::stringstream decls(style);
+        std::string decl;
+        while (std::getline(decls, decl, ';')) {
+            auto colon = decl.find(':');
+            if (colon != std::string::npos && trim(decl.substr(0, colon)) == name)
+                return trim(decl.substr(colon + 1));
+        }
+        if (auto a = node.attribute(name.c_str())) return trim(a.value());
+    }
+    return {};
+}
+
+bool parseColor(const std::string& v, uint32_t& out) {
+    static const std::pair<const char*, uint32_t> named[] = {
+        {"black", 0x000000}, {"white", 0xFFFFFF}, {"red", 0xFF0000},
+        {"green", 0x008000}, {"blue", 0x0000FF}, {"yellow", 0xFFFF00}};
+    for (auto [n, c] : named)
+        if (v == n) return out = c, true;
+    if (v.size() == 7 && v[0] == '#') return out = std::strtoul(v.c_str() + 1, nullptr, 16), true;
+    if (v.size() == 4 && v[0] == '#') {
+        uint32_t c = 0;
+        for (int i = 1; i < 4; ++i) {
+            uint32_t d = std::strtoul(std::string(1, v[i]).c_str(), nullptr, 16);
+            c = (c << 8) | (d * 17);
+        }
+        return out = c, true;
+    }
+    std::smatch m;
+    static const std::regex rgb(R"(rgb\(\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*\))");
+    if (std::regex_match(v, m, rgb))
+        return out = (std::stoul(m[1]) << 16) | (std::stoul(m[2]) << 8) | std::stoul(m[3]), true;
+    return false;
+}
+
+double number(const std::string& v, double fallback) {
+    if (v.empty()) return fallback;
+    char* end = nullptr;
+    double d = std::strtod(v.c_str(), &end);
+    return end == v.c_str() ? fallback : d;
+}
+
+void readText(pugi::xml_node node, SymbolPart& part) {
+    TextStyle& s = part.style;
+    s.size = number(property(node, "font-size"), 16);
+    std::string family = property(node, "font-family");
+    if (!family.empty()) {
+        family = trim(family.substr(0, family.find(',')));
+        if (family.size() > 1 && (family.front() == '\'' || family.front() == '"'))
+            family = family.substr(1, family.size() - 2);
+        s.font = family;
+    }
+    std::string weight = property(node, "font-weight");
+    s.bold = weight == "bold" || weight == "bolder" || number(weight, 400) >= 600;
+    s.italic = property(node, "font-style") == "italic";
+    uint32_t color = 0;
+    if (parseColor(property(node, "fill"), color)) s.color = color;
+    std::string anchor = property(node, "text-anchor");
+    s.align = anchor == "middle" ? TextAlign::Center : anchor == "end" ? TextAlign::Right : TextAlign::Left;
+    s.letterSpacing = number(property(node, "letter-spacing"), 0);
+
+    std::vector<std::string> lines;
+    pugi::xml_node firstSpan;
+    for (auto span : node.children("tspan")) {
+        if (!firstSpan) firstSpan = span;
+        lines.push_back(trim(span.child_value()));
+    }
+    if (lines.empty()) lines.push_back(trim(node.child_value()));
+    for (size_t i = 0; i < lines.size(); ++i) part.text += (i ? "\n" : "") + lines[i];
+    auto coord = [&](const char* a) {
+        if (node.attribute(a)) return number(node.attribute(a).value(), 0);
+        return firstSpan ? number(firstSpan.attribute(a).value(), 0) : 0.0;
+    };
+    part.anchorX = coord("x");
+    part.anchorY = coord("y");
+}
+
+bool isContent(pugi::xml_node n) {
+    static const char* skipped[] = {"defs", "style", "title", "desc", "metadata", "sodipodi:namedview"};
+    if (n.type() != pugi::node_element) return false;
+    for (const char* s : skipped)
+        if (std::string(n.name()) == s) return false;
+    return true;
+}
+
+// Gives every content child of `parent` an id, so each can be rendered alone.
+void nameChildren(pugi::xml_node parent, int& counter) {
+    for (auto n : parent.children())
+        if (isContent(n) && !n.attribute("id"))
+            n.append_attribute("id") = (kGeneratedPrefix + std::to_string(++counter)).c_str();
+}
+
+int frameNumber(const std::string& id) {
+    static const std::regex frame(R"(frame([1-9]\d*))");
+    std::smatch m;
+    return std::regex_match(id, m, frame) ? std::stoi(m[1]) : 0;
+}
+
+}  // namespace
+
+std::shared_ptr<Symbol> Symbol::load(const std::string& path, const std::string& name) {
+    pugi::xml_document doc;
+    auto parsed = doc.load_file(path.c_str());
+    if (!parsed) {
+        std::fprintf(stderr, "[library] cannot read symbol %s from %s: %s\n", name.c_str(),
+                     path.c_str(), parsed.description());
+        return nullptr;
+    }
+    pugi::xml_node svg = doc.child("svg");
+    if (!svg) {
+        std::fprintf(stderr, "[library] %s is not an SVG file\n", path.c_str());
+        return nullptr;
+    }
+    int counter = 0;
+    nameChildren(svg, counter);
+    for (auto n : svg.children())
+        if (isContent(n) && frameNumber(n.attribute("id").value())) nameChildren(n, counter);
+
+    std::ostringstream text;
+    doc.save(text, "", pugi::format_raw);
+    std::string data = text.str();
+    Fonts::ensureBundled();  // texts inside the art use the game's font too
+    GError* error = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data.data()),
+                                                   data.size(), &error);
+    if (!handle) {
+        std::fprintf(stderr, "[library] cannot load symbol %s from %s: %s\n", name.c_str(),
+                     path.c_str(), error ? error->message : "unknown error");
+        if (error) g_error_free(error);
+        return nullptr;
+    }
+    std::shared_ptr<Symbol> s(new Symbol());
+    s->name_ = name;
+    s->handle_ = handle;
+    std::istringstream vb(svg.attribute("viewBox").value());
+    double v[4];
+    if (vb >> v[0] >> v[1] >> v[2] >> v[3]) {
+        std::copy(v, v + 4, s->viewBox_);
+    } else {
+        s->viewBox_[2] = number(svg.attribute("width").value(), 100);
+        s->viewBox_[3] = number(svg.attribute("height").value(), 100);
+    }
+    s->bounds_ = s->boundsOf({});
+
+    auto makePart = [&](pugi::xml_node n) {
+        SymbolPart p;
+        p.elementId = n.attribute("id").value();
+        if (p.elementId.rfind(kGeneratedPrefix, 0) != 0) p.name = p.elementId;
+        if (std::string(n.name()) == "text" && !p.name.empty()) {
+            p.kind = SymbolPartKind::Text;
+            readText(n, p);
+        }
+        p.bounds = s->boundsOf(p.elementId);
+        return p;
+    };
+    for (auto n : svg.children()) {
+        if (!isContent(n)) continue;
+        if (int f = frameNumber(n.attribute("id").value())) {
+            SymbolFrame frame;
+            frame.number = f;
+            frame.elementId = n.attribute("id").value();
+            frame.bounds = s->boundsOf(frame.elementId);
+            for (auto c : n.children())
+                if (isContent(c)) frame.parts.push_back(makePart(c));
+            s->frames_.push_back(std::move(frame));
+        } else {
+            s->parts_.push_back(makePart(n));
+        }
+    }
+    std::sort(s->frames_.begin(), s->frames_.end(),
+              [](const SymbolFrame& a, const SymbolFrame& b) { return a.number < b.number; });
+    return s;
+}
+
+Symbol::~Symbol() {
+    if (handle_) g_object_unref(handle_);
+}
+
+const SymbolPart* Symbol::part(const std::string& name) const {
+    if (name.empty()) return nullptr;
+    for (const auto& p : parts_)
+        if (p.name == name) return &p;
+    for (const auto& f : frames_)
+        for (const auto& p : f.parts)
+            if (p.name == name) return &p;
+    return nullptr;
+}
+
+SymbolBox Symbol::boundsOf(const std::string& elementId) const {
+    RsvgRectangle viewport{viewBox_[0], viewBox_[1], viewBox_[2], viewBox_[3]};
+    RsvgRectangle ink{0, 0, 0, 0};
+    std::string ref = "#" + elementId;
+    if (!rsvg_handle_get_geometry_for_layer(handle_, elementId.empty() ? nullptr : ref.c_str(),
+                                            &viewport, &ink, nullptr, nullptr))
+        return {};
+    return {ink.x, ink.y, ink.width, ink.height};
+}
+
+SymbolRaster Symbol::render(double scale, const std::string& elementId) const {
+    SymbolRaster r;
+    if (!(scale > 0)) return r;
+    std::string ref = "#" + elementId;
+    const char* id = elementId.empty() ? nullptr : ref.c_str();
+    if (id && !rsvg_handle_has_sub(handle_, id)) return r;
+    SymbolBox b = boundsOf(elementId);
+    int x0 = static_cast<int>(std::floor(b.x * scale)), y0 = static_cast<int>(std::floor(b.y * scale));
+    int x1 = static_cast<int>(std::ceil((b.x + b.width) * scale));
+    int y1 = static_cast<int>(std::ceil((b.y + b.height) * scale));
+    r.bitmap = BitmapData::create(std::max(1, x1 - x0), std::max(1, y1 - y0), true, 0);
+    r.x = x0;
+    r.y = y0;
+    if (b.empty()) return r;
+    cairo_t* cr = cairo_create(r.bitmap->surface());
+    cairo_translate(cr, -x0, -y0);
+    cairo_scale(cr, scale, scale);
+    RsvgRectangle viewport{viewBox_[0], viewBox_[1], viewBox_[2], viewBox_[3]};
+    rsvg_handle_render_layer(handle_, cr, id, &viewport, nullptr);
+    cairo_destroy(cr);
+    r.bitmap->markChanged();
+    return r;
+}
+
+SymbolRaster Symbol::renderFrame(int number, double scale) const {
+    for (const auto& f : frames_)
+        if (f.number == number) return render(scale, f.elementId);
+    return {};
+}
+
+}  // namespace rt

@@ -1,0 +1,96 @@
+#pragma once
+// One symbol of the art library: an SVG file drawn in design units whose
+// origin is the SVG's (0, 0). Top-level groups with an id are its named parts,
+// `<text id="...">` elements its text parts, and groups `frame1`, `frame2`, ...
+// the frames of a clip. Each part can be rendered alone at any scale.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/display/BitmapData.h"
+#include "runtime/text/TextStyle.h"
+
+typedef struct _RsvgHandle RsvgHandle;
+
+namespace rt {
+
+// A rectangle in design units.
+struct SymbolBox {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
+enum class SymbolPartKind {
+    Art,   // drawn content: a named group, or unnamed content (with an empty name)
+    Text,  // a text element, shown as a text field
+};
+
+struct SymbolPart {
+    std::string name;     // the id in the file; empty for unnamed content
+    std::string elementId;  // the id to render it by (generated for unnamed content)
+    SymbolPartKind kind = SymbolPartKind::Art;
+    SymbolBox bounds;     // ink bounds in the symbol's coordinates
+    // Text parts only: what it says and how, and the anchor point of its
+    // first line's baseline (the SVG's x and y; the alignment says which end).
+    std::string text;
+    TextStyle style;
+    double anchorX = 0;
+    double anchorY = 0;
+};
+
+struct SymbolFrame {
+    int number = 0;  // 1-based
+    std::string elementId;
+    SymbolBox bounds;
+    std::vector<SymbolPart> parts;  // the frame's direct children
+};
+
+// A rendering: the picture and where its top-left pixel lies relative to the
+// symbol's origin, in pixels at the rendering's scale.
+struct SymbolRaster {
+    std::shared_ptr<BitmapData> bitmap;
+    int x = 0;
+    int y = 0;
+};
+
+class Symbol {
+public:
+    // Reads an SVG file; null with a trace when it cannot be read or parsed.
+    static std::shared_ptr<Symbol> load(const std::string& path, const std::string& name);
+    ~Symbol();
+    Symbol(const Symbol&) = delete;
+    Symbol& operator=(const Symbol&) = delete;
+
+    const std::string& name() const { return name_; }
+    SymbolBox bounds() const { return bounds_; }
+    // Top-level content other than frames, in document order (later parts on top).
+    const std::vector<SymbolPart>& parts() const { return parts_; }
+    const std::vector<SymbolFrame>& frames() const { return frames_; }
+    bool isClip() const { return !frames_.empty(); }
+    // A named part, top-level or inside a frame; null when there is none.
+    const SymbolPart* part(const std::string& name) const;
+
+    // Renders the whole symbol, or the element with that id, at a scale.
+    // The picture covers the ink bounds rounded out to whole pixels; null
+    // bitmap for an unknown id or a scale of 0 or less.
+    SymbolRaster render(double scale, const std::string& elementId = {}) const;
+    SymbolRaster renderFrame(int number, double scale) const;
+    // Ink bounds of an element (or the whole symbol) in design units.
+    SymbolBox boundsOf(const std::string& elementId) const;
+
+private:
+    Symbol() = default;
+
+    std::string name_;
+    RsvgHandle* handle_ = nullptr;
+    double viewBox_[4] = {0, 0, 0, 0};
+    SymbolBox bounds_;
+    std::vector<SymbolPart> parts_;
+    std::vector<SymbolFrame> frames_;
+};
+
+}  // namespace rt
