@@ -1,0 +1,11 @@
+#pragma once
+
+namespace rt {
+
+struct Point {
+    double x = 0;
+    double y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+} // namespace rt
