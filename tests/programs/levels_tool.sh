@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The level tool on the hand-made packs: known answers and exit statuses.
+set -uo pipefail
+bin="$1/gnawbright-levels"
+data="$2/tests/data/levels"
+fail=0
+expect() {  # expect NAME WANTED_RC EXPECTED_OUTPUT COMMAND...
+  local name="$1" want_rc="$2" want="$3"; shift 3
+  local got rc
+  got="$("$@")"; rc=$?
+  if [ "$rc" != "$want_rc" ]; then echo "FAIL $name: exit $rc, expected $want_rc"; fail=1; fi
+  if [ "$got" != "$want" ]; then echo "FAIL $name: output differs"; diff <(echo "$want") <(echo "$got"); fail=1; fi
+}
+cd "$data" || exit 1
+
+expect "check small" 0 '{"file": "small_pack.xml", "level": 0, "type": "sq", "valid": true, "errors": [], "solutionWins": true, "solutionMoves": 1, "solutionSteps": 2}
+{"file": "small_pack.xml", "level": 1, "type": "sq", "valid": true, "errors": [], "solutionWins": true, "solutionMoves": 2, "solutionSteps": 5}
+{"file": "small_pack.xml", "level": 2, "type": "hex", "valid": true, "errors": [], "solutionWins": true, "solutionMoves": 1, "solutionSteps": 1}' \
+  "$bin" check small_pack.xml
+
+expect "solve small" 0 '{"file": "small_pack.xml", "level": 0, "minMoves": 1, "minSteps": 2, "states": 4, "solution": [[0, 0, 2], [0, 0, 3]]}
+{"file": "small_pack.xml", "level": 1, "minMoves": 2, "minSteps": 5, "states": 72, "solution": [[1, 0, 1], [1, 0, 2], [1, 1, 2], [0, 1, 1], [0, 0, 1]]}
+{"file": "small_pack.xml", "level": 2, "minMoves": 1, "minSteps": 1, "states": 6, "solution": [[0, 2, 0]]}' \
+  "$bin" solve small_pack.xml
+
+expect "solve one level" 0 '{"file": "small_pack.xml", "level": 1, "minMoves": 2, "minSteps": 5, "states": 72, "solution": [[1, 0, 1], [1, 0, 2], [1, 1, 2], [0, 1, 1], [0, 0, 1]]}' \
+  "$bin" solve small_pack.xml --level 1
+
+expect "budget spent" 0 '{"file": "small_pack.xml", "level": 1, "status": "unknown", "states": 6}' \
+  "$bin" solve small_pack.xml --level 1 --max-states 5
+
+# The bad pack: the invalid level is refused with every broken limit, the
+# losing record is reported, the walled-in exit is unsolvable.
+out="$("$bin" check bad_pack.xml)"; rc=$?
+[ "$rc" = 1 ] || { echo "FAIL check bad: exit $rc"; fail=1; }
+for want in '"level": 0, "type": "tri", "valid": false' 'unknown type' 'is beyond the 2 mouse group' 'mouse 0 has 1 cell' \
+            'food number 31' 'exit at (0,5) is off the board' '"level": 1, "type": "sq", "valid": true, "errors": [], "solutionWins": false'; do
+  grep -qF "$want" <<<"$out" || { echo "FAIL check bad: no $want"; fail=1; }
+done
+out="$("$bin" solve bad_pack.xml --level 2)"
+grep -qF '"status": "unsolvable"' <<<"$out" || { echo "FAIL solve bad: $out"; fail=1; }
+
+"$bin" check missing.xml >/dev/null && { echo "FAIL missing file accepted"; fail=1; }
+"$bin" >/dev/null 2>&1; [ $? = 2 ] || { echo "FAIL usage"; fail=1; }
+exit $fail
