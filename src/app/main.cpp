@@ -1,1 +1,120 @@
-int main() { return 0; }
+// The gnawbright program: the game window, or a headless run that writes the
+// last frame as a picture.
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "app/TestScene.h"
+#include "runtime/platform/headless/HeadlessPlatform.h"
+#include "runtime/platform/sdl/SdlPlatform.h"
+
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+
+void usage(std::FILE* to) {
+    std::fputs(
+        "usage: gnawbright [options]\n"
+        "\n"
+        "Without options the game opens in a window.\n"
+        "\n"
+        "  --headless              run without a window, on a virtual clock\n"
+        "  --frames N              with --headless: run N frames (default 1)\n"
+        "  --screenshot FILE       with --headless: write the last frame to FILE as PNG\n"
+        "  --size WxH              size of the window or off-screen frame in pixels (default 800x600)\n"
+        "  --quit-after-frames N   close the window by itself after N frames\n"
+        "  --help                  show this text\n",
+        to);
+}
+
+bool parseCount(const char* text, int& out) {
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    if (!end || *end || v < 0 || v > 100000000) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+struct Options {
+    bool headless = false;
+    int frames = 1;
+    std::string screenshot;
+    int width = kWidth, height = kHeight;
+    int quitAfterFrames = 0;
+};
+
+// Returns -1 to go on, else the exit status.
+int parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        const char* v = nullptr;
+        if (a == "--help" || a == "-h") {
+            usage(stdout);
+            return 0;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames") {
+            if (!(v = value()) || !parseCount(v, o.frames) || o.frames == 0)
+                return std::fprintf(stderr, "gnawbright: --frames needs a positive number\n"), 2;
+        } else if (a == "--quit-after-frames") {
+            if (!(v = value()) || !parseCount(v, o.quitAfterFrames) || o.quitAfterFrames == 0)
+                return std::fprintf(stderr, "gnawbright: --quit-after-frames needs a positive number\n"), 2;
+        } else if (a == "--screenshot") {
+            if (!(v = value()) || !*v) return std::fprintf(stderr, "gnawbright: --screenshot needs a file name\n"), 2;
+            o.screenshot = v;
+        } else if (a == "--size") {
+            if (!(v = value()) || std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 ||
+                o.height <= 0 || o.width > 16384 || o.height > 16384)
+                return std::fprintf(stderr, "gnawbright: --size needs WIDTHxHEIGHT\n"), 2;
+        } else {
+            std::fprintf(stderr, "gnawbright: unknown option %s\n", a.c_str());
+            usage(stderr);
+            return 2;
+        }
+    }
+    if (!o.headless && !o.screenshot.empty()) {
+        std::fprintf(stderr, "gnawbright: --screenshot needs --headless\n");
+        return 2;
+    }
+    return -1;
+}
+
+std::shared_ptr<TestScene> showScene(rt::Stage& stage) {
+    auto scene = std::make_shared<TestScene>();
+    stage.addChild(scene);
+    scene->Init();
+    return scene;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (const int status = parse(argc, argv, o); status >= 0) return status;
+    try {
+        if (o.headless) {
+            rt::HeadlessPlatform platform(o.width, o.height);
+            auto scene = showScene(platform.stage());
+            platform.step(o.frames);
+            if (!o.screenshot.empty() && !platform.saveFrame(o.screenshot)) {
+                std::fprintf(stderr, "gnawbright: cannot write %s\n", o.screenshot.c_str());
+                return 1;
+            }
+            scene->Free();
+            return 0;
+        }
+        rt::SdlPlatform platform("Gnawbright", o.width, o.height);
+        auto scene = showScene(platform.stage());
+        platform.run(o.quitAfterFrames);
+        scene->Free();
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "gnawbright: %s\n", e.what());
+        return 1;
+    }
+}

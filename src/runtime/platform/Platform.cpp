@@ -1,0 +1,51 @@
+#include "runtime/platform/Platform.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+
+#include "runtime/core/FrameLoop.h"
+#include "runtime/render/Renderer.h"
+
+namespace rt {
+
+namespace {
+Platform* currentPlatform = nullptr;
+}
+
+Platform::Platform(int width, int height) : stage_(std::make_shared<Stage>(width, height)) {
+    currentPlatform = this;
+    FrameLoop::instance().setRenderHook([this] {
+        renderFrame();
+        present();
+    });
+}
+
+Platform::~Platform() {
+    FrameLoop::instance().setRenderHook({});
+    FrameLoop::instance().clearPosted();
+    if (frame_) cairo_surface_destroy(frame_);
+    if (currentPlatform == this) currentPlatform = nullptr;
+}
+
+Platform* Platform::current() { return currentPlatform; }
+
+void Platform::runFrame() {
+    if (!pollInput()) quit_ = true;
+    FrameLoop::instance().runFrame();
+}
+
+void Platform::renderFrame() {
+    const int w = std::max(1, stage_->stageWidth()), h = std::max(1, stage_->stageHeight());
+    if (!frame_ || cairo_image_surface_get_width(frame_) != w || cairo_image_surface_get_height(frame_) != h) {
+        if (frame_) cairo_surface_destroy(frame_);
+        frame_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    }
+    Renderer::renderStage(*stage_, frame_);
+}
+
+bool Platform::saveFrame(const std::string& path) const {
+    return frame_ && cairo_surface_write_to_png(frame_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+} // namespace rt

@@ -1,0 +1,46 @@
+#pragma once
+// A resizable desktop window. The stage is the window's size in pixels;
+// pointer positions arrive in stage pixels; each frame is copied into an SDL
+// texture and presented. Minimising or hiding the window deactivates the
+// stage, restoring it activates it; closing the window deactivates it too and
+// ends run().
+
+#include <string>
+
+#include "runtime/platform/Platform.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace rt {
+
+class SdlPlatform : public Platform {
+public:
+    // Throws std::runtime_error when no window can be opened.
+    SdlPlatform(const std::string& title, int width, int height);
+    ~SdlPlatform() override;
+
+    // Runs frames at the stage's frame rate until the window is closed, or
+    // until `maxFrames` frames have run when it is positive.
+    void run(int maxFrames = 0);
+
+protected:
+    bool pollInput() override;
+    void present() override;
+
+private:
+    void handle(const SDL_Event& e);
+    double toStageX(int x) const;
+    double toStageY(int y) const;
+    void syncSize();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int textureW_ = 0, textureH_ = 0;
+    bool closed_ = false;
+};
+
+} // namespace rt
