@@ -1,0 +1,134 @@
+#include "runtime/io/Storage.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+namespace rt {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path& overrideDir() {
+    static fs::path dir;
+    return dir;
+}
+
+std::string errnoText(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+bool writeAll(int fd, std::span<const uint8_t> bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+fs::path Storage::directory() {
+    if (!overrideDir().empty()) return overrideDir();
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg == '/') return fs::path(xdg) / "gnawbright";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return fs::path(home) / ".local" / "share" / "gnawbright";
+    return fs::current_path() / "gnawbright";
+}
+
+void Storage::setDirectory(const fs::path& dir) { overrideDir() = dir; }
+
+std::optional<fs::path> Storage::resolve(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find('\0') != std::string::npos) return std::nullopt;
+    size_t start = 0;
+    for (;;) {
+        size_t slash = name.find('/', start);
+        std::string part = name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (part.empty() || part == "." || part == "..") return std::nullopt;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return directory() / name;
+}
+
+Storage::WriteResult Storage::write(const std::string& name, std::span<const uint8_t> bytes) {
+    auto path = resolve(name);
+    if (!path) return {false, "refused file name \"" + name + "\""};
+    std::error_code ec;
+    fs::create_directories(path->parent_path(), ec);
+    if (ec) return {false, "cannot create " + path->parent_path().string() + ": " + ec.message()};
+
+    std::string tmp = (path->parent_path() / ("." + path->filename().string() + ".XXXXXX")).string();
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0) return {false, errnoText("cannot create a temporary file in " + path->parent_path().string())};
+    std::string error;
+    if (!writeAll(fd, bytes)) error = errnoText("cannot write " + tmp);
+    else if (::fsync(fd) != 0) error = errnoText("cannot flush " + tmp);
+    if (::close(fd) != 0 && error.empty()) error = errnoText("cannot close " + tmp);
+    if (error.empty() && ::rename(tmp.c_str(), path->c_str()) != 0) error = errnoText("cannot replace " + path->string());
+    if (!error.empty()) {
+        ::unlink(tmp.c_str());
+        return {false, error};
+    }
+    // Make the rename itself durable; a failure here leaves a complete file.
+    int dirFd = ::open(path->parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return {true, {}};
+}
+
+Storage::ReadResult Storage::read(const std::string& name) {
+    ReadResult r;
+    auto path = resolve(name);
+    if (!path) {
+        r.status = ReadResult::Status::Failed;
+        r.error = "refused file name \"" + name + "\"";
+        return r;
+    }
+    std::error_code ec;
+    if (!fs::exists(*path, ec)) {
+        r.status = ec ? ReadResult::Status::Failed : ReadResult::Status::Missing;
+        if (ec) r.error = "cannot look at " + path->string() + ": " + ec.message();
+        return r;
+    }
+    if (fs::is_directory(*path, ec)) {
+        r.status = ReadResult::Status::Failed;
+        r.error = path->string() + " is a directory";
+        return r;
+    }
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) {
+        r.status = ReadResult::Status::Failed;
+        r.error = errnoText("cannot open " + path->string());
+        return r;
+    }
+    r.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        r.status = ReadResult::Status::Failed;
+        r.error = "cannot read " + path->string();
+        r.bytes.clear();
+        return r;
+    }
+    r.status = ReadResult::Status::Ok;
+    return r;
+}
+
+bool Storage::exists(const std::string& name) {
+    auto path = resolve(name);
+    std::error_code ec;
+    return path && fs::exists(*path, ec);
+}
+
+}  // namespace rt
