@@ -36,9 +36,10 @@ def floor_marks(mark, edge, shape_inner, centre, clip_id):
     if mark == "dash":
         return f'<path d="{shape_inner}" fill="none" stroke="{edge}" stroke-width="2.5" stroke-dasharray="5 4"/>'
     if mark == "stripes":
-        lines = "".join(f'<path d="M{n(cx - 60 + i * 12)} {n(cy + 45)} l45 -90" />' for i in range(10))
-        return (f'<clipPath id="{clip_id}"><path d="{shape_inner}"/></clipPath>'
-                f'<g clip-path="url(#{clip_id})" stroke="{edge}" stroke-width="3" stroke-opacity="0.5">{lines}</g>')
+        # A pattern fill keeps the ink inside the shape (a clip would not).
+        return (f'<pattern id="{clip_id}" patternUnits="userSpaceOnUse" width="12" height="12" '
+                f'patternTransform="rotate(-45)"><rect width="3" height="12" fill="{edge}" fill-opacity="0.5"/></pattern>'
+                f'<path d="{shape_inner}" fill="url(#{clip_id})"/>')
     if mark == "dots":
         dots = "".join(f'<circle cx="{n(cx + dx)}" cy="{n(cy + dy)}" r="2.2"/>'
                        for dx in (-18, 0, 18) for dy in (-18, 0, 18))
@@ -205,7 +206,8 @@ def exit_hex():
 
     bricks, opening, parts = exit_picture(fit, lambda x, y: ((x - 50) * s, (y - 50) * s))
     outline = hexagon(HEX_E, SW / 2)
-    big = f'<g transform="scale({n(HEX_H / 100 * 1.25)}) translate(-50 -50)">{bricks}</g>'
+    # Ink bounds ignore the clip, so the bricks stay inside the picture's box.
+    big = f'<g transform="scale({n(HEX_H / 100)}) translate(-50 -50)">{bricks}</g>'
     wall = (f'<polygon points="{pts(outline)}" fill="#cf7a4c" stroke="{INK}" stroke-width="{SW}" stroke-linejoin="round"/>'
             f'<clipPath id="exitHexWall"><polygon points="{pts(outline)}"/></clipPath>'
             f'<g clip-path="url(#exitHexWall)">{big}</g>')

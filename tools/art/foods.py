@@ -87,8 +87,8 @@ def ham():
 
 def carrot():
     return (shadow(20) +
-            '<path d="M40 18 Q34 4 26 8 M50 16 Q50 2 58 4 M46 18 Q40 6 46 2" fill="none" stroke="#4f9a3a" stroke-width="7"/>'
-            '<path d="M30 22 Q50 12 70 22 L52 92 Q50 96 48 92 Z" fill="#f28a2e"/>'
+            '<path d="M40 20 Q34 8 26 11 M50 18 Q50 6 58 8 M46 20 Q40 10 46 6" fill="none" stroke="#4f9a3a" stroke-width="7"/>'
+            '<path d="M30 24 Q50 14 70 24 L52 90 Q50 94 48 90 Z" fill="#f28a2e"/>'
             '<path d="M38 36 L48 38 M44 54 L54 52 M46 72 L52 70" fill="none" stroke-width="3"/>')
 
 

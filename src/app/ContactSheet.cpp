@@ -1,0 +1,96 @@
+#include "app/ContactSheet.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "app/AssetCatalogue.h"
+#include "runtime/assets/Symbol.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/text/TextLayout.h"
+
+namespace {
+
+constexpr int kTile = 120;    // art area of one tile, in pixels
+constexpr int kLabel = 22;    // label strip under it
+constexpr int kGap = 8;
+constexpr int kColumns = 12;
+constexpr int kPad = 6;       // art inset inside its tile
+
+struct Tile {
+    std::string label;
+    std::shared_ptr<const rt::Symbol> symbol;
+    int frame = 0;  // 0: the whole picture
+};
+
+std::vector<Tile> tiles(bool& allLoaded) {
+    std::vector<Tile> out;
+    for (const auto& e : AssetCatalogue::entries()) {
+        if (e.kind == AssetKind::Sound) continue;
+        auto s = AssetCatalogue::symbol(e.member);
+        if (!s) allLoaded = false;
+        if (s && s->isClip()) {
+            for (const auto& f : s->frames())
+                out.push_back({e.member + ":" + std::to_string(f.number), s, f.number});
+        } else {
+            out.push_back({e.member, s, 0});
+        }
+    }
+    return out;
+}
+
+void drawTile(cairo_t* cr, const Tile& t, double x, double y) {
+    cairo_set_source_rgb(cr, 0.42, 0.29, 0.21);
+    cairo_rectangle(cr, x, y, kTile, kTile);
+    cairo_fill(cr);
+    if (!t.symbol) {
+        cairo_set_source_rgb(cr, 0.85, 0.1, 0.1);
+        cairo_rectangle(cr, x + kPad, y + kPad, kTile - 2 * kPad, kTile - 2 * kPad);
+        cairo_fill(cr);
+    } else {
+        rt::SymbolBox b = t.frame ? t.symbol->frames()[t.frame - 1].bounds : t.symbol->bounds();
+        double room = kTile - 2 * kPad;
+        double scale = b.empty() ? 1 : std::min(room / b.width, room / b.height);
+        rt::SymbolRaster r = t.frame ? t.symbol->renderFrame(t.frame, scale) : t.symbol->render(scale);
+        if (r.bitmap) {
+            double bx = x + (kTile - r.bitmap->width()) / 2.0, by = y + (kTile - r.bitmap->height()) / 2.0;
+            cairo_set_source_surface(cr, r.bitmap->surface(), bx, by);
+            cairo_paint(cr);
+        }
+    }
+    rt::TextStyle style;
+    style.size = 12;
+    style.color = 0x222222;
+    style.align = rt::TextAlign::Center;
+    rt::TextLayout label(t.label, style);
+    label.setBoxWidth(kTile + kGap);
+    cairo_save(cr);
+    cairo_translate(cr, x - kGap / 2.0, y + kTile + 2);
+    label.draw(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+bool ContactSheet::write(const std::string& pngPath) {
+    bool ok = true;
+    std::vector<Tile> all = tiles(ok);
+    int rows = static_cast<int>((all.size() + kColumns - 1) / kColumns);
+    int width = kGap + kColumns * (kTile + kGap);
+    int height = kGap + rows * (kTile + kLabel + kGap);
+    auto sheet = rt::BitmapData::create(width, std::max(1, height), false, 0xFFEFE6D8);
+    cairo_t* cr = cairo_create(sheet->surface());
+    for (size_t i = 0; i < all.size(); ++i) {
+        int col = static_cast<int>(i % kColumns), row = static_cast<int>(i / kColumns);
+        drawTile(cr, all[i], kGap + col * (kTile + kGap), kGap + row * (kTile + kLabel + kGap));
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(sheet->surface());
+    if (cairo_surface_write_to_png(sheet->surface(), pngPath.c_str()) != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "[contact-sheet] cannot write %s\n", pngPath.c_str());
+        return false;
+    }
+    return ok;
+}
