@@ -77,12 +77,15 @@ def shrimp():
             '<path d="M66 18 Q50 8 34 14 M70 18 Q60 4 44 6" fill="none" stroke-width="2.5"/>')
 
 
-def ham():
-    return (shadow(32) +
-            '<path d="M22 56 Q16 26 44 20 Q68 18 72 40 L80 52 Q84 60 76 62 L66 62 Q52 84 34 78 Q22 72 22 56 Z" fill="#e7877f"/>'
-            '<path d="M32 54 Q30 34 46 30 Q60 30 62 44" fill="none" stroke="#f6b6ac" stroke-width="5"/>'
-            '<circle cx="84" cy="50" r="6" fill="#f7eedb"/><circle cx="84" cy="62" r="6" fill="#f7eedb"/>'
-            '<rect x="72" y="50" width="12" height="12" fill="#f7eedb" stroke="none"/>')
+def acorn():
+    hatch = "".join(f'<path d="M{x} 30 l10 18" />' for x in (24, 36, 48, 60, 72))
+    return (shadow(24) +
+            '<path d="M26 46 Q24 76 50 90 Q76 76 74 46 Z" fill="#d99a52"/>'
+            f'<path d="M34 54 Q34 72 46 80" fill="none" stroke="#fff" stroke-opacity="0.45" stroke-width="5"/>'
+            '<path d="M50 22 Q50 14 56 10" fill="none" stroke-width="5"/>'
+            '<path d="M18 46 Q16 24 50 22 Q84 24 82 46 Q50 54 18 46 Z" fill="#8a5a33"/>'
+            f'<g fill="none" stroke="#6b4224" stroke-width="2.5">{hatch}</g>'
+            '<path d="M18 46 Q16 24 50 22 Q84 24 82 46 Q50 54 18 46 Z" fill="none"/>')
 
 
 def carrot():
@@ -290,7 +293,7 @@ def tuna_can():
 
 FOODS = [
     ("sausage", sausage), ("fish", fish), ("drumstick", drumstick), ("steak", steak),
-    ("fried egg", fried_egg), ("milk bottle", milk_bottle), ("shrimp", shrimp), ("ham", ham),
+    ("fried egg", fried_egg), ("milk bottle", milk_bottle), ("shrimp", shrimp), ("acorn", acorn),
     ("carrot", carrot), ("apple", apple), ("pear", pear), ("cherries", cherries),
     ("banana", banana), ("bread", bread), ("croissant", croissant), ("donut", donut),
     ("cupcake", cupcake), ("cookie", cookie), ("candy", candy), ("lollipop", lollipop),

@@ -62,7 +62,9 @@ def symbols():
 MANIFEST_HEAD = """\
 # Symbols of this library, written by tools/art/make_art.py.
 # name<TAB>kind<TAB>frames<TAB>named parts<TAB>origin
-# A clip's frames are its top-level groups frame1..frameN. RatRight and
+# A clip's frames are its top-level groups frame1..frameN. A named part is a
+# top-level group whose transform is a plain translate: that point is the
+# part's origin (Exit's door leaves: their hinges). RatRight and
 # RatUpDown are plain clips here: the catalogue hands them out as the first
 # child of a holder sprite.
 """
