@@ -1,0 +1,52 @@
+#pragma once
+// What the game asks of the desktop besides its window: the system facts,
+// message boxes, opening outside links, the network interfaces and ending
+// the application. Two back ends: sdl/ (the real machine) and headless/
+// (scripted answers, and a record of what was asked).
+//
+//   auto box = rt::DesktopServices::current().showMessageBox("Offline", "No network.", {"OK"});
+//   box->addEventListener(rt::MessageBoxEvent::CLOSE, ...);   // index of the button, later
+//   rt::DesktopServices::current().openLink("https://example.org/");
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/core/EventDispatcher.h"
+#include "runtime/platform/NetworkInterface.h"
+#include "runtime/platform/SystemInfo.h"
+
+namespace rt {
+
+class DesktopServices {
+public:
+    virtual ~DesktopServices() = default;
+
+    // The installed back end; the SDL one (with no launch parameters) until one is installed.
+    static DesktopServices& current();
+    static void install(std::unique_ptr<DesktopServices> services);
+
+    virtual const SystemInfo& systemInfo() = 0;
+
+    // Shows a box with a title, a message and buttons (at least one; "OK"
+    // when none is given). The returned object sends MessageBoxEvent on a
+    // later frame. nullptr, with the reason in *error, when no box can be shown.
+    virtual std::shared_ptr<EventDispatcher> showMessageBox(const std::string& title, const std::string& message,
+                                                            const std::vector<std::string>& buttons,
+                                                            std::string* error = nullptr) = 0;
+
+    // Opens an http or https link in the browser. Any other link is refused
+    // (false, the reason in *error) and nothing is started.
+    virtual bool openLink(const std::string& url, std::string* error = nullptr) = 0;
+
+    // The machine's network interfaces, loopback left out.
+    virtual std::vector<NetworkInterface> networkInterfaces() = 0;
+
+    // Asks the application to end, as closing its window does.
+    virtual void exit() = 0;
+
+    // True for an absolute http or https link without white space or control characters.
+    static bool isOutsideLink(const std::string& url, std::string* why = nullptr);
+};
+
+} // namespace rt
