@@ -9,6 +9,8 @@
 
 namespace rt {
 
+class DisplayObject;
+
 struct TweenProperty {
     std::function<double()> get;
     std::function<void(double)> set;
@@ -20,6 +22,11 @@ struct TweenProperty {
     // A property of an object that the tween must not keep alive.
     static TweenProperty of(std::weak_ptr<const void> owner, std::function<double()> get,
                             std::function<void(double)> set);
+
+    // A display object's property by name: "x", "y", "alpha", "scaleX",
+    // "scaleY", "rotation", "width" or "height". The tween does not keep the
+    // object alive. Throws std::invalid_argument for any other name.
+    static TweenProperty of(const std::shared_ptr<DisplayObject>& object, const std::string& name);
 
     // False once the owner is gone.
     bool alive() const { return !hasOwner || !owner.expired(); }

@@ -11,6 +11,7 @@
 #include "runtime/core/Clock.h"
 #include "runtime/core/FrameLoop.h"
 #include "runtime/core/VirtualClock.h"
+#include "runtime/display/Sprite.h"
 
 namespace {
 
@@ -199,6 +200,34 @@ TEST_F(TweenTest, AGoneOwnerStopsTheTween) {
     frames(1);
     EXPECT_EQ(*owner, 10);
     owner.reset();
+    frames(1);
+    EXPECT_FALSE(t.isPlaying());
+}
+
+TEST_F(TweenTest, DisplayPropertiesAreTweenedByName) {
+    auto sprite = std::make_shared<rt::Sprite>();
+    const struct {
+        const char* name;
+        double (rt::DisplayObject::*get)() const;
+    } cases[] = {
+        {"x", &rt::DisplayObject::x},         {"y", &rt::DisplayObject::y},
+        {"alpha", &rt::DisplayObject::alpha}, {"scaleX", &rt::DisplayObject::scaleX},
+        {"scaleY", &rt::DisplayObject::scaleY}, {"rotation", &rt::DisplayObject::rotation},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tween t(rt::TweenProperty::of(sprite, c.name), e::None::easeNone, 0.2, 0.6, 2);
+        frames(1);
+        EXPECT_NEAR(((*sprite).*c.get)(), 0.4, 1e-9);
+    }
+    EXPECT_THROW(rt::TweenProperty::of(sprite, "colour"), std::invalid_argument);
+}
+
+TEST_F(TweenTest, ATweenOfAFreedDisplayObjectStops) {
+    auto sprite = std::make_shared<rt::Sprite>();
+    Tween t(rt::TweenProperty::of(sprite, "x"), e::None::easeNone, 0, 100, 10);
+    frames(1);
+    sprite.reset();
     frames(1);
     EXPECT_FALSE(t.isPlaying());
 }
