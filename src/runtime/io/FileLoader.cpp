@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "runtime/assets/Images.h"
 #include "runtime/core/FrameLoop.h"
 #include "runtime/io/AssetFiles.h"
 #include "runtime/io/IOErrorEvent.h"
@@ -26,10 +27,14 @@ void FileLoader::finish() {
     text_.clear();
     bytes_.clear();
     xml_.reset();
+    bitmap_.reset();
     std::string error;
     try {
         if (format_ == Format::Binary) {
             bytes_ = AssetFiles::instance().readBytes(path_);
+        } else if (format_ == Format::Image) {
+            bitmap_ = Images::decode(AssetFiles::instance().readBytes(path_), path_);
+            if (!bitmap_) error = "asset \"" + path_ + "\" is not a PNG or JPEG picture";
         } else {
             text_ = AssetFiles::instance().readText(path_);
             if (format_ == Format::Xml) {

@@ -1,8 +1,8 @@
 #pragma once
 // Loads one file packed with the application, by its path relative to the
 // asset root, and reports on a later frame: Event::COMPLETE with the data, or
-// IOErrorEvent when the file is missing, unreadable, outside the asset root
-// or (as Xml) not well formed. Nothing is reported inside the call to load().
+// IOErrorEvent when the file is missing, unreadable, outside the asset root,
+// not well-formed XML (as Xml) or not a PNG or JPEG picture (as Image). Nothing is reported inside the call to load().
 //
 // Loaders are independent, so a caller that wants many files at once starts
 // one loader per file and one that wants them in turn starts the next from
@@ -17,13 +17,14 @@
 #include <vector>
 
 #include "runtime/core/EventDispatcher.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/io/Xml.h"
 
 namespace rt {
 
 class FileLoader : public EventDispatcher {
 public:
-    enum class Format { Text, Binary, Xml };
+    enum class Format { Text, Binary, Xml, Image };
 
     explicit FileLoader(Format format = Format::Text) : format_(format) {}
     ~FileLoader() override = default;
@@ -43,6 +44,8 @@ public:
     const std::vector<uint8_t>& bytes() const { return bytes_; }
     // The parsed document (Xml).
     const std::optional<XmlDocument>& xml() const { return xml_; }
+    // The decoded picture (Image).
+    const std::shared_ptr<BitmapData>& bitmapData() const { return bitmap_; }
 
 private:
     void finish();
@@ -52,6 +55,7 @@ private:
     std::string text_;
     std::vector<uint8_t> bytes_;
     std::optional<XmlDocument> xml_;
+    std::shared_ptr<BitmapData> bitmap_;
     std::shared_ptr<int> pending_; // the request a posted delivery belongs to
 };
 

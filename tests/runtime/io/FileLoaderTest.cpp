@@ -1,5 +1,6 @@
 #include "runtime/io/FileLoader.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -70,6 +71,7 @@ TEST_F(FileLoaderTest, FailuresArriveLaterAsErrorsThatSayWhy) {
         {"../secret", FileLoader::Format::Text, "steps out"},
         {"global", FileLoader::Format::Binary, "is a directory"},
         {"global/broken.xml", FileLoader::Format::Xml, "not well-formed XML"},
+        {"global/a.txt", FileLoader::Format::Image, "not a PNG or JPEG picture"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -128,6 +130,19 @@ TEST_F(FileLoaderTest, XmlWithAByteOrderMarkParsesAndKeepsWhiteSpace) {
     rt::FrameLoop::instance().runFrame();
     ASSERT_TRUE(loader.xml());
     EXPECT_EQ(loader.xml()->root().child("t").text(), "  two  spaces ");
+}
+
+TEST_F(FileLoaderTest, ImagesLoadAsBitmapData) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 3, 2);
+    ASSERT_EQ(cairo_surface_write_to_png(s, (root / "global/icon.png").c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(s);
+    FileLoader loader(FileLoader::Format::Image);
+    watch(loader);
+    loader.load("global/icon.png");
+    rt::FrameLoop::instance().runFrame();
+    ASSERT_TRUE(loader.bitmapData());
+    EXPECT_EQ(loader.bitmapData()->width(), 3);
+    EXPECT_EQ(loader.bitmapData()->height(), 2);
 }
 
 TEST_F(FileLoaderTest, TheNextLoadMayStartFromACompletion) {
