@@ -4,6 +4,8 @@
 #include <cctype>
 #include <utility>
 
+#include "runtime/platform/DesktopServices.h"
+
 namespace {
 std::function<std::string()>& source() {
   static std::function<std::string()> s;
@@ -13,7 +15,9 @@ std::function<std::string()>& source() {
 
 void OAdPlatform::setOsTextSource(std::function<std::string()> s) { source() = std::move(s); }
 
-std::string OAdPlatform::osText() { return source() ? source()() : std::string("Linux"); }
+std::string OAdPlatform::osText() {
+  return source() ? source()() : rt::DesktopServices::current().systemInfo().os;
+}
 
 int OAdPlatform::definePlatform() {
   std::string os = osText();

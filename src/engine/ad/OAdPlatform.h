@@ -21,8 +21,8 @@ class OAdPlatform {
   // else "linux" -> ANDROID, anything else -> IPAD.
   static int definePlatform();
 
-  // Where the operating-system text comes from; "Linux" until the platform
-  // sets a source (an empty function restores that default).
+  // Where the operating-system text comes from: the runtime's system facts
+  // ("Linux ...") unless another source is set; an empty function restores that.
   static void setOsTextSource(std::function<std::string()> source);
   static std::string osText();
 };

@@ -33,7 +33,8 @@
 
 class SConfigLoader {
  public:
-  // Launch parameters: name-value texts given to the application at start.
+  // Launch parameters: name-value texts given to the application at start
+  // (rt::DesktopServices::current().systemInfo().parameters).
   using LaunchParameters = std::map<std::string, std::string>;
 
   static constexpr const char* CONFIG_ID = "config.xml";

@@ -21,7 +21,7 @@ TEST(OAdPlatform, DefinePlatformFromTheOperatingSystemText) {
     EXPECT_EQ(OAdPlatform::definePlatform(), code) << os;
   }
   OAdPlatform::setOsTextSource({});
-  EXPECT_EQ(OAdPlatform::osText(), "Linux");
+  EXPECT_EQ(OAdPlatform::osText().rfind("Linux", 0), 0u);
   EXPECT_EQ(OAdPlatform::definePlatform(), OAdPlatform::ANDROID);
 }
 
