@@ -16,8 +16,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import common  # noqa: E402
 import cats  # noqa: E402
 import widgets  # noqa: E402
+import mice  # noqa: E402
+import scenes  # noqa: E402
 
-MODULES = [cats, widgets]
+MODULES = [cats, widgets, mice, scenes]
 
 
 def main():
