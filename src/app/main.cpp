@@ -4,10 +4,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/ContactSheet.h"
 #include "app/TestScene.h"
+#include "runtime/io/AssetFiles.h"
+#include "runtime/io/Storage.h"
+#include "runtime/platform/DesktopServices.h"
+#include "runtime/platform/headless/HeadlessDesktopServices.h"
+#include "runtime/platform/sdl/SdlDesktopServices.h"
 #include "runtime/platform/headless/HeadlessPlatform.h"
 #include "runtime/platform/sdl/SdlPlatform.h"
 
@@ -27,6 +35,11 @@ void usage(std::FILE* to) {
         "  --screenshot FILE       with --headless: write the last frame to FILE as PNG\n"
         "  --size WxH              size of the window or off-screen frame in pixels (default 800x600)\n"
         "  --quit-after-frames N   close the window by itself after N frames\n"
+        "  --assets DIR            load the game's content from DIR (default: content/ next to the program)\n"
+        "  --storage DIR           keep the save file and other stored data in DIR\n"
+        "                          (default: $XDG_DATA_HOME/gnawbright, i.e. ~/.local/share/gnawbright)\n"
+        "  --contact-sheet FILE    draw every picture of the catalogue into FILE as PNG and exit\n"
+        "  name=value              a launch parameter (for example language=de)\n"
         "  --help                  show this text\n",
         to);
 }
@@ -45,6 +58,8 @@ struct Options {
     std::string screenshot;
     int width = kWidth, height = kHeight;
     int quitAfterFrames = 0;
+    std::string assets, storage, contactSheet;
+    std::vector<std::string> parameters;  // name=value launch parameters
 };
 
 // Returns -1 to go on, else the exit status.
@@ -71,6 +86,11 @@ int parse(int argc, char** argv, Options& o) {
             if (!(v = value()) || std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 ||
                 o.height <= 0 || o.width > 16384 || o.height > 16384)
                 return std::fprintf(stderr, "gnawbright: --size needs WIDTHxHEIGHT\n"), 2;
+        } else if (a == "--assets" || a == "--storage" || a == "--contact-sheet") {
+            if (!(v = value()) || !*v) return std::fprintf(stderr, "gnawbright: %s needs a path\n", a.c_str()), 2;
+            (a == "--assets" ? o.assets : a == "--storage" ? o.storage : o.contactSheet) = v;
+        } else if (a.find('=') != std::string::npos && a.rfind("-", 0) != 0 && a.find('=') > 0) {
+            o.parameters.push_back(a);
         } else {
             std::fprintf(stderr, "gnawbright: unknown option %s\n", a.c_str());
             usage(stderr);
@@ -97,7 +117,23 @@ int main(int argc, char** argv) {
     Options o;
     if (const int status = parse(argc, argv, o); status >= 0) return status;
     try {
+        if (!o.assets.empty()) {
+            if (!std::filesystem::is_directory(o.assets))
+                return std::fprintf(stderr, "gnawbright: --assets %s is not a directory\n", o.assets.c_str()), 2;
+            rt::AssetFiles::instance().root(o.assets);
+        }
+        if (!o.storage.empty()) rt::Storage::setDirectory(o.storage);
+        if (!o.contactSheet.empty()) {
+            if (!ContactSheet::write(o.contactSheet)) {
+                std::fprintf(stderr, "gnawbright: cannot write %s\n", o.contactSheet.c_str());
+                return 1;
+            }
+            return 0;
+        }
         if (o.headless) {
+            auto services = std::make_unique<rt::HeadlessDesktopServices>();
+            services->info.parameters = rt::SystemInfo::launchParameters(o.parameters);
+            rt::DesktopServices::install(std::move(services));
             rt::HeadlessPlatform platform(o.width, o.height);
             auto scene = showScene(platform.stage());
             platform.step(o.frames);
@@ -108,6 +144,7 @@ int main(int argc, char** argv) {
             scene->Free();
             return 0;
         }
+        rt::DesktopServices::install(std::make_unique<rt::SdlDesktopServices>(o.parameters));
         rt::SdlPlatform platform("Gnawbright", o.width, o.height);
         auto scene = showScene(platform.stage());
         platform.run(o.quitAfterFrames);
