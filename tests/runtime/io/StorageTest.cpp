@@ -31,7 +31,8 @@ TEST(StorageTest, DefaultDirectoryFollowsXdgDataHome) {
 
 TEST(StorageTest, RefusesNamesThatLeaveTheDirectory) {
   TempStorage storage;
-  for (const char* bad : {"", "/etc/passwd", "..", "../x", "a/../../x", "a//b", "./x", "a/", std::string("a\0b", 3).c_str()}) {
+  const std::string refused[] = {"", "/etc/passwd", "..", "../x", "a/../../x", "a//b", "./x", "a/", std::string("a\0b", 3)};
+  for (const std::string& bad : refused) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(rt::Storage::resolve(bad));
     EXPECT_FALSE(rt::Storage::write(bad, bytesOf("x")).ok);

@@ -1,0 +1,178 @@
+#include "engine/game/OGame.h"
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+
+#include "engine/ad/OSupportSystem.h"
+#include "engine/core/OFileSystem.h"
+#include "runtime/io/Amf3.h"
+#include "runtime/io/Zlib.h"
+
+namespace {
+
+void trace(const std::string& line) { std::cerr << line << '\n'; }
+
+double nowMs() {
+    using namespace std::chrono;
+    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+}  // namespace
+
+OGame::OGame(int modes, int tableSize, int /*rndFactor: not kept*/) : iModes(modes), iSTableSize(tableSize) {
+    OCache::registerClassAlias();
+    OPlayer::registerClassAlias();
+    OGameParams::registerClassAlias();
+    OScoresTable::registerClassAlias();
+    OScoreParams::registerClassAlias();
+
+    LoadCache();
+
+    rt::Value current = iCache.GetCategoryItem(catGlobal, keyCurrentPlayer);
+    if (current.isString() && !current.toString().empty()) {
+        rt::Value p = iCache.GetCategoryItem(catPlayers, current.toString());
+        if (OPlayer::isPlayer(p)) iPlayer = OPlayer(p.record());
+        rt::Value scores = iCache.GetCategoryItem(catGlobal, keyLocalScores);
+        if (scores.isRecord()) iScores = OScoresTable(scores.record());
+        InitAfterLoadCache();
+    } else {
+        iScores = OScoresTable::create(iModes, iSTableSize);
+        DefaultInitLocalScores();
+        auto [w, h] = stageSize ? stageSize() : std::pair<int, int>{0, 0};
+        iCache.SetCategoryItem(catGlobal, keyLocalScores, iScores->record());
+        iCache.SetCategoryItem(catGlobal, keySoundVolume, 0.6);
+        iCache.SetCategoryItem(catGlobal, keyMusicVolume, 0.3);
+        iCache.SetCategoryItem(catGlobal, keyResX, w);
+        iCache.SetCategoryItem(catGlobal, keyResY, h);
+        iCache.SetCategoryItem(catGlobal, keyFullScreen, false);
+    }
+
+    if (soundVolumeSink) soundVolumeSink(prSoundVolume());
+    if (musicVolumeSink) musicVolumeSink(prMusicVolume());
+}
+
+std::string OGame::prPlayerName() const { return iPlayer ? iPlayer->iName() : std::string(); }
+
+void OGame::prPlayerName(const std::string& name) {
+    rt::Value stored = iCache.GetCategoryItem(catPlayers, name);
+    OPlayer p = OPlayer::isPlayer(stored) ? OPlayer(stored.record()) : [&] {
+        OPlayer fresh = OPlayer::create(name, name + rt::numberToString(nowMs()), "", iModes, iSTableSize, 10, "en");
+        iCache.SetCategoryItem(catPlayers, name, fresh.record());
+        return fresh;
+    }();
+    iPlayer = p;
+    iCache.SetCategoryItem(catGlobal, keyCurrentPlayer, name);
+    SaveCache();
+    OSupportSystem::check();
+}
+
+int OGame::prMode() const { return iPlayer ? iPlayer->iMode() : 0; }
+
+void OGame::prMode(int mode) {
+    if (iPlayer) iPlayer->iMode(mode);
+}
+
+int OGame::prLevel() const {
+    auto params = iPlayer ? iPlayer->currentParams() : std::nullopt;
+    return params ? params->iLevel() : 0;
+}
+
+std::string OGame::prUniqueCode() const { return iPlayer ? iPlayer->iUniqueCode() : std::string(); }
+
+void OGame::prUniqueCode(const std::string& code) {
+    if (iPlayer) iPlayer->iUniqueCode(code);
+}
+
+double OGame::prSoundVolume() const { return iCache.GetCategoryItem(catGlobal, keySoundVolume).toNumber(); }
+
+void OGame::prSoundVolume(double v) {
+    if (soundVolumeSink) soundVolumeSink(v);
+    iCache.SetCategoryItem(catGlobal, keySoundVolume, v);
+    SaveCache();
+}
+
+double OGame::prMusicVolume() const { return iCache.GetCategoryItem(catGlobal, keyMusicVolume).toNumber(); }
+
+void OGame::prMusicVolume(double v) {
+    if (musicVolumeSink) musicVolumeSink(v);
+    iCache.SetCategoryItem(catGlobal, keyMusicVolume, v);
+    SaveCache();
+}
+
+rt::Value OGame::prPlayerData() {
+    auto params = iPlayer ? iPlayer->currentParams() : std::nullopt;
+    if (!params) return {};
+    rt::Value data = params->iExtended();
+    if (!data.isRecord()) {
+        data = rt::makeRecord();
+        params->iExtended(data);
+    }
+    return data;
+}
+
+void OGame::SetCustomData(const std::string& name, rt::Value value, bool save) {
+    iCache.SetCategoryItem(catGlobal, customPrefix + name, std::move(value));
+    if (save) SaveCache();
+}
+
+rt::Value OGame::GetCustomData(const std::string& name) const {
+    return iCache.GetCategoryItem(catGlobal, customPrefix + name);
+}
+
+bool OGame::SaveCache() {
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = iCache.Pack();
+    } catch (const rt::Amf3::Error& e) {
+        // Nothing is written: the last complete file stays as it was.
+        trace("Error in save File: " + saveFileName + " (" + e.what() + ")");
+        return false;
+    }
+    return OFileSystem::saveFile(saveFileName, OFileSystem::DATATYPE_BYTEARRAY, OFileSystem::bytesValue(std::move(bytes)));
+}
+
+void OGame::LoadCache() {
+    iCache = OCache();
+    rt::Value read = OFileSystem::readFile(saveFileName, OFileSystem::DATATYPE_BYTEARRAY);
+    auto bytes = OFileSystem::bytesOf(read);
+    if (!bytes) {
+        // Missing, or there but unreadable; only the second is kept aside.
+        auto path = OFileSystem::resolvePath(saveFileName);
+        std::error_code ec;
+        if (path && std::filesystem::exists(*path, ec)) keepAside(nullptr, "cannot be read");
+        return;
+    }
+    std::string why;
+    try {
+        auto inflated = rt::Zlib::inflate(*bytes);
+        rt::Value root;
+        if (inflated.ok()) root = rt::Amf3::decode(inflated.bytes);
+        else if (inflated.status == rt::Zlib::Status::NotZlib) root = rt::Amf3::decode(*bytes);
+        else why = inflated.error;
+        if (why.empty()) {
+            if (OCache::isCache(root)) {
+                iCache = OCache(root.record());
+                return;
+            }
+            why = root.isNull() ? "holds no save tree" : "its root is not a cache";
+        }
+    } catch (const rt::Amf3::Error& e) {
+        why = e.what();
+    }
+    keepAside(bytes.get(), why);
+}
+
+void OGame::keepAside(const std::vector<uint8_t>* bytes, const std::string& why) {
+    std::string aside = saveFileName + damagedSuffix;
+    bool kept = false;
+    if (bytes) {
+        kept = OFileSystem::saveFile(aside, OFileSystem::DATATYPE_BYTEARRAY, OFileSystem::bytesValue(*bytes));
+    } else if (auto from = OFileSystem::resolvePath(saveFileName), to = OFileSystem::resolvePath(aside); from && to) {
+        std::error_code ec;
+        std::filesystem::rename(*from, *to, ec);
+        kept = !ec;
+    }
+    trace("Save file " + saveFileName + " " + why + "; starting afresh" +
+          (kept ? ", the old file is kept as " + aside : ", and it could not be kept aside"));
+}
