@@ -204,10 +204,11 @@ def cat(p, x=0, y=0, s=1.0):
 def bowl(x, y, s=1.0, full=False):
     food = ""
     if full:
-        food = f'<ellipse cx="0" cy="-14" rx="42" ry="12" fill="#c95a3a" {stroke(3)}/>'
-    return g(shadow(0, 4, 58, 9) + food +
+        food = (f'<path d="M-44 -16 Q-30 -34 -10 -26 Q6 -38 22 -28 Q40 -32 46 -16 Z" fill="#c95a3a" {stroke(3)}/>'
+                f'<path d="M-24 -24 q8 -4 16 0" fill="none" stroke="#fff" stroke-opacity="0.5" stroke-width="3" stroke-linecap="round"/>')
+    return g(shadow(0, 4, 58, 9) +
              f'<path d="M-56 -16 Q-50 14 -30 16 H30 Q50 14 56 -16 Z" fill="{RED}" {stroke(4)}/>'
-             f'<ellipse cx="0" cy="-16" rx="56" ry="11" fill="#b8322c" {stroke(4)}/>'
+             f'<ellipse cx="0" cy="-16" rx="56" ry="11" fill="#b8322c" {stroke(4)}/>' + food +
              f'<path d="M-40 -2 Q-36 8 -24 9" fill="none" stroke="#fff" stroke-opacity="0.45" stroke-width="5" stroke-linecap="round"/>'
              f'<path d="M-14 2 a5 5 0 1 0 10 0 a5 5 0 1 0 -10 0 M6 2 a5 5 0 1 0 10 0" fill="{WHITE}" fill-opacity="0.8" {NS}/>',
              x, y, s)

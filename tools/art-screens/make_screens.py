@@ -18,8 +18,9 @@ import cats  # noqa: E402
 import widgets  # noqa: E402
 import mice  # noqa: E402
 import scenes  # noqa: E402
+import story  # noqa: E402
 
-MODULES = [cats, widgets, mice, scenes]
+MODULES = [cats, widgets, mice, scenes, story]
 
 
 def main():
