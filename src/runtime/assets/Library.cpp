@@ -3,6 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "runtime/assets/SymbolArt.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/TextField.h"
+
 namespace rt {
 
 Library::Library(std::string root) : root_(std::move(root)) {}
@@ -38,6 +42,61 @@ std::shared_ptr<const Symbol> Library::symbol(const std::string& library, const 
     auto s = Symbol::load(pathOf(library, name), name);
     if (s) loaded_[key] = s;
     return s;
+}
+
+namespace {
+
+std::shared_ptr<DisplayObject> makePart(const std::shared_ptr<const Symbol>& symbol, const SymbolPart& part) {
+    if (part.kind == SymbolPartKind::Text) return Library::makeText(part);
+    auto art = std::make_shared<SymbolArt>(symbol, part.elementId);
+    if (part.name.empty()) return art;
+    auto holder = std::make_shared<Sprite>();
+    holder->name(part.name);
+    holder->addChild(art);
+    return holder;
+}
+
+}  // namespace
+
+std::shared_ptr<DisplayObject> Library::makeText(const SymbolPart& part) {
+    auto field = std::make_shared<TextField>();
+    field->name(part.name);
+    TextStyle style = part.style;
+    field->defaultTextFormat(TextFormat::of(style));
+    field->text(part.text);
+    // The file gives the first baseline's anchor; the field's box is around it.
+    double w = field->width();
+    double x = part.anchorX - TextField::GUTTER;
+    if (style.align == TextAlign::Center) {
+        field->autoSize(TextField::AutoSize::Center);
+        x = part.anchorX - w / 2;
+    } else if (style.align == TextAlign::Right) {
+        field->autoSize(TextField::AutoSize::Right);
+        x = part.anchorX + TextField::GUTTER - w;
+    }
+    field->x(x);
+    field->y(part.anchorY - field->layout().baseline() - TextField::GUTTER);
+    return field;
+}
+
+std::shared_ptr<DisplayObject> Library::create(const std::string& library, const std::string& name) {
+    auto s = symbol(library, name);
+    if (!s) return nullptr;
+    std::shared_ptr<Sprite> result;
+    if (s->isClip()) {
+        std::vector<MovieClip::Frame> frames;
+        for (const auto& f : s->frames()) {
+            MovieClip::Frame children;
+            for (const auto& p : f.parts) children.push_back(makePart(s, p));
+            frames.push_back(std::move(children));
+        }
+        result = std::make_shared<MovieClip>(std::move(frames));
+    } else {
+        result = std::make_shared<Sprite>();
+    }
+    for (const auto& p : s->parts()) result->addChild(makePart(s, p));
+    result->name(name);
+    return result;
 }
 
 }  // namespace rt

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "runtime/assets/Symbol.h"
+#include "runtime/display/DisplayObject.h"
 
 namespace rt {
 
@@ -23,6 +24,17 @@ public:
     // The symbol `name` of `library`; null (with a trace) when there is no such file.
     std::shared_ptr<const Symbol> symbol(const std::string& library, const std::string& name);
     bool has(const std::string& library, const std::string& name) const;
+
+    // A new display object for the symbol on every call, or null (with a
+    // trace) for an unknown name. A clip becomes a MovieClip whose frames hold
+    // the frames' parts; any other symbol a Sprite holding its parts. A named
+    // part is a Sprite of that name (the art drawn where the file puts it, the
+    // sprite at 0, 0); a text part is a TextField of that name, sized to its
+    // text and standing where the file's text stands; unnamed content is
+    // plain art. Stretch the result by setting its width and height.
+    std::shared_ptr<DisplayObject> create(const std::string& library, const std::string& name);
+    // A text field for a text part, as create() makes it.
+    static std::shared_ptr<DisplayObject> makeText(const SymbolPart& part);
     std::string pathOf(const std::string& library, const std::string& name) const;
 
 private:

@@ -241,11 +241,16 @@ SymbolRaster Symbol::render(double scale, const std::string& elementId) const {
     cairo_t* cr = cairo_create(r.bitmap->surface());
     cairo_translate(cr, -x0, -y0);
     cairo_scale(cr, scale, scale);
-    RsvgRectangle viewport{viewBox_[0], viewBox_[1], viewBox_[2], viewBox_[3]};
-    rsvg_handle_render_layer(handle_, cr, id, &viewport, nullptr);
+    draw(cr, elementId);
     cairo_destroy(cr);
     r.bitmap->markChanged();
     return r;
+}
+
+void Symbol::draw(cairo_t* cr, const std::string& elementId) const {
+    std::string ref = "#" + elementId;
+    RsvgRectangle viewport{viewBox_[0], viewBox_[1], viewBox_[2], viewBox_[3]};
+    rsvg_handle_render_layer(handle_, cr, elementId.empty() ? nullptr : ref.c_str(), &viewport, nullptr);
 }
 
 SymbolRaster Symbol::renderFrame(int number, double scale) const {

@@ -79,6 +79,9 @@ public:
     // bitmap for an unknown id or a scale of 0 or less.
     SymbolRaster render(double scale, const std::string& elementId = {}) const;
     SymbolRaster renderFrame(int number, double scale) const;
+    // Draws the whole symbol, or one element, in the current user space of
+    // `cr` taken as design units.
+    void draw(cairo_t* cr, const std::string& elementId = {}) const;
     // Ink bounds of an element (or the whole symbol) in design units.
     SymbolBox boundsOf(const std::string& elementId) const;
 

@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "runtime/display/ColorTransform.h"
+#include "runtime/display/Matrix.h"
 #include "runtime/display/PixelRect.h"
 
 namespace rt {
 
-class ColorTransform;
+class DisplayObject;
 
 enum class BitmapChannel : unsigned { Red = 1, Green = 2, Blue = 4, Alpha = 8 };
 
@@ -48,6 +50,15 @@ public:
     uint32_t getPixel32(int x, int y) const;
     // Applies a colour transform to the pixels of the rectangle.
     void colorTransform(const PixelRect& r, const ColorTransform& ct);
+
+    // Draws `source`'s subtree into the picture through `matrix`: the
+    // source's own transform, alpha, visibility, colour transform, filters,
+    // mask and blend mode are ignored, those of its descendants honoured;
+    // `ct` tints the whole. Vectors land at their exact, fractional place.
+    void draw(const DisplayObject& source, const Matrix& matrix = Matrix(),
+              const ColorTransform& ct = ColorTransform());
+    void draw(const BitmapData& source, const Matrix& matrix = Matrix(),
+              const ColorTransform& ct = ColorTransform(), bool smoothing = false);
 
     // Frees the pixels. Afterwards the picture is 0 by 0, reads give 0 and
     // writes do nothing.

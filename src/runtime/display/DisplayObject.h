@@ -13,6 +13,7 @@
 #include <string>
 
 #include "runtime/core/EventDispatcher.h"
+#include "runtime/display/DisplayEffects.h"
 #include "runtime/display/Matrix.h"
 #include "runtime/display/Point.h"
 #include "runtime/display/Rectangle.h"
@@ -56,9 +57,9 @@ public:
 
     // Size of the bounds in the parent's space; setting scales to fit.
     double width() const;
-    void width(double w);
+    virtual void width(double w);
     double height() const;
-    void height(double h);
+    virtual void height(double h);
 
     DisplayObjectContainer* parent() const { return parent_; }
     Stage* stage() const { return stage_; }
@@ -102,6 +103,22 @@ public:
     virtual bool hitTestContent(Point local, bool shapeFlag) const;
     virtual void renderContent(cairo_t* cr) const {}
 
+    // The look of the object and its subtree beyond its drawing, applied by
+    // the renderer (display/DisplayObjectEffects.cpp). Filters are copied in
+    // and out: changing one takes a new assignment.
+    const ColorTransform& colorTransform() const;
+    void colorTransform(const ColorTransform& ct);
+    FilterList filters() const;
+    void filters(const FilterList& list);
+    bool hasFilters() const;
+    const std::shared_ptr<DisplayObject>& mask() const;
+    void mask(std::shared_ptr<DisplayObject> m);
+    bool isMask() const;
+    BlendMode blendMode() const;
+    void blendMode(BlendMode mode);
+    // Null while none of these was ever set.
+    const DisplayEffects* effects() const { return effects_.get(); }
+
     unsigned dirtyFlags() const { return dirty_; }
     void clearDirty() { dirty_ = 0; }
     uint64_t contentVersion() const { return contentVersion_; }
@@ -112,8 +129,10 @@ protected:
 
 private:
     friend class DisplayObjectContainer;
+    friend struct DisplayEffects;
     friend class Stage;
     void setStage(Stage* stage);
+    DisplayEffects& editEffects();
 
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
@@ -124,6 +143,7 @@ private:
     std::shared_ptr<DisplayObject> hitArea_;
     unsigned dirty_ = DirtyTransform | DirtyContent;
     uint64_t contentVersion_ = 0;
+    std::shared_ptr<DisplayEffects> effects_;
 };
 
 } // namespace rt

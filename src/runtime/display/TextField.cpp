@@ -1,87 +1,116 @@
 #include "runtime/display/TextField.h"
 
-#include <pango/pangocairo.h>
+#include <cairo.h>
 
 namespace rt {
 
-namespace {
+TextField::TextField() { layout_.setStyle(default_); }
 
-PangoLayout* makeLayout(cairo_t* cr, const TextField& tf) {
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* desc = pango_font_description_new();
-    pango_font_description_set_family(desc, tf.font().c_str());
-    pango_font_description_set_absolute_size(desc, tf.size() * PANGO_SCALE);
-    if (tf.bold()) pango_font_description_set_weight(desc, PANGO_WEIGHT_BOLD);
-    pango_layout_set_font_description(layout, desc);
-    pango_font_description_free(desc);
-    pango_layout_set_text(layout, tf.text().c_str(), -1);
-    return layout;
-}
-
-cairo_t* measureContext() {
-    static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    static cairo_t* cr = cairo_create(surface);
-    return cr;
-}
-
-} // namespace
-
-void TextField::changed() {
-    measured_ = false;
+void TextField::relayout(double oldWidth) {
+    layout_.setWordWrap(wordWrap_);
+    layout_.setBoxWidth(autoSize_ == AutoSize::None || wordWrap_ ? boxWidth_ : 0);
+    double grown = contentBounds().width - oldWidth;
+    if (grown != 0 && !wordWrap_) {
+        if (autoSize_ == AutoSize::Center) x(x() - grown / 2);
+        if (autoSize_ == AutoSize::Right) x(x() - grown);
+    }
     markDirty(DirtyContent);
 }
 
+void TextField::restyle(const TextStyle& style) {
+    if (style == layout_.style()) return;
+    double before = contentBounds().width;
+    layout_.setStyle(style);
+    relayout(before);
+}
+
 void TextField::text(std::string t) {
-    if (t != text_) { text_ = std::move(t); changed(); }
+    if (t == layout_.text() && layout_.style() == default_) return;
+    double before = contentBounds().width;
+    layout_.setText(std::move(t));
+    layout_.setStyle(default_);
+    relayout(before);
 }
+
+namespace {
+template <class Field, class Value>
+TextStyle with(TextStyle s, Field TextStyle::*field, Value v) {
+    s.*field = v;
+    return s;
+}
+}  // namespace
+
 void TextField::textColor(uint32_t c) {
-    c &= 0xFFFFFF;
-    if (c != color_) { color_ = c; markDirty(DirtyContent); }
+    default_.color = c & 0xFFFFFF;
+    restyle(with(layout_.style(), &TextStyle::color, c & 0xFFFFFF));
 }
+
 void TextField::size(double px) {
-    if (px != size_) { size_ = px; changed(); }
+    default_.size = px;
+    restyle(with(layout_.style(), &TextStyle::size, px));
 }
+
 void TextField::font(std::string family) {
-    if (family != font_) { font_ = std::move(family); changed(); }
+    default_.font = family;
+    restyle(with(layout_.style(), &TextStyle::font, family));
 }
+
 void TextField::bold(bool b) {
-    if (b != bold_) { bold_ = b; changed(); }
+    default_.bold = b;
+    restyle(with(layout_.style(), &TextStyle::bold, b));
 }
 
-void TextField::measure() const {
-    if (measured_) return;
-    PangoLayout* layout = makeLayout(measureContext(), *this);
-    PangoRectangle logical;
-    pango_layout_get_extents(layout, nullptr, &logical);
-    g_object_unref(layout);
-    textW_ = static_cast<double>(logical.width) / PANGO_SCALE;
-    textH_ = static_cast<double>(logical.height) / PANGO_SCALE;
-    measured_ = true;
+void TextField::defaultTextFormat(const TextFormat& format) { format.applyTo(default_); }
+
+void TextField::setTextFormat(const TextFormat& format) {
+    TextStyle s = layout_.style();
+    format.applyTo(s);
+    restyle(s);
 }
 
-double TextField::textWidth() const {
-    measure();
-    return textW_;
+void TextField::autoSize(AutoSize mode) {
+    if (mode == autoSize_) return;
+    double before = contentBounds().width;
+    autoSize_ = mode;
+    relayout(before);
 }
-double TextField::textHeight() const {
-    measure();
-    return textH_;
+
+void TextField::wordWrap(bool on) {
+    if (on == wordWrap_) return;
+    double before = contentBounds().width;
+    wordWrap_ = on;
+    relayout(before);
+}
+
+void TextField::width(double w) {
+    if (w == boxWidth_) return;
+    double before = contentBounds().width;
+    boxWidth_ = w;
+    relayout(before);
+}
+
+void TextField::height(double h) {
+    if (h == boxHeight_) return;
+    boxHeight_ = h;
+    markDirty(DirtyContent);
 }
 
 Rectangle TextField::contentBounds() const {
-    measure();
-    return {0, 0, textW_ + 2 * GUTTER, textH_ + 2 * GUTTER};
+    if (autoSize_ == AutoSize::None) return {0, 0, boxWidth_, boxHeight_};
+    TextBoxSize box = layout_.box();
+    return {0, 0, wordWrap_ ? boxWidth_ : box.width, box.height};
 }
 
 void TextField::renderContent(cairo_t* cr) const {
-    if (text_.empty()) return;
+    if (layout_.text().empty()) return;
     cairo_save(cr);
-    PangoLayout* layout = makeLayout(cr, *this);
-    cairo_set_source_rgb(cr, ((color_ >> 16) & 255) / 255.0, ((color_ >> 8) & 255) / 255.0, (color_ & 255) / 255.0);
-    cairo_move_to(cr, GUTTER, GUTTER);
-    pango_cairo_show_layout(cr, layout);
-    g_object_unref(layout);
+    if (autoSize_ == AutoSize::None) {
+        // A fixed box shows only what fits in it.
+        cairo_rectangle(cr, 0, 0, boxWidth_, boxHeight_);
+        cairo_clip(cr);
+    }
+    layout_.draw(cr);
     cairo_restore(cr);
 }
 
-} // namespace rt
+}  // namespace rt

@@ -124,6 +124,8 @@ double TextLayout::textHeight() const {
 
 int TextLayout::numLines() const { return pango_layout_get_line_count(pango()); }
 
+double TextLayout::baseline() const { return fromUnits(pango_layout_get_baseline(pango())) - y_; }
+
 int TextLayout::unknownGlyphs() const { return pango_layout_get_unknown_glyphs_count(pango()); }
 
 void TextLayout::draw(cairo_t* cr, double alpha) const {

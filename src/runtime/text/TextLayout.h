@@ -49,6 +49,8 @@ public:
     double textWidth() const;
     double textHeight() const;
     int numLines() const;
+    // Distance from the top of the layout box to the first line's baseline.
+    double baseline() const;
     TextBoxSize box() const { return boxAround(textWidth(), textHeight()); }
     // Characters that the font could not show.
     int unknownGlyphs() const;

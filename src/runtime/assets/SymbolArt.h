@@ -1,0 +1,30 @@
+#pragma once
+// A display object that shows the art of one symbol element (or a whole
+// symbol) as vectors; the renderer rasterises it once per scale.
+
+#include <memory>
+#include <string>
+
+#include "runtime/assets/Symbol.h"
+#include "runtime/display/DisplayObject.h"
+
+namespace rt {
+
+class SymbolArt : public DisplayObject {
+public:
+    SymbolArt(std::shared_ptr<const Symbol> symbol, std::string elementId = {});
+
+    const std::shared_ptr<const Symbol>& symbol() const { return symbol_; }
+    const std::string& elementId() const { return elementId_; }
+
+    bool isInteractive() const override { return false; }
+    Rectangle contentBounds() const override { return bounds_; }
+    void renderContent(cairo_t* cr) const override;
+
+private:
+    std::shared_ptr<const Symbol> symbol_;
+    std::string elementId_;
+    Rectangle bounds_;
+};
+
+}  // namespace rt

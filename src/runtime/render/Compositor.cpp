@@ -1,0 +1,472 @@
+#include "runtime/render/Compositor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/DisplayEffects.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Stage.h"
+
+namespace rt {
+
+// What the compositor keeps for one object: its rasterised content, a tinted
+// copy of it (or of its bitmap), and its composed layer.
+struct Compositor::Entry {
+    std::weak_ptr<const EventDispatcher> owner;
+    bool owned = false;
+    uint64_t lastUsed = 0;
+
+    uint64_t contentVersion = ~uint64_t(0);
+    double linear[4] = {0, 0, 0, 0};
+    std::shared_ptr<BitmapData> raster;
+    int rasterX = 0, rasterY = 0;  // raster's top-left relative to the object's device origin
+
+    uint64_t tintKey = 0;
+    ColorTransform tintCt;
+    std::shared_ptr<BitmapData> tint;
+
+    uint64_t layerSignature = 0;
+    std::shared_ptr<BitmapData> layer;
+    int layerX = 0, layerY = 0;
+};
+
+// One composition into one target.
+struct Compositor::Pass {
+    cairo_t* cr = nullptr;
+    Matrix rootToDevice;  // from the top of the tree to the target's pixels
+    Rectangle clip;       // the target's area, in its pixels
+    bool exact = false;   // draw vectors and layers afresh at exact positions (drawing into bitmaps)
+};
+
+namespace {
+
+const ColorTransform kIdentity;
+
+void setMatrix(cairo_t* cr, const Matrix& m) {
+    cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_set_matrix(cr, &cm);
+}
+
+Matrix translation(double dx, double dy) { return {1, 0, 0, 1, dx, dy}; }
+
+bool alphaOnly(const ColorTransform& ct) {
+    return ct.redMultiplier == 1 && ct.greenMultiplier == 1 && ct.blueMultiplier == 1 &&
+           ct.onlyMultipliers();
+}
+
+Rectangle unite(const Rectangle& a, const Rectangle& b) {
+    if (a.isEmpty()) return b;
+    if (b.isEmpty()) return a;
+    double l = std::min(a.x, b.x), t = std::min(a.y, b.y);
+    return {l, t, std::max(a.right(), b.right()) - l, std::max(a.bottom(), b.bottom()) - t};
+}
+
+Rectangle intersect(const Rectangle& a, const Rectangle& b) {
+    double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+    double r = std::min(a.right(), b.right()), btm = std::min(a.bottom(), b.bottom());
+    if (r <= l || btm <= t) return {};
+    return {l, t, r - l, btm - t};
+}
+
+Rectangle grow(const Rectangle& r, const FilterExtent& e) {
+    return {r.x - e.left, r.y - e.top, r.width + e.left + e.right, r.height + e.top + e.bottom};
+}
+
+const FilterList& ownFilters(const DisplayObject& obj) {
+    static const FilterList none;
+    return obj.effects() ? obj.effects()->filters : none;
+}
+
+// The colour transform an object adds, its alpha included.
+ColorTransform ownTransform(const DisplayObject& obj) {
+    ColorTransform ct = obj.colorTransform();
+    ct.alphaMultiplier *= obj.alpha();
+    return ct;
+}
+
+bool drawsNothing(const ColorTransform& ct) { return ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0; }
+
+const std::vector<std::shared_ptr<DisplayObject>>* childrenOf(const DisplayObject& obj) {
+    auto* c = dynamic_cast<const DisplayObjectContainer*>(&obj);
+    return c ? &c->children() : nullptr;
+}
+
+bool needsLayer(const DisplayObject& obj) {
+    if (obj.hasFilters() || obj.mask() || obj.blendMode() != BlendMode::Normal) return true;
+    if (obj.alpha() >= 1) return false;
+    // A translucent container blends its children once, as a whole.
+    auto* kids = childrenOf(obj);
+    size_t parts = (kids ? kids->size() : 0) + (obj.contentBounds().isEmpty() ? 0 : 1);
+    return parts > 1;
+}
+
+// Device bounds of what the subtree draws (visible parts, filters of
+// descendants included, the object's own filters not).
+Rectangle deviceBounds(const DisplayObject& obj, const Matrix& m) {
+    Rectangle r;
+    Rectangle content = obj.contentBounds();
+    if (!content.isEmpty()) r = m.transformRect(content);
+    if (auto* kids = childrenOf(obj))
+        for (const auto& child : *kids) {
+            if (!child->visible() || child->isMask()) continue;
+            Rectangle cb = deviceBounds(*child, child->transform().then(m));
+            if (child->hasFilters()) cb = grow(cb, filtersExtent(ownFilters(*child)));
+            r = unite(r, cb);
+        }
+    return r;
+}
+
+struct Hash {
+    uint64_t h = 1469598103934665603ull;
+    void add(uint64_t v) {
+        h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    }
+    void add(double d) {
+        uint64_t bits;
+        std::memcpy(&bits, &d, sizeof bits);
+        add(bits);
+    }
+    void add(const Matrix& m) {
+        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) add(v);
+    }
+    void add(const ColorTransform& ct) {
+        for (double v : {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier,
+                         ct.redOffset, ct.greenOffset, ct.blueOffset, ct.alphaOffset})
+            add(v);
+    }
+};
+
+// Everything that decides how a subtree looks, folded into one number.
+// The object's own transform is left out: the layer is placed by it.
+void signature(const DisplayObject& obj, Hash& h, bool ownTransform = false) {
+    h.add(reinterpret_cast<uint64_t>(&obj));
+    h.add(obj.contentVersion());
+    if (ownTransform) h.add(obj.transform());
+    h.add(obj.alpha());
+    h.add(static_cast<uint64_t>(obj.visible()));
+    if (obj.effects()) h.add(obj.colorTransform());
+    if (auto* bmp = dynamic_cast<const Bitmap*>(&obj)) {
+        h.add(reinterpret_cast<uint64_t>(bmp->bitmapData().get()));
+        if (bmp->bitmapData()) h.add(bmp->bitmapData()->version());
+    }
+    if (const auto& mask = obj.mask()) {
+        h.add(mask->concatenatedMatrix().then(obj.concatenatedMatrix().inverted()));
+        signature(*mask, h, true);
+    }
+    if (auto* kids = childrenOf(obj)) {
+        h.add(static_cast<uint64_t>(kids->size()));
+        for (const auto& child : *kids) signature(*child, h, true);
+    }
+}
+
+}  // namespace
+
+Compositor::Compositor() = default;
+Compositor::~Compositor() = default;
+
+Compositor& Compositor::shared() {
+    static Compositor compositor;
+    return compositor;
+}
+
+Compositor::Entry& Compositor::entryFor(const DisplayObject& obj) {
+    auto& slot = entries_[&obj];
+    bool stale = slot && slot->owned && slot->owner.lock().get() != &obj;
+    if (!slot || stale) {
+        slot = std::make_unique<Entry>();
+        slot->owner = obj.weak_from_this();
+        slot->owned = !slot->owner.expired();
+    }
+    slot->lastUsed = frame_;
+    return *slot;
+}
+
+void Compositor::sweep(uint64_t frames) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const Entry& e = *it->second;
+        bool gone = e.owned && e.owner.expired();
+        if (gone || frame_ - e.lastUsed > frames)
+            it = entries_.erase(it);
+        else
+            ++it;
+    }
+}
+
+void Compositor::clear() { entries_.clear(); }
+
+void Compositor::renderStage(const Stage& stage, cairo_surface_t* frame) {
+    ++frame_;
+    cairo_t* cr = cairo_create(frame);
+    const uint32_t c = stage.color();
+    cairo_set_source_rgb(cr, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0, (c & 255) / 255.0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    Pass pass;
+    pass.cr = cr;
+    pass.clip = {0, 0, static_cast<double>(cairo_image_surface_get_width(frame)),
+                 static_cast<double>(cairo_image_surface_get_height(frame))};
+    drawNode(pass, stage, Matrix(), kIdentity, true);
+    cairo_destroy(cr);
+    cairo_surface_flush(frame);
+    if (frame_ % 60 == 0) sweep();
+}
+
+namespace {
+Matrix currentMatrix(cairo_t* cr) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+}
+Rectangle deviceClip(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_restore(cr);
+    return {x1, y1, x2 - x1, y2 - y1};
+}
+}  // namespace
+
+void Compositor::draw(cairo_t* cr, const DisplayObject& obj) {
+    Pass pass;
+    pass.cr = cr;
+    pass.exact = true;
+    pass.clip = deviceClip(cr);
+    Matrix parent = currentMatrix(cr);
+    Matrix parentToRoot = obj.parent() ? obj.concatenatedMatrix().then(obj.transform().inverted()) : Matrix();
+    pass.rootToDevice = parentToRoot.inverted().then(parent);
+    cairo_save(cr);
+    drawNode(pass, obj, parent, kIdentity, true);
+    cairo_restore(cr);
+}
+
+void Compositor::drawContents(cairo_t* cr, const DisplayObject& obj, const ColorTransform& ct) {
+    Pass pass;
+    pass.cr = cr;
+    pass.exact = true;
+    pass.clip = deviceClip(cr);
+    Matrix m = currentMatrix(cr);
+    pass.rootToDevice = obj.concatenatedMatrix().inverted().then(m);
+    cairo_save(cr);
+    drawNode(pass, obj, m, ct, false);
+    cairo_restore(cr);
+}
+
+void Compositor::drawNode(Pass& pass, const DisplayObject& obj, const Matrix& parent,
+                          const ColorTransform& parentCt, bool ownState) {
+    if (ownState && (!obj.visible() || obj.isMask())) return;
+    Matrix m = ownState ? obj.transform().then(parent) : parent;
+    ColorTransform ct = parentCt;
+    if (ownState) {
+        ct.concat(ownTransform(obj));
+        if (drawsNothing(ct)) return;
+        if (needsLayer(obj)) {
+            drawLayer(pass, obj, m, ct);
+            return;
+        }
+    }
+    drawContent(pass, obj, m, ct);
+    if (auto* kids = childrenOf(obj))
+        for (const auto& child : *kids) drawNode(pass, *child, m, ct, true);
+}
+
+std::shared_ptr<BitmapData> Compositor::tinted(Entry& e, const std::shared_ptr<BitmapData>& source,
+                                               uint64_t sourceKey, const ColorTransform& ct) {
+    if (e.tint && e.tintKey == sourceKey && e.tintCt == ct) {
+        ++stats_.reused;
+        return e.tint;
+    }
+    e.tint = source->clone();
+    e.tint->colorTransform(e.tint->rect(), ct);
+    e.tintKey = sourceKey;
+    e.tintCt = ct;
+    ++stats_.rasterised;
+    return e.tint;
+}
+
+void Compositor::drawContent(Pass& pass, const DisplayObject& obj, const Matrix& m,
+                             const ColorTransform& ct) {
+    cairo_t* cr = pass.cr;
+    double alpha = std::clamp(ct.alphaMultiplier, 0.0, 1.0);
+    bool plain = alphaOnly(ct);
+
+    if (auto* bmp = dynamic_cast<const Bitmap*>(&obj)) {
+        const auto& data = bmp->bitmapData();
+        if (!data || data->disposed()) return;
+        cairo_surface_t* surface = data->surface();
+        Entry scratch;  // drawing into a bitmap keeps nothing
+        if (!plain) {
+            Hash key;
+            key.add(reinterpret_cast<uint64_t>(data.get()));
+            key.add(data->version());
+            surface = tinted(pass.exact ? scratch : entryFor(obj), data, key.h, ct)->surface();
+            alpha = 1;
+        }
+        setMatrix(cr, m);
+        Bitmap::paint(cr, surface, bmp->smoothing(), alpha);
+        return;
+    }
+
+    Rectangle bounds = obj.contentBounds();
+    if (bounds.isEmpty()) return;
+    Matrix linear{m.a, m.b, m.c, m.d, 0, 0};
+    Rectangle d = linear.transformRect(bounds);
+    int x0 = static_cast<int>(std::floor(d.x)) - 1, y0 = static_cast<int>(std::floor(d.y)) - 1;
+    int x1 = static_cast<int>(std::ceil(d.right())) + 1, y1 = static_cast<int>(std::ceil(d.bottom())) + 1;
+    bool huge = double(x1 - x0) * double(y1 - y0) > 4096.0 * 4096.0;
+    if (pass.exact || huge) {
+        // Straight vector drawing, at the exact (fractional) position.
+        setMatrix(cr, m);
+        if (plain && alpha >= 1) {
+            obj.renderContent(cr);
+        } else {
+            cairo_push_group(cr);
+            obj.renderContent(cr);
+            cairo_pattern_t* group = cairo_pop_group(cr);
+            if (plain) {
+                cairo_set_source(cr, group);
+                cairo_paint_with_alpha(cr, alpha);
+            } else {
+                // Tinting needs the pixels: compose on a surface of the content's device size.
+                cairo_pattern_destroy(group);
+                Rectangle dd = m.transformRect(bounds);
+                int gx = static_cast<int>(std::floor(dd.x)) - 1, gy = static_cast<int>(std::floor(dd.y)) - 1;
+                int gw = static_cast<int>(std::ceil(dd.right())) + 1 - gx;
+                int gh = static_cast<int>(std::ceil(dd.bottom())) + 1 - gy;
+                BitmapData tmp(std::max(1, gw), std::max(1, gh), true, 0);
+                cairo_t* t = cairo_create(tmp.surface());
+                setMatrix(t, m.then(translation(-gx, -gy)));
+                obj.renderContent(t);
+                cairo_destroy(t);
+                tmp.markChanged();
+                tmp.colorTransform(tmp.rect(), ct);
+                cairo_identity_matrix(cr);
+                cairo_set_source_surface(cr, tmp.surface(), gx, gy);
+                cairo_paint(cr);
+                return;
+            }
+            cairo_pattern_destroy(group);
+        }
+        return;
+    }
+
+    Entry& e = entryFor(obj);
+    bool sameScale = e.linear[0] == m.a && e.linear[1] == m.b && e.linear[2] == m.c && e.linear[3] == m.d;
+    if (!e.raster || e.contentVersion != obj.contentVersion() || !sameScale) {
+        e.raster = BitmapData::create(x1 - x0, y1 - y0, true, 0);
+        cairo_t* r = cairo_create(e.raster->surface());
+        setMatrix(r, linear.then(translation(-x0, -y0)));
+        obj.renderContent(r);
+        cairo_destroy(r);
+        e.raster->markChanged();
+        e.rasterX = x0;
+        e.rasterY = y0;
+        e.contentVersion = obj.contentVersion();
+        e.linear[0] = m.a, e.linear[1] = m.b, e.linear[2] = m.c, e.linear[3] = m.d;
+        ++stats_.rasterised;
+    } else {
+        ++stats_.reused;
+    }
+    cairo_surface_t* surface = e.raster->surface();
+    if (!plain) {
+        surface = tinted(e, e.raster, e.raster->version() ^ reinterpret_cast<uint64_t>(e.raster.get()), ct)
+                      ->surface();
+        alpha = 1;
+    }
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, surface, std::round(m.tx) + e.rasterX, std::round(m.ty) + e.rasterY);
+    if (alpha >= 1)
+        cairo_paint(cr);
+    else
+        cairo_paint_with_alpha(cr, alpha);
+}
+
+void Compositor::drawLayer(Pass& pass, const DisplayObject& obj, const Matrix& m, const ColorTransform& ct) {
+    // Whole-pixel base, so that a layer moved by whole pixels is reused.
+    double bx = pass.exact ? 0 : std::round(m.tx), by = pass.exact ? 0 : std::round(m.ty);
+    Matrix local = m.then(translation(-bx, -by));
+    FilterExtent fe = filtersExtent(ownFilters(obj));
+    Rectangle clip = grow(pass.clip, fe);
+    clip.x -= bx;
+    clip.y -= by;
+    Rectangle area = intersect(deviceBounds(obj, local), clip);
+    if (area.isEmpty() && !obj.hasFilters()) return;
+    int x0 = static_cast<int>(std::floor(area.x)), y0 = static_cast<int>(std::floor(area.y));
+    int w = std::max(1, static_cast<int>(std::ceil(area.right())) - x0);
+    int h = std::max(1, static_cast<int>(std::ceil(area.bottom())) - y0);
+
+    Entry scratch;
+    Entry& e = pass.exact ? scratch : entryFor(obj);
+    Hash sig;
+    signature(obj, sig);
+    sig.add(local);
+    sig.add(ct);
+    for (int v : {x0, y0, w, h}) sig.add(static_cast<uint64_t>(v));
+    if (pass.exact || !e.layer || e.layerSignature != sig.h) {
+        Pass inner;
+        inner.exact = pass.exact;
+        inner.rootToDevice = pass.rootToDevice.then(translation(-bx - x0, -by - y0));
+        renderLayer(inner, obj, local.then(translation(-x0, -y0)), ct, e, x0, y0, w, h);
+        e.layerSignature = sig.h;
+        ++stats_.composed;
+    } else {
+        ++stats_.reused;
+    }
+    cairo_t* cr = pass.cr;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    if (obj.blendMode() == BlendMode::Erase) cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_set_source_surface(cr, e.layer->surface(), bx + e.layerX, by + e.layerY);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+void Compositor::renderLayer(Pass& inner, const DisplayObject& obj, const Matrix& m,
+                             const ColorTransform& ct, Entry& e, int x0, int y0, int w, int h) {
+    auto result = BitmapData::create(w, h, true, 0);
+    cairo_t* cr = cairo_create(result->surface());
+    inner.cr = cr;
+    inner.clip = {0, 0, static_cast<double>(w), static_cast<double>(h)};
+    drawContent(inner, obj, m, kIdentity);
+    if (auto* kids = childrenOf(obj))
+        for (const auto& child : *kids) drawNode(inner, *child, m, kIdentity, true);
+    cairo_destroy(cr);
+    result->markChanged();
+
+    int ox = x0, oy = y0;
+    if (obj.hasFilters()) {
+        FilterExtent grown;
+        result = applyFilters(ownFilters(obj), *result, &grown);
+        ox -= grown.left;
+        oy -= grown.top;
+    }
+    if (const auto& mask = obj.mask()) {
+        // The mask cuts the filtered picture; it stands where it stands in the
+        // tree, whatever its own visibility.
+        auto maskPixels = BitmapData::create(result->width(), result->height(), true, 0);
+        cairo_t* mc = cairo_create(maskPixels->surface());
+        Pass mp = inner;
+        mp.cr = mc;
+        Matrix mm = mask->concatenatedMatrix().then(inner.rootToDevice).then(translation(x0 - ox, y0 - oy));
+        drawContent(mp, *mask, mm, kIdentity);
+        if (auto* kids = childrenOf(*mask))
+            for (const auto& child : *kids) drawNode(mp, *child, mm, kIdentity, true);
+        cairo_destroy(mc);
+        cairo_t* rc = cairo_create(result->surface());
+        cairo_set_operator(rc, CAIRO_OPERATOR_DEST_IN);
+        cairo_set_source_surface(rc, maskPixels->surface(), 0, 0);
+        cairo_paint(rc);
+        cairo_destroy(rc);
+        result->markChanged();
+    }
+
+    if (!ct.isIdentity()) result->colorTransform(result->rect(), ct);
+    e.layer = result;
+    e.layerX = ox;
+    e.layerY = oy;
+}
+
+}  // namespace rt

@@ -1,0 +1,168 @@
+#include "runtime/render/Compositor.h"
+
+#include <gtest/gtest.h>
+
+#include "RenderFixtures.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/GlowFilter.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/TextField.h"
+
+using rt::Compositor;
+
+namespace {
+
+struct Scene {
+    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(120, 80);
+    Compositor compositor;
+    Scene() { stage->color(0xFFFFFF); }
+    std::shared_ptr<rt::BitmapData> frame() { return renderFrame(compositor, *stage); }
+};
+
+}  // namespace
+
+TEST(Compositor, SteadyFrameRasterisesNothing) {
+    Scene s;
+    std::vector<std::shared_ptr<rt::Shape>> shapes;
+    for (int i = 0; i < 5; ++i) shapes.push_back(filledRect(0x112233 * (i + 1), 10, 10, i * 12, 0));
+    for (auto& sh : shapes) s.stage->addChild(sh);
+    auto text = std::make_shared<rt::TextField>();
+    text->text("Сир і миша");
+    text->y(20);
+    s.stage->addChild(text);
+    auto glowing = std::make_shared<rt::Sprite>();
+    glowing->addChild(filledRect(0xFF0000, 10, 10));
+    glowing->filters({std::make_shared<rt::GlowFilter>(0x0000FF, 1, 4, 4, 2, 2)});
+    glowing->x(80);
+    glowing->y(40);
+    s.stage->addChild(glowing);
+    s.stage->addChild(std::make_shared<rt::Bitmap>(rt::BitmapData::create(8, 8, true, 0xFF00FF00)));
+
+    s.frame();
+    EXPECT_EQ(s.compositor.stats().rasterised, 7u);  // five shapes, the text, the glowing square
+    EXPECT_EQ(s.compositor.stats().composed, 1u);
+    s.compositor.resetStats();
+    s.frame();
+    EXPECT_EQ(s.compositor.stats().rasterised, 0u);
+    EXPECT_EQ(s.compositor.stats().composed, 0u);
+    EXPECT_EQ(s.compositor.stats().reused, 6u + 1u);  // six rasters and the glowing layer
+
+    // A change redoes only what changed; moving by whole pixels redoes nothing.
+    s.compositor.resetStats();
+    shapes[2]->graphics().drawRect(0, 0, 12, 12);
+    shapes[3]->x(shapes[3]->x() + 3);
+    glowing->x(90);
+    s.frame();
+    EXPECT_EQ(s.compositor.stats().rasterised, 1u);
+    EXPECT_EQ(s.compositor.stats().composed, 0u);
+    // A new scale is a new raster.
+    s.compositor.resetStats();
+    shapes[0]->scaleX(2);
+    s.frame();
+    EXPECT_EQ(s.compositor.stats().rasterised, 1u);
+}
+
+TEST(Compositor, ColourTransformsReachTheSubtree) {
+    Scene s;
+    auto holder = std::make_shared<rt::Sprite>();
+    holder->addChild(filledRect(0xFF0000, 10, 10));
+    auto tinted = filledRect(0xFF0000, 10, 10, 20, 0);
+    tinted->colorTransform(rt::ColorTransform(0.5, 1, 1, 1, 0, 0, 200, 0));
+    holder->addChild(tinted);
+    holder->colorTransform(rt::ColorTransform(1, 1, 1, 1, 0, 100, 0, 0));
+    s.stage->addChild(holder);
+    auto f = s.frame();
+    EXPECT_TRUE(near(f->getPixel32(5, 5), 0xFFFF6400)) << std::hex << f->getPixel32(5, 5);
+    // The child's own transform first, then the holder's.
+    EXPECT_TRUE(near(f->getPixel32(25, 5), 0xFF7F64C8)) << std::hex << f->getPixel32(25, 5);
+}
+
+TEST(Compositor, FiltersGlowAroundTheObject) {
+    Scene s;
+    auto sq = filledRect(0xFF0000, 20, 20, 40, 30);
+    sq->filters({std::make_shared<rt::GlowFilter>(0x0000FF, 1, 8, 8, 2, 1)});
+    s.stage->addChild(sq);
+    auto f = s.frame();
+    EXPECT_TRUE(near(f->getPixel32(50, 40), 0xFFFF0000));
+    // Blue over white, fading outwards: 3.5 of 8 taps reach one pixel out, 1.5 three out.
+    for (auto [x, red] : {std::pair{39, 32}, {37, 159}}) {
+        uint32_t glow = f->getPixel32(x, 40);
+        EXPECT_NEAR(static_cast<int>((glow >> 16) & 0xFF), red, 2) << x;
+        EXPECT_EQ(glow & 0xFF, 0xFFu);
+    }
+    EXPECT_TRUE(near(f->getPixel32(30, 40), 0xFFFFFFFF));  // beyond the reach of 4
+}
+
+TEST(Compositor, MaskCutsTheObject) {
+    Scene s;
+    auto sq = filledRect(0xFF0000, 40, 40, 10, 10);
+    auto mask = filledRect(0x000000, 10, 10, 20, 20);
+    s.stage->addChild(sq);
+    s.stage->addChild(mask);
+    sq->mask(mask);
+    auto f = s.frame();
+    EXPECT_TRUE(near(f->getPixel32(25, 25), 0xFFFF0000));  // inside the mask
+    EXPECT_TRUE(near(f->getPixel32(12, 12), 0xFFFFFFFF));  // masked away
+    EXPECT_TRUE(mask->isMask());
+    sq->mask(nullptr);
+    EXPECT_FALSE(mask->isMask());
+    f = s.frame();
+    EXPECT_TRUE(near(f->getPixel32(12, 12), 0xFFFF0000));
+    EXPECT_TRUE(near(f->getPixel32(25, 25), 0xFF000000));  // the old mask is drawn again
+}
+
+TEST(Compositor, EraseCutsIntoItsLayer) {
+    Scene s;
+    s.stage->addChild(filledRect(0x00FF00, 120, 80));
+    auto group = std::make_shared<rt::Sprite>();
+    group->blendMode(rt::BlendMode::Layer);
+    group->addChild(filledRect(0xFF0000, 40, 40, 10, 10));
+    auto eraser = filledRect(0x000000, 10, 10, 20, 20);
+    eraser->blendMode(rt::BlendMode::Erase);
+    group->addChild(eraser);
+    s.stage->addChild(group);
+    auto f = s.frame();
+    EXPECT_TRUE(near(f->getPixel32(15, 15), 0xFFFF0000));
+    EXPECT_TRUE(near(f->getPixel32(25, 25), 0xFF00FF00));  // the hole shows what is beneath the layer
+}
+
+TEST(Compositor, UntransformedBitmapsStandOnWholePixels) {
+    Scene s;
+    auto bmp = std::make_shared<rt::Bitmap>(rt::BitmapData::create(4, 4, true, 0xFF000000));
+    bmp->x(10.4);
+    bmp->y(5.6);
+    s.stage->addChild(bmp);
+    auto f = s.frame();
+    EXPECT_EQ(f->getPixel32(10, 6), 0xFF000000u);
+    EXPECT_EQ(f->getPixel32(13, 9), 0xFF000000u);
+    EXPECT_EQ(f->getPixel32(14, 6), 0xFFFFFFFFu);
+    EXPECT_EQ(f->getPixel32(10, 5), 0xFFFFFFFFu);
+}
+
+TEST(Compositor, ScaledBitmapsFilterBilinearlyWhenSmoothed) {
+    auto data = rt::BitmapData::create(2, 1, true, 0xFF000000);
+    data->setPixel32(1, 0, 0xFFFFFFFF);
+    for (bool smoothing : {false, true}) {
+        Scene s;
+        auto bmp = std::make_shared<rt::Bitmap>(data, smoothing);
+        bmp->scaleX(20);
+        bmp->scaleY(20);
+        s.stage->addChild(bmp);
+        auto f = s.frame();
+        uint32_t mid = f->getPixel32(18, 10) & 0xFF;  // just left of the boundary at 20
+        if (smoothing)
+            EXPECT_GT(mid, 0x20u);
+        else
+            EXPECT_EQ(mid, 0u);
+    }
+}
+
+TEST(Compositor, ForgetsObjectsThatAreGone) {
+    Scene s;
+    s.stage->addChild(filledRect(0xFF0000, 10, 10));
+    s.frame();
+    EXPECT_EQ(s.compositor.cachedEntries(), 1u);
+    s.stage->removeChildAt(0);
+    s.compositor.sweep();
+    EXPECT_EQ(s.compositor.cachedEntries(), 0u);
+}
