@@ -104,13 +104,13 @@ def thought(size):
     return dots + f'<circle cx="{cx}" cy="{cy}" r="{n(r)}" fill="{WHITE}" {stroke(4)}/>'
 
 
-def sausage_part(size):
+def sausage_part(size, dy=0.0):
     """The part whose contents the game replaces by the level's food; drawn
     here as a plain sausage centred on the part's origin."""
     s = max(size, 0.01)
     food = (f'<g transform="scale({n(s)})"><path d="M-28 6 Q-30 -14 -8 -12 Q8 -10 20 -18 Q34 -20 30 -4 Q26 14 4 12 Q-10 10 -22 16 Q-30 18 -28 6 Z" '
             f'fill="#d35b3f" {stroke(3)}/></g>')
-    return f'<g id="sausage" transform="translate({THOUGHT[0]} {THOUGHT[1]})">{food}</g>'
+    return f'<g id="sausage" transform="translate({n(THOUGHT[0])} {n(THOUGHT[1] + dy)})">{food}</g>'
 
 
 def gape():
@@ -130,7 +130,8 @@ def gape():
         if bubble > 0:
             # the cat dreams of the level's food: the bubble with the part
             bob = 3 * wave(i, N, 2)
-            body += g(thought(bubble) + sausage_part(bubble), 0, bob)
+            # the part stays a direct child of the frame, with the bob in its own translate
+            body += g(thought(bubble), 0, bob) + sausage_part(bubble, bob)
         out.append(body)
     return out
 
@@ -194,7 +195,7 @@ def catch():
                 p = rest_pose(squash=1 - 0.15 * c, ears=0.3 * c, eyes="wide", look_y=-1)
             elif t < 0.7:            # leap and swipe
                 c = (t - 0.2) / 0.5
-                lift = math.sin(math.pi * c) * 300
+                lift = math.sin(math.pi * c) * 250
                 p = rest_pose(lift=lift, squash=1.08, paw_r=170 - 60 * c, paw_l=120, paw_len=1.2, eyes="wide",
                               mouth="open", mouth_open=0.7, look_y=-1, tail=-0.8)
             else:                    # land and settle
@@ -228,7 +229,7 @@ def build():
     write_clip(LIB, "CatCrying", crying(), (-20, -20, 360, 360))
     write_clip(LIB, "CatEat", eat(), (-20, -20, 360, 360))
     write_clip(LIB, "CatJoyful", joyful(), (-20, -20, 360, 360))
-    write_clip(LIB, "CatGape", gape(), (-20, -20, 360, 360), parts="sausage (frames 11-36)")
+    write_clip(LIB, "CatGape", gape(), (-20, -20, 360, 360), parts="sausage (frames 12-36)")
     write_clip(LIB, "HappyCat", happy(), (130, -10, 200, 280))
     write_clip(LIB, "CatCatch", catch(), (0, -260, 360, 760), origin="top-left (holder: first child)")
     write_clip(LIB, "CatNya", nya(), (0, -260, 360, 760), origin="top-left (holder: first child)")

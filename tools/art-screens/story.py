@@ -219,7 +219,7 @@ def build_icon():
             f'<rect x="22" y="22" width="212" height="212" rx="40" fill="#ffd089" fill-opacity="0.6" {NS}/>'
             f'<path d="M30 176 Q90 200 150 174" fill="none" stroke="{INK}" stroke-width="4"/>'
             + sausage_link(56, 180, 1.0) + sausage_link(116, 182, 1.0, "#c94a35")
-            + mouse(176, 196, 1.25, "pull", 0.3)
+            + mouse(150, 194, 1.05, "pull", 0.3)
             + star(64, 70, 26, GOLD, 4))
     svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">{body}</svg>\n')
     src = os.path.join(HERE, "icon.svg")
