@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/ContactSheet.h"
+#include "app/SaveDump.h"
 #include "app/TestScene.h"
 #include "runtime/io/AssetFiles.h"
 #include "runtime/io/Storage.h"
@@ -39,6 +41,7 @@ void usage(std::FILE* to) {
         "  --storage DIR           keep the save file and other stored data in DIR\n"
         "                          (default: $XDG_DATA_HOME/gnawbright, i.e. ~/.local/share/gnawbright)\n"
         "  --contact-sheet FILE    draw every picture of the catalogue into FILE as PNG and exit\n"
+        "  --dump-save FILE        print a save file's tree as JSON and exit (1 on a damaged file)\n"
         "  name=value              a launch parameter (for example language=de)\n"
         "  --help                  show this text\n",
         to);
@@ -58,7 +61,7 @@ struct Options {
     std::string screenshot;
     int width = kWidth, height = kHeight;
     int quitAfterFrames = 0;
-    std::string assets, storage, contactSheet;
+    std::string assets, storage, contactSheet, dumpSave;
     std::vector<std::string> parameters;  // name=value launch parameters
 };
 
@@ -86,9 +89,9 @@ int parse(int argc, char** argv, Options& o) {
             if (!(v = value()) || std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 ||
                 o.height <= 0 || o.width > 16384 || o.height > 16384)
                 return std::fprintf(stderr, "gnawbright: --size needs WIDTHxHEIGHT\n"), 2;
-        } else if (a == "--assets" || a == "--storage" || a == "--contact-sheet") {
+        } else if (a == "--assets" || a == "--storage" || a == "--contact-sheet" || a == "--dump-save") {
             if (!(v = value()) || !*v) return std::fprintf(stderr, "gnawbright: %s needs a path\n", a.c_str()), 2;
-            (a == "--assets" ? o.assets : a == "--storage" ? o.storage : o.contactSheet) = v;
+            (a == "--assets" ? o.assets : a == "--storage" ? o.storage : a == "--dump-save" ? o.dumpSave : o.contactSheet) = v;
         } else if (a.find('=') != std::string::npos && a.rfind("-", 0) != 0 && a.find('=') > 0) {
             o.parameters.push_back(a);
         } else {
@@ -116,6 +119,7 @@ std::shared_ptr<TestScene> showScene(rt::Stage& stage) {
 int main(int argc, char** argv) {
     Options o;
     if (const int status = parse(argc, argv, o); status >= 0) return status;
+    if (!o.dumpSave.empty()) return dumpSave(o.dumpSave, std::cout, std::cerr);
     try {
         if (!o.assets.empty()) {
             if (!std::filesystem::is_directory(o.assets))
