@@ -1,0 +1,157 @@
+#include "engine/interface/OApplication.h"
+
+#include "engine/core/OGlobal.h"
+#include "engine/core/OMobileSupportSystem.h"
+#include "engine/core/OStatisticSystem.h"
+#include "runtime/display/Stage.h"
+
+namespace {
+struct MuteAccess {
+  std::function<bool()> get;
+  std::function<void(bool)> set;
+};
+
+MuteAccess& muteAccess() {
+  static bool ownFlag = false;
+  static MuteAccess access{[] { return ownFlag; }, [](bool m) { ownFlag = m; }};
+  return access;
+}
+
+std::function<void()>& showMoreGames() {
+  static std::function<void()> show;
+  return show;
+}
+
+bool android() { return OGlobal::defineOS() == OGlobal::OS_Android; }
+}  // namespace
+
+OApplication::OApplication(std::string name) : name_(std::move(name)) {}
+
+OApplication::~OApplication() {
+  StopListening();
+  if (sInstance == this) sInstance = nullptr;
+}
+
+void OApplication::AddToStage(rt::Stage& stage, const std::shared_ptr<OApplication>& app) { stage.addChild(app); }
+
+void OApplication::SetMuteAccess(std::function<bool()> get, std::function<void(bool)> set) {
+  muteAccess() = {std::move(get), std::move(set)};
+}
+
+void OApplication::SetShowMoreGames(std::function<void()> show) { showMoreGames() = std::move(show); }
+
+void OApplication::RunConstruction() {
+  sInstance = this;
+  OGlobal::AppName(name_);
+  if (stage()) InitStage();
+  if (android()) OMobileSupportSystem::keepAwake();
+  Init();
+  if (!staged_) addEventListener(rt::Event::ENTER_FRAME, this, &OApplication::StagedFrame);
+  Constructed();
+}
+
+void OApplication::StagedFrame(rt::Event&) {
+  if (!stage()) return;
+  InitStage();
+  Init();
+  removeEventListener(rt::Event::ENTER_FRAME, this, &OApplication::StagedFrame);
+  staged_ = true;
+}
+
+int OApplication::prMenuItem() {
+  if (iMenuItem.empty()) return -1;
+  const int id = iMenuItem.back();
+  iMenuItem.pop_back();
+  return id;
+}
+
+void OApplication::prMenuItem(int id) { iMenuItem.push_back(id); }
+
+void OApplication::Init() {
+  if (!stage()) return;
+  OGlobal::ClearLocalCache();
+  OWindow::Init();
+  iMenuItem.clear();
+  staged_ = true;
+  prVisible(true);
+}
+
+void OApplication::Free() {
+  OGlobal::ClearLocalCache();
+  StopListening();
+  iMenuItem.clear();
+  OWindow::Free();
+}
+
+void OApplication::InitStage(rt::Stage* given) {
+  rt::Stage* s = given ? given : stage();
+  if (!s) return;
+  OGlobal::prStage(s);
+  s->scaleMode("noScale");
+  s->align("TL");
+  OGlobal::Rescale(*this);
+  OGlobal::FPS(60);
+  if (listened_.lock().get() != s) StopListening();
+  s->addEventListener(rt::Event::RESIZE, this, &OApplication::StageResize);
+  s->addEventListener(rt::Event::DEACTIVATE, this, &OApplication::StageDeactivate);
+  s->addEventListener(rt::Event::ACTIVATE, this, &OApplication::StageActivate);
+  listened_ = s->weak_from_this();
+}
+
+void OApplication::StopListening() {
+  auto s = listened_.lock();
+  if (!s) return;
+  s->removeEventListener(rt::Event::RESIZE, this, &OApplication::StageResize);
+  s->removeEventListener(rt::Event::DEACTIVATE, this, &OApplication::StageDeactivate);
+  s->removeEventListener(rt::Event::ACTIVATE, this, &OApplication::StageActivate);
+  s->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &OApplication::StagePointerDown);
+  listened_.reset();
+}
+
+void OApplication::OnResize(rt::Event* event) {
+  Free();
+  InitStage();
+  Init();
+}
+
+void OApplication::StageResize(rt::Event& e) {
+  if (!OGlobal::IsLock()) OnResize(&e);
+}
+
+void OApplication::StageDeactivate(rt::Event& e) {
+  OStatisticSystem::pauseSession();
+  SoundOffFocus(true);
+  // A sound restore still waiting for the first tap after an earlier return is dropped.
+  if (auto s = listened_.lock()) s->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &OApplication::StagePointerDown);
+  if (OGlobal::IsLock()) return;
+  if (showMoreGames()) showMoreGames()();
+  OnDeactivate(&e);
+}
+
+void OApplication::StageActivate(rt::Event& e) {
+  OStatisticSystem::resumeSession();
+  if (android()) {
+    if (auto s = listened_.lock())
+      s->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &OApplication::StagePointerDown);
+    OMobileSupportSystem::setOrientation(OMobileSupportSystem::orientationStart);
+  } else {
+    SoundOffFocus(false);
+  }
+  if (!OGlobal::IsLock()) OnActivate(&e);
+}
+
+void OApplication::StagePointerDown(rt::MouseEvent&) {
+  if (auto s = listened_.lock()) s->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &OApplication::StagePointerDown);
+  SoundOffFocus(false);
+}
+
+void OApplication::SoundOffFocus(bool mute) {
+  if (mute == mutedForFocus_) return;
+  mutedForFocus_ = mute;
+  if (mute) {
+    lastMute_ = muteAccess().get();
+    muteAccess().set(true);
+  } else {
+    muteAccess().set(lastMute_);
+  }
+}

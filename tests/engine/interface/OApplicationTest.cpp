@@ -1,0 +1,262 @@
+#include "engine/interface/OApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../EngineFixture.h"
+#include "engine/core/OStatisticSystem.h"
+#include "engine/interface/OAlert.h"
+#include "engine/interface/ODialog.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class RecordingAnalytics : public OStatisticSystem::Client {
+ public:
+  explicit RecordingAnalytics(Log* log) : log_(log) {}
+  void startSession() override { log_->push_back("resume"); }
+  void endSession() override { log_->push_back("pause"); }
+  void logEvent(const std::string& name, const rt::Value&) override { log_->push_back(name); }
+
+ private:
+  Log* log_;
+};
+
+class Shell : public OApplication {
+ public:
+  explicit Shell(Log* log) : OApplication("Coilrun"), log_(log) {}
+  using OApplication::OnResize;
+
+ protected:
+  void OnDeactivate(rt::Event*) override { log_->push_back("OnDeactivate"); }
+  void OnActivate(rt::Event*) override { log_->push_back("OnActivate"); }
+
+ private:
+  Log* log_;
+};
+
+class OApplicationTest : public EngineFixture {
+ protected:
+  explicit OApplicationTest(const char* os = "Linux 6.1") : EngineFixture(800, 600, os) {
+    OStatisticSystem::setClient(std::make_shared<RecordingAnalytics>(&log));
+    OApplication::SetMuteAccess([this] { return muted; }, [this](bool m) { muted = m; });
+    OApplication::SetShowMoreGames([this] { log.push_back("moreGames"); });
+  }
+  ~OApplicationTest() override {
+    OStatisticSystem::setClient(nullptr);
+    OApplication::SetMuteAccess([] { return false; }, [](bool) {});
+    OApplication::SetShowMoreGames(nullptr);
+  }
+  std::shared_ptr<Shell> MakeShell() { return OApplication::CreateOnStage<Shell>(stage(), &log); }
+
+  Log log;
+  bool muted = false;
+};
+
+TEST_F(OApplicationTest, ConstructionOnTheStageSetsUpTheDesignFrame) {
+  stage().resize(1280, 720);
+  auto app = MakeShell();
+  EXPECT_EQ(OApplication::sInstance, app.get());
+  EXPECT_EQ(OGlobal::AppName(), "Dunmarsh_Coilrun");
+  EXPECT_EQ(OGlobal::prStage(), &stage());
+  EXPECT_DOUBLE_EQ(OGlobal::Scale(), 1.2);
+  EXPECT_EQ(app->x(), 160);
+  EXPECT_EQ(app->prX(), 0);
+  EXPECT_TRUE(app->IsBuilt());
+  EXPECT_EQ(stage().frameRate(), 60);
+  EXPECT_FALSE(app->iAManager);  // no animator set: shows and hides at once
+}
+
+TEST_F(OApplicationTest, TheWindowIdStackPopsLastFirstAndARebuildEmptiesIt) {
+  auto app = MakeShell();
+  app->prMenuItem(5);
+  app->prMenuItem(7);
+  EXPECT_EQ(app->prMenuItem(), 7);
+  EXPECT_EQ(app->prMenuItem(), 5);
+  EXPECT_EQ(app->prMenuItem(), -1);
+  app->prMenuItem(3);
+  app->OnResize(nullptr);
+  EXPECT_EQ(app->prMenuItem(), -1);
+  EXPECT_TRUE(app->IsBuilt());
+}
+
+TEST_F(OApplicationTest, AStageResizeRebuildsUnlessTheLockIsHeld) {
+  auto app = MakeShell();
+  app->prMenuItem(4);
+  OGlobal::Lock(false);
+  stage().resize(1280, 720);
+  EXPECT_EQ(OGlobal::Scale(), 1);
+  EXPECT_EQ(app->prMenuItem(), 4);
+  OGlobal::Unlock();
+  app->prMenuItem(4);
+  stage().resize(1024, 768);
+  EXPECT_DOUBLE_EQ(OGlobal::Scale(), 1.28);
+  EXPECT_EQ(app->prMenuItem(), -1);
+}
+
+// A root whose build waits for its content, as the game's root does.
+class WaitingRoot : public OApplication {
+ public:
+  WaitingRoot() : OApplication("Coilrun") {}
+  void Init() override {
+    ++inits;
+    if (ready) OApplication::Init();
+  }
+  // The stage's own resize events change nothing.
+  void OnResize(rt::Event* event) override {
+    if (!event) OApplication::OnResize(event);
+  }
+  bool ready = false;
+  int inits = 0;
+};
+
+TEST_F(OApplicationTest, ARootThatWaitsIsSetUpAgainAtItsFirstFrame) {
+  auto root = OApplication::CreateOnStage<WaitingRoot>(stage());
+  EXPECT_EQ(root->inits, 1);
+  EXPECT_FALSE(root->IsBuilt());
+  stage().resize(1280, 720);  // the stage's size changes before the first frame
+  frame();
+  EXPECT_EQ(root->inits, 2);
+  EXPECT_DOUBLE_EQ(OGlobal::Scale(), 1.2);
+  frame();
+  EXPECT_EQ(root->inits, 2);  // only once
+  root->ready = true;
+  root->Init();
+  EXPECT_TRUE(root->IsBuilt());
+}
+
+struct LeaveCase {
+  const char* os;
+  bool locked;
+  Log afterLeaving;
+  Log afterReturning;
+  bool mutedAfterReturn;  // before any tap
+};
+
+class LeaveReturnTest : public OApplicationTest, public ::testing::WithParamInterface<LeaveCase> {
+ protected:
+  LeaveReturnTest() : OApplicationTest(GetParam().os) {}
+};
+
+TEST_P(LeaveReturnTest, LeavingAndReturning) {
+  const LeaveCase& c = GetParam();
+  auto app = MakeShell();
+  if (c.locked) OGlobal::Lock(false);
+  stage().deactivate();
+  EXPECT_EQ(log, c.afterLeaving);
+  EXPECT_TRUE(muted);
+  log.clear();
+  stage().activate();
+  EXPECT_EQ(log, c.afterReturning);
+  EXPECT_EQ(muted, c.mutedAfterReturn);
+  platform->pointerDown(10, 10);
+  EXPECT_FALSE(muted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeaveReturnTest,
+    ::testing::Values(LeaveCase{"Linux", false, {"pause", "moreGames", "OnDeactivate"}, {"resume", "OnActivate"}, true},
+                      LeaveCase{"Linux", true, {"pause"}, {"resume"}, true},
+                      LeaveCase{"Windows", false, {"pause", "moreGames", "OnDeactivate"}, {"resume", "OnActivate"}, false},
+                      LeaveCase{"Windows", true, {"pause"}, {"resume"}, false}));
+
+TEST_F(OApplicationTest, TheSoundRestoreKeepsTheStateBeforeTheFirstLeave) {
+  auto app = MakeShell();
+  stage().deactivate();
+  stage().activate();
+  stage().deactivate();  // before the tap: the waiting restore is dropped
+  stage().activate();
+  platform->pointerDown(10, 10);
+  EXPECT_FALSE(muted);
+
+  muted = true;  // muted by the player before leaving
+  stage().deactivate();
+  stage().activate();
+  platform->pointerDown(10, 10);
+  EXPECT_TRUE(muted);
+}
+
+TEST_F(OApplicationTest, NoAnalyticsClientNoCalls) {
+  OStatisticSystem::setClient(nullptr);
+  auto app = MakeShell();
+  stage().deactivate();
+  stage().activate();
+  EXPECT_EQ(log, (Log{"moreGames", "OnDeactivate", "OnActivate"}));
+}
+
+rt::Value ButtonRow(int index) {
+  static const rt::Value f = OSprite::Factory([](const rt::Array& row) {
+    auto b = OIObject::Create<OIObject>();
+    b->graphics().beginFill(0);
+    b->graphics().drawRect(0, 0, 100, 40);
+    return b;
+  });
+  return rt::makeArray({f, "iButtons", index, true});
+}
+
+class Layer : public OWindow {
+ public:
+  Layer() : OWindow(nullptr) {}
+  void OnPress(rt::Event*, const rt::Value& object) override { received.push_back(object); }
+  std::vector<rt::Value> received;
+};
+
+struct AlertCase {
+  const char* name;
+  rt::Value messages;
+  int pressed;  // button index, or -1 for an unbound object
+  bool hidden;
+  int pushed;
+};
+
+TEST_F(OApplicationTest, AlertButtonsSendTheirMessages) {
+  auto app = MakeShell();
+  const rt::Value rows = rt::makeArray({ButtonRow(0), ButtonRow(1)});
+  const AlertCase cases[] = {
+      {"first of two messages", rt::makeArray({21, 22}), 0, true, 21},
+      {"second", rt::makeArray({21, 22}), 1, true, 22},
+      {"an unbound object", rt::makeArray({21, 22}), -1, false, -1},
+      {"a button without message", rt::makeArray({21}), 1, false, -1},
+      {"no message list", nullptr, 0, true, -1},
+      {"an empty list", rt::makeArray(), 0, false, -1},
+  };
+  for (const AlertCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto layer = std::make_shared<rt::Sprite>();  // a plain layer: messages go to the stack
+    auto alert = OIObject::Create<OAlert>(rows, c.messages);
+    layer->addChild(alert);
+    ASSERT_EQ(alert->iButtons.size(), 2u);
+    const rt::Value object = c.pressed < 0 ? OIObject::Ref(std::make_shared<rt::Sprite>())
+                                           : OIObject::Ref(alert->iButtons[c.pressed]);
+    alert->OnPress(nullptr, object);
+    EXPECT_EQ(!alert->prVisible(), c.hidden);
+    EXPECT_EQ(app->prMenuItem(), c.pushed);
+  }
+  auto parent = OIObject::Create<Layer>();
+  auto alert = OIObject::Create<OAlert>(rows, rt::makeArray({"yes", "no"}));
+  parent->addChild(alert);
+  alert->OnPress(nullptr, OIObject::Ref(alert->iButtons[1]));
+  ASSERT_EQ(parent->received.size(), 1u);
+  EXPECT_EQ(parent->received[0], rt::Value("no"));
+  EXPECT_EQ(app->prMenuItem(), -1);
+}
+
+TEST_F(OApplicationTest, ADialogOpensCentredAndFadesIn) {
+  auto d = OIObject::Create<ODialog>(rt::makeArray({Bound(RectRow(200, 100), nullptr, 0, true)}));
+  EXPECT_EQ(d->prX(), 300);
+  EXPECT_EQ(d->prY(), 250);
+  EXPECT_TRUE(d->prVisible());
+  EXPECT_FALSE(d->visible());  // until its show animator starts
+  frame();
+  EXPECT_TRUE(d->visible());
+  EXPECT_EQ(d->alpha(), 0);
+  frame();
+  EXPECT_EQ(d->alpha(), 1);
+  frame();
+  EXPECT_FALSE(d->prAnimation());
+}
+
+}  // namespace
