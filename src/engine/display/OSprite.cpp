@@ -25,7 +25,7 @@ std::shared_ptr<rt::DisplayObject> OSprite::CallRow(const rt::Value& row) {
 
 std::shared_ptr<OSprite> OSprite::Make(const rt::Array& row) {
   auto sprite = std::make_shared<OSprite>();
-  if (const rt::Array& rows = row->get(1).array())
+  if (const rt::Array rows = row->get(1).array())
     for (const rt::Value& spriteRow : rows->items)
       if (auto child = CallRow(spriteRow)) sprite->addChild(child);
   sprite->Pos(row->get(2).toNumber(), row->get(3).toNumber());

@@ -179,7 +179,7 @@ TEST_P(CatchUpTest, WorkAndStepRunOncePerWholeFrameOfTheGapUpToFour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, CatchUpTest,
-                         ::testing::Values(GapCase{16, 0 + 1}, GapCase{25, 1}, GapCase{33, 1}, GapCase{34, 2},
+                         ::testing::Values(GapCase{16, 1}, GapCase{25, 1}, GapCase{33, 1}, GapCase{34, 2},
                                            GapCase{40, 2}, GapCase{50, 3}, GapCase{100, 4}, GapCase{200, 4}));
 
 TEST_F(OIObjectTest, EachObjectMeasuresItsOwnTime) {
