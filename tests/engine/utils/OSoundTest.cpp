@@ -6,37 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "SoundFixture.h"
 #include "engine/utils/OTrace.h"
-#include "runtime/audio/RecordingAudioBackend.h"
-#include "runtime/audio/SilentAudioBackend.h"
-#include "runtime/audio/SoundMixer.h"
 #include "runtime/core/Clock.h"
-#include "runtime/core/FrameLoop.h"
 #include "runtime/core/VirtualClock.h"
-#include "runtime/io/AssetFiles.h"
 
 namespace {
 
 class OSoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    rt::FrameLoop::instance().clearPosted();
     rt::setClock(clock);
-    rt::AssetFiles::instance().root(GNAW_TEST_DATA "/sounds");
-    auto b = std::make_unique<rt::RecordingAudioBackend>();
-    backend = b.get();
-    rt::SoundMixer::setBackend(std::move(b));
-    OSound::Reset();
-    OSound::Mute(false);
+    sound.install();
+    backend = sound.backend;
   }
-  void TearDown() override {
-    OSound::Reset();
-    OSound::Mute(false);
-    rt::SoundMixer::setBackend(std::make_unique<rt::SilentAudioBackend>());
-    rt::FrameLoop::instance().clearPosted();
-    rt::AssetFiles::instance().root(rt::AssetFiles::defaultRoot());
-    rt::setClock(nullptr);
-  }
+  void TearDown() override { rt::setClock(nullptr); }
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
       clock->advance(16);
@@ -61,6 +45,7 @@ class OSoundTest : public ::testing::Test {
   }
 
   std::shared_ptr<rt::VirtualClock> clock = std::make_shared<rt::VirtualClock>();
+  RecordingSound sound;
   rt::RecordingAudioBackend* backend = nullptr;
   OTrace::Capture trace;
 };

@@ -1,0 +1,33 @@
+#pragma once
+// The clip rasteriser: every frame of a vector clip drawn once, at the size
+// and scale the clip has when it is handed over, into equally sized
+// transparent bitmaps, and where those bitmaps sit relative to the clip's
+// registration point. Every player made from one converter shows the same
+// bitmaps; none of them disposes of them.
+#include <memory>
+#include <vector>
+
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Rectangle.h"
+
+namespace rt {
+class MovieClip;
+}
+
+class SBitmapConvert {
+ public:
+  // Draws frames 1 to maxFrames of `clip` (-1: all of them; 0 or less: none)
+  // with a margin of `border` pixels. The clip leaves its former parent for a
+  // holder that stands on the stage while the frames are drawn, and is left
+  // stopped. Without a clip nothing is drawn.
+  explicit SBitmapConvert(const std::shared_ptr<rt::MovieClip>& clip, double border = 1, int maxFrames = -1);
+
+  // The frame bitmaps in frame order, all of one size. The content touches
+  // their top-left corner; the whole margin of twice the border lies along
+  // the right and bottom edges.
+  std::vector<std::shared_ptr<rt::BitmapData>> iList;
+  // x, y: the bitmaps' top-left corner from the clip's registration point,
+  // one border up and left of the union of the frames' bounds; width,
+  // height: the bitmaps' size. In the units of the clip's parent.
+  rt::Rectangle iSize;
+};
