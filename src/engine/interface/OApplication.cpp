@@ -3,20 +3,10 @@
 #include "engine/core/OGlobal.h"
 #include "engine/core/OMobileSupportSystem.h"
 #include "engine/core/OStatisticSystem.h"
+#include "engine/utils/OSound.h"
 #include "runtime/display/Stage.h"
 
 namespace {
-struct MuteAccess {
-  std::function<bool()> get;
-  std::function<void(bool)> set;
-};
-
-MuteAccess& muteAccess() {
-  static bool ownFlag = false;
-  static MuteAccess access{[] { return ownFlag; }, [](bool m) { ownFlag = m; }};
-  return access;
-}
-
 std::function<void()>& showMoreGames() {
   static std::function<void()> show;
   return show;
@@ -33,10 +23,6 @@ OApplication::~OApplication() {
 }
 
 void OApplication::AddToStage(rt::Stage& stage, const std::shared_ptr<OApplication>& app) { stage.addChild(app); }
-
-void OApplication::SetMuteAccess(std::function<bool()> get, std::function<void(bool)> set) {
-  muteAccess() = {std::move(get), std::move(set)};
-}
 
 void OApplication::SetShowMoreGames(std::function<void()> show) { showMoreGames() = std::move(show); }
 
@@ -149,9 +135,9 @@ void OApplication::SoundOffFocus(bool mute) {
   if (mute == mutedForFocus_) return;
   mutedForFocus_ = mute;
   if (mute) {
-    lastMute_ = muteAccess().get();
-    muteAccess().set(true);
+    lastMute_ = OSound::Mute();
+    OSound::Mute(true);
   } else {
-    muteAccess().set(lastMute_);
+    OSound::Mute(lastMute_);
   }
 }

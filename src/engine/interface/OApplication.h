@@ -60,13 +60,10 @@ class OApplication : public OWindow {
   void InitStage(rt::Stage* stage = nullptr);
   // The full rebuild: Free, InitStage, Init. `event` is null when called directly.
   virtual void OnResize(rt::Event* event);
-  // Mutes for leaving (true) and restores the earlier state (false); a
-  // repeated call with the same value changes nothing.
+  // Mutes the sound (OSound::Mute) for leaving (true) and restores the
+  // state it had before (false); a repeated call with the same value changes
+  // nothing.
   void SoundOffFocus(bool mute);
-
-  // Where the shell reads and sets the sound's mute state. The sound facade
-  // installs itself here; until then the shell keeps a flag of its own.
-  static void SetMuteAccess(std::function<bool()> get, std::function<void(bool)> set);
 
   // How the shell asks the support system for the cross-promotion window
   // when the application is left (OSupportSystem::showMoreGames, which opens

@@ -9,6 +9,9 @@
 #include "engine/core/OStatisticSystem.h"
 #include "engine/interface/OAlert.h"
 #include "engine/interface/ODialog.h"
+#include "engine/utils/OSound.h"
+#include "runtime/audio/SilentAudioBackend.h"
+#include "runtime/audio/SoundMixer.h"
 
 namespace {
 
@@ -42,18 +45,18 @@ class OApplicationTest : public EngineFixture {
  protected:
   explicit OApplicationTest(const char* os = "Linux 6.1") : EngineFixture(800, 600, os) {
     OStatisticSystem::setClient(std::make_shared<RecordingAnalytics>(&log));
-    OApplication::SetMuteAccess([this] { return muted; }, [this](bool m) { muted = m; });
+    rt::SoundMixer::setBackend(std::make_unique<rt::SilentAudioBackend>());
+    OSound::Mute(false);
     OApplication::SetShowMoreGames([this] { log.push_back("moreGames"); });
   }
   ~OApplicationTest() override {
     OStatisticSystem::setClient(nullptr);
-    OApplication::SetMuteAccess([] { return false; }, [](bool) {});
+    OSound::Mute(false);
     OApplication::SetShowMoreGames(nullptr);
   }
   std::shared_ptr<Shell> MakeShell() { return OApplication::CreateOnStage<Shell>(stage(), &log); }
 
   Log log;
-  bool muted = false;
 };
 
 TEST_F(OApplicationTest, ConstructionOnTheStageSetsUpTheDesignFrame) {
@@ -147,13 +150,13 @@ TEST_P(LeaveReturnTest, LeavingAndReturning) {
   if (c.locked) OGlobal::Lock(false);
   stage().deactivate();
   EXPECT_EQ(log, c.afterLeaving);
-  EXPECT_TRUE(muted);
+  EXPECT_TRUE(OSound::Mute());
   log.clear();
   stage().activate();
   EXPECT_EQ(log, c.afterReturning);
-  EXPECT_EQ(muted, c.mutedAfterReturn);
+  EXPECT_EQ(OSound::Mute(), c.mutedAfterReturn);
   platform->pointerDown(10, 10);
-  EXPECT_FALSE(muted);
+  EXPECT_FALSE(OSound::Mute());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -170,13 +173,13 @@ TEST_F(OApplicationTest, TheSoundRestoreKeepsTheStateBeforeTheFirstLeave) {
   stage().deactivate();  // before the tap: the waiting restore is dropped
   stage().activate();
   platform->pointerDown(10, 10);
-  EXPECT_FALSE(muted);
+  EXPECT_FALSE(OSound::Mute());
 
-  muted = true;  // muted by the player before leaving
+  OSound::Mute(true);  // muted by the player before leaving
   stage().deactivate();
   stage().activate();
   platform->pointerDown(10, 10);
-  EXPECT_TRUE(muted);
+  EXPECT_TRUE(OSound::Mute());
 }
 
 TEST_F(OApplicationTest, NoAnalyticsClientNoCalls) {
