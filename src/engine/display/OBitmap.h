@@ -1,0 +1,75 @@
+#pragma once
+// A positioned bitmap: shows a raster (OBM) at a logical point of the design
+// frame. The device position is the point x Scale plus the raster's offset,
+// so a bitmap shown at the point it was rendered for stands on whole pixels
+// with the shape's fraction of a pixel painted into the picture.
+//
+// Every text and frame of the game is one of these. Two OBitmaps may share a
+// raster (CopyFrom); Clone copies it.
+#include <memory>
+#include <string>
+
+#include "engine/display/IDisplayObject.h"
+#include "engine/display/OBM.h"
+#include "runtime/core/Value.h"
+#include "runtime/display/Bitmap.h"
+
+class OBitmap : public rt::Bitmap, public IDisplayObject {
+ public:
+  explicit OBitmap(std::shared_ptr<OBM> obm = nullptr, double x = 0, double y = 0);
+
+  double iX = 0;  // logical position
+  double iY = 0;
+  std::shared_ptr<OBM> iOBM;
+
+  double prX() const override { return iX; }
+  void prX(double x) override;
+  double prY() const override { return iY; }
+  void prY(double y) override;
+  // The bare shape's size in logical units: effects and free border excluded.
+  double prWidth() const override;
+  double prHeight() const override;
+  bool prVisible() const override { return visible(); }
+  void prVisible(bool v) override { visible(v); }
+  void Pos(double x, double y) override;
+  void Move(double dx, double dy) override;
+
+  // Shows the raster (none: nothing) at the stored position.
+  void Init(std::shared_ptr<OBM> obm);
+  const std::shared_ptr<OBM>& prOBM() const { return iOBM; }
+  void prOBM(std::shared_ptr<OBM> obm) { Init(std::move(obm)); }
+  std::shared_ptr<OBitmap> Clone() const;
+  // Takes the other's position and its raster, shared.
+  void CopyFrom(const OBitmap& other);
+  void Clear() { Init(nullptr); }
+
+  // Makers on a sprite (a display object value, or a class of which a new
+  // instance is made); nothing in the game uses them, the layout factories
+  // go through ODisplay.
+  // [not read, raster row, x, y]: raster row[0] builds the raster from the raster row.
+  static std::shared_ptr<OBitmap> Make(const rt::Array& row);
+  static std::shared_ptr<OBitmap> MakeTmp(const rt::Value& sprite, double scale = 1, double x = 0, double y = 0,
+                                          double border = 0);
+  // [not read, sprite, scale, x, y]
+  static std::shared_ptr<OBitmap> MakeP(const rt::Array& row);
+  static std::shared_ptr<OBitmap> MakeEffect(const rt::Value& sprite, double scale, const std::string& effect,
+                                             const std::string& color, const std::string& preset,
+                                             double presetScale = 1, double x = 0, double y = 0);
+  // [not read, sprite, scale, effect, colour, preset, preset scale, x, y]
+  static std::shared_ptr<OBitmap> MakeEffectP(const rt::Array& row);
+  // [not read, sprite, child index, scale, effect, colour, preset, preset scale]
+  static std::shared_ptr<OBitmap> MakeEffectFromListP(const rt::Array& row);
+  // [not read, w, h, corner, effect, colour, preset, preset scale, x, y]
+  static std::shared_ptr<OBitmap> MakeRoundRectEffectP(const rt::Array& row);
+  // [not read, w, h, corner, thickness, effect, colour, preset, preset scale, x, y]
+  static std::shared_ptr<OBitmap> MakeRoundRectBorderEffectP(const rt::Array& row);
+  // [not read, sprite, scale, effect, colour, preset, preset scale, w, h, x, y]
+  static std::shared_ptr<OBitmap> MakeEffectInRectP(const rt::Array& row);
+  // [not read, font, size, spacing, text, effect, colour, preset, preset scale, x, y]
+  static std::shared_ptr<OBitmap> MakeEffectTextP(const rt::Array& row);
+  // [not read, font, size, spacing, text, effect, colour, preset, preset scale, w, h, x, y]
+  static std::shared_ptr<OBitmap> MakeEffectTextInRectP(const rt::Array& row);
+
+ private:
+  void place();
+};

@@ -1,0 +1,16 @@
+#include "engine/display/effects/OEffect.h"
+
+void OEffect::RegisterColor(const std::string& name, rt::Record color) { iColors[name] = std::move(color); }
+void OEffect::RegisterFilter(const std::string& name, rt::Record preset) { iFilters[name] = std::move(preset); }
+void OEffect::Init(const std::string&, const std::string&, double) {}
+std::shared_ptr<OBM> OEffect::Apply(const rt::Value&, double, double, double) { return nullptr; }
+
+namespace {
+rt::Record Find(const std::unordered_map<std::string, rt::Record>& table, const std::string& name) {
+  auto it = table.find(name);
+  return it == table.end() ? nullptr : it->second;
+}
+}  // namespace
+
+rt::Record OEffect::Color(const std::string& name) const { return Find(iColors, name); }
+rt::Record OEffect::Filter(const std::string& name) const { return Find(iFilters, name); }

@@ -1,0 +1,119 @@
+#include "engine/display/effects/OEffects.h"
+
+#include <cstdio>
+#include <unordered_map>
+
+#include "engine/core/OGlobal.h"
+#include "engine/display/ODisplay.h"
+
+namespace {
+
+std::unordered_map<std::string, std::shared_ptr<OEffect>>& Table() {
+  static std::unordered_map<std::string, std::shared_ptr<OEffect>> table;
+  return table;
+}
+
+// Framing characters of keys; a text part never carries them unescaped.
+constexpr char kEscape = '\x1B';
+constexpr char kOpen = '\x1C';
+constexpr char kClose = '\x1D';
+constexpr char kSeparator = '\x1F';
+const std::string kFunctionsIndex = "functionsIndex";
+
+void AppendText(std::string& key, const std::string& text) {
+  for (char c : text) {
+    if (c == kEscape || c == kOpen || c == kClose || c == kSeparator) key += kEscape;
+    key += c;
+  }
+}
+
+int FunctionNumber(const rt::Function& f) {
+  auto& cache = OGlobal::LocalCache();
+  char name[64];
+  std::snprintf(name, sizeof name, "%c%cfunction %p", kOpen, kOpen, static_cast<const void*>(f.get()));
+  auto it = cache.find(name);
+  if (it != cache.end()) return it->second.toInt();
+  const int number = cache[kFunctionsIndex].toInt() + 1;
+  cache[kFunctionsIndex] = number;
+  cache[name] = number;
+  return number;
+}
+
+void Encode(std::string& key, const rt::Value& v) {
+  if (v.isFunction()) {
+    key += std::to_string(FunctionNumber(v.function()));
+  } else if (v.isClass()) {
+    AppendText(key, v.classRef() ? v.classRef()->name : std::string());
+  } else if (v.isArray()) {
+    key += kOpen;
+    const rt::Array& a = v.array();
+    for (size_t i = 0; i < a->size(); ++i) {
+      if (i > 0) key += kSeparator;
+      Encode(key, a->get(i));
+    }
+    key += kClose;
+  } else {
+    AppendText(key, v.toString());
+  }
+}
+
+std::shared_ptr<OBM> Render(const rt::Array& r) {
+  std::shared_ptr<OEffect> effect = OEffects::GetEffect(r->get(3).toString());
+  if (!effect) return nullptr;
+  effect->Init(r->get(4).toString(), r->get(5).toString(), r->get(6).toNumber());
+  return effect->Apply(r->get(1), r->get(2).toNumber(), r->get(7).toNumber(), r->get(8).toNumber());
+}
+
+}  // namespace
+
+void OEffects::RegisterEffect(const std::string& name, std::shared_ptr<OEffect> effect) {
+  Table()[name] = std::move(effect);
+}
+
+void OEffects::RegisterColor(const std::string& effect, const std::string& name, rt::Record color) {
+  if (auto e = GetEffect(effect)) e->RegisterColor(name, std::move(color));
+}
+
+void OEffects::RegisterFilter(const std::string& effect, const std::string& name, rt::Record preset) {
+  if (auto e = GetEffect(effect)) e->RegisterFilter(name, std::move(preset));
+}
+
+std::shared_ptr<OEffect> OEffects::GetEffect(const std::string& name) {
+  auto it = Table().find(name);
+  return it == Table().end() ? nullptr : it->second;
+}
+
+std::string OEffects::Key(const rt::Value& value) {
+  std::string key;
+  Encode(key, value);
+  return key;
+}
+
+std::shared_ptr<OBM> OEffects::Make(const rt::Array& record) {
+  if (!record) return nullptr;
+  if (!OGlobal::LocalCacheEnabled() || !OGlobal::UseLocalCache()) return Render(record);
+  const std::string key = Key(record);
+  auto& cache = OGlobal::LocalCache();
+  auto it = cache.find(key);
+  std::shared_ptr<OBM> master;
+  if (it != cache.end() && !it->second.isNull()) {
+    master = it->second.object<OBM>();
+  } else {
+    master = Render(record);
+    if (!master) return nullptr;
+    cache[key] = rt::Value::object(master);
+  }
+  // The cache keeps the master; every caller may draw into its own copy.
+  return master ? master->Clone() : nullptr;
+}
+
+std::shared_ptr<OBM> OEffects::Apply(const rt::Value& sprite, double shapeScale, const std::string& effect,
+                                     const std::string& color, const std::string& preset, double presetScale,
+                                     double x, double y) {
+  std::shared_ptr<OEffect> e = GetEffect(effect);
+  if (!e) return nullptr;
+  e->Init(color, preset, presetScale);
+  return e->Apply(rt::makeArray({ODisplay::SpriteLibF(), sprite}), shapeScale, x, y);
+}
+
+void OEffects::Reset() { Table().clear(); }
