@@ -1,0 +1,184 @@
+"""The level as the generator sees it, the game's step rules for replaying a
+solution, and the pack file writer.
+
+The rules here mirror the game's rules core (neighbours, the bag's push
+target, jars, cheese); the generator uses them only to place pieces sensibly
+and to count what a solution does (bags pushed, cheese eaten, jars passed).
+Whether a level is solvable, and how well, is always asked of the level tool.
+"""
+from dataclasses import dataclass, field
+
+
+def candidates(grid, r, c):
+    """Neighbour cells in the order the game tries them."""
+    if grid == "sq":
+        return [(r - 1, c), (r, c + 1), (r + 1, c), (r, c - 1)]
+    if c % 2 == 0:
+        return [(r - 1, c), (r - 1, c + 1), (r, c + 1), (r + 1, c), (r, c - 1), (r - 1, c - 1)]
+    return [(r - 1, c), (r, c + 1), (r + 1, c + 1), (r + 1, c), (r + 1, c - 1), (r, c - 1)]
+
+
+def push_target(grid, head, bag):
+    r, c = 2 * bag[0] - head[0], 2 * bag[1] - head[1]
+    if grid == "hex" and head[1] != bag[1]:
+        r += -1 if bag[1] % 2 == 0 else 1
+    return (r, c)
+
+
+@dataclass
+class Level:
+    grid: str  # "sq" or "hex"
+    cols: int
+    rows: int
+    mice: list  # each a list of (row, col), head first
+    exit: tuple
+    pots: list = field(default_factory=list)
+    bags: list = field(default_factory=list)
+    cheese: list = field(default_factory=list)
+    jars: list = field(default_factory=list)  # (mouse id, row, col)
+    help: bool = False
+    help_index: int = -1
+    note: str = ""
+
+    def on_board(self, cell):
+        return 0 <= cell[0] < self.rows and 0 <= cell[1] < self.cols
+
+    def cells(self):
+        return [(r, c) for r in range(self.rows) for c in range(self.cols)]
+
+    def occupied(self):
+        """Every cell that holds a piece or a segment."""
+        out = set(self.pots) | set(self.bags) | set(self.cheese) | {(r, c) for _, r, c in self.jars}
+        for m in self.mice:
+            out |= set(m)
+        return out
+
+    def signature(self):
+        return (self.grid, self.cols, self.rows, tuple(tuple(m) for m in self.mice), self.exit,
+                tuple(sorted(self.pots)), tuple(sorted(self.bags)), tuple(sorted(self.cheese)),
+                tuple(sorted(self.jars)))
+
+    def copy(self):
+        return Level(self.grid, self.cols, self.rows, [list(m) for m in self.mice], self.exit, list(self.pots),
+                     list(self.bags), list(self.cheese), list(self.jars), self.help, self.help_index, self.note)
+
+
+class Play:
+    """A position of a level under the game's step rules."""
+
+    def __init__(self, level):
+        self.lv = level
+        self.mice = [list(m) for m in level.mice]
+        self.bags = list(level.bags)
+        self.cheese = set(level.cheese)
+        self.jars = {(r, c): i for i, r, c in level.jars}
+        self.pots = set(level.pots)
+        self.pushes = self.eaten = self.jar_steps = 0
+
+    def segment_at(self, cell):
+        return any(cell in m for m in self.mice)
+
+    def blocked_for_bag(self, cell):
+        return (not self.lv.on_board(cell) or self.segment_at(cell) or cell in self.pots or cell in self.bags
+                or cell in self.cheese or cell in self.jars)
+
+    def targets(self, mouse):
+        head = self.mice[mouse][0]
+        out = []
+        for c in candidates(self.lv.grid, *head):
+            if not self.lv.on_board(c) or self.segment_at(c) or c in self.pots:
+                continue
+            if c in self.bags and self.blocked_for_bag(push_target(self.lv.grid, head, c)):
+                continue
+            if c in self.jars and self.jars[c] != mouse:
+                continue
+            out.append(c)
+        return out
+
+    def step(self, mouse, cell):
+        if cell not in self.targets(mouse):
+            return False
+        head = self.mice[mouse][0]
+        if cell in self.bags:
+            self.bags[self.bags.index(cell)] = push_target(self.lv.grid, head, cell)
+            self.pushes += 1
+        m = self.mice[mouse]
+        if cell in self.cheese:
+            self.cheese.discard(cell)
+            self.eaten += 1
+            m.append(m[-1])
+        m[1:] = m[:-1]
+        m[0] = cell
+        if cell in self.jars:
+            self.jar_steps += 1
+        return True
+
+    def won(self):
+        return self.mice[0][0] == self.lv.exit
+
+
+def replay(level, steps):
+    """Plays (mouse, row, col) steps; returns the Play, or None if a step is illegal."""
+    p = Play(level)
+    for mouse, r, c in steps:
+        if not p.step(mouse, (r, c)):
+            return None
+    return p
+
+
+def runs(steps):
+    """Moves as the game counts them: runs of steps of one mouse."""
+    n, last = 0, None
+    for s in steps:
+        if s[0] != last:
+            n, last = n + 1, s[0]
+    return n
+
+
+COLOURS = ["0xE8B04A", "0x7FB3D5", "0xC39BD3", "0x82E0AA", "0xF1948A", "0xF7DC6F"]
+
+
+def cells_text(cells):
+    return ";".join(f"{r},{c}" for r, c in cells)
+
+
+def level_xml(level, steps, indent="  "):
+    attrs = ""
+    if level.help:
+        attrs = f' help="1" helpIndex="{level.help_index}"'
+    i2 = indent * 2
+    lines = [f"{indent}<level{attrs}>",
+             f'{i2}<type value="{level.grid}"/>' + (
+                 f'<fsize value="{level.cols}"/>' if level.cols == level.rows else
+                 f'<fsizeX value="{level.cols}"/><fsizeY value="{level.rows}"/>') +
+             f'<number value="{len(level.mice)}"/>',
+             f'{i2}<pos value="{"&amp;".join(cells_text(m) for m in level.mice)}"/>',
+             f'{i2}<col value="{",".join(COLOURS[i % len(COLOURS)] for i in range(len(level.mice)))}"/>',
+             f'{i2}<expos value="{level.exit[0]},{level.exit[1]}"/><stpos value="{cells_text(level.pots)}"/>'
+             f'<lstpos value="{cells_text(level.bags)}"/><sbpos value="{cells_text(level.cheese)}"/>'
+             f'<gtpos value="{";".join(f"{i},{r},{c}" for i, r, c in level.jars)}"/>',
+             f"{i2}<record>"]
+    for k in range(0, len(steps), 4):
+        chunk = steps[k:k + 4]
+        lines.append(indent * 3 + "".join(f'<moveTo snakeId="{m}" toX="{r}" toY="{c}"/>' for m, r, c in chunk))
+    lines.append(f"{i2}</record>")
+    lines.append(f"{indent}</level>")
+    return "\n".join(lines)
+
+
+HEADER = ("<!-- format 5. Every setting is an empty element with its data in `value`. The keys keep their\n"
+          "     first names: pos = the mice, head first, cells \"row,col\" joined by \";\", mice by \"&\";\n"
+          "     col = mouse colours (unused); expos = the fridge door; stpos = saucepots (once \"stones\");\n"
+          "     lstpos = bags (once \"little stones\"); sbpos = cheese (once \"berries\"); gtpos = jars as\n"
+          "     \"mouse,row,col\" (once \"gates\"); fsize = a square board's side, else fsizeX columns and\n"
+          "     fsizeY rows; record/moveTo = the solution, one head step each, toX the row, toY the column. -->")
+
+
+def pack_xml(unlock, food, name, levels):
+    """levels: list of (Level, steps, note)."""
+    out = ["\ufeff" + HEADER, f'<pack unlockStars="{unlock}" indexImage="{food}" name="{name}">']
+    for lv, steps, note in levels:
+        out.append(f"  <!-- {note} -->")
+        out.append(level_xml(lv, steps))
+    out.append("</pack>")
+    return "\n".join(out) + "\n"
