@@ -1,0 +1,75 @@
+#include "engine/core/OStatisticLogClient.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "runtime/io/Storage.h"
+
+namespace {
+std::string jsonText(const std::string& text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  return out + "\"";
+}
+}  // namespace
+
+void OStatisticLogClient::startSession() {
+  if (!hasKey_ || inSession_) return;
+  append("\"session\":\"start\"");
+  inSession_ = true;
+}
+
+void OStatisticLogClient::endSession() {
+  if (!inSession_) return;
+  append("\"session\":\"end\"");
+  inSession_ = false;
+}
+
+void OStatisticLogClient::logEvent(const std::string& name, const rt::Value& parameters) {
+  std::string fields;
+  if (parameters.isRecord()) {
+    size_t counted = 0;
+    for (const auto& [key, value] : parameters.record()->fields) {
+      if (value.isNull()) throw std::invalid_argument("analytics parameter \"" + key + "\" has no value");
+      if (counted++ >= kMaxParameters) continue;
+      std::string text = value.toString();
+      if (key.size() > kMaxTextLength || text.size() > kMaxTextLength) continue;
+      if (!fields.empty()) fields += ',';
+      fields += jsonText(key) + ':' + jsonText(text);
+    }
+  }
+  if (name.size() > kMaxTextLength) return;
+  append("\"event\":" + jsonText(name) + ",\"parameters\":{" + fields + "}");
+}
+
+void OStatisticLogClient::append(const std::string& body) {
+  auto path = rt::Storage::resolve(fileName);
+  if (!path) throw std::runtime_error("no place for " + fileName);
+  std::error_code ec;
+  std::filesystem::create_directories(path->parent_path(), ec);
+  std::ofstream out(*path, std::ios::app | std::ios::binary);
+  using namespace std::chrono;
+  long long ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  out << "{\"time\":" << ms << ',' << body << "}\n";
+  out.flush();
+  if (!out) throw std::runtime_error("cannot write " + path->string());
+}

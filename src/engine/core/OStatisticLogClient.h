@@ -1,0 +1,39 @@
+#pragma once
+// The desktop's stand-in for the analytics service's client: sessions and
+// events are appended, one JSON object a line, to "analytics.log" in the
+// storage directory:
+//
+//   {"time":1718000000000,"session":"start"}
+//   {"time":1718000004211,"event":"btn_click","parameters":{"type":"options"}}
+//   {"time":1718000009874,"session":"end"}
+//
+// It keeps the service's limits: no event whose name has 255 characters or
+// more; at most 11 parameters, in the record's order, of which one whose key
+// or value has 255 characters or more is left out (it still counts); a
+// parameter without a value cannot be sent and throws, so the whole event is
+// lost. Without an application key no session starts. The key itself is
+// never written.
+#include <string>
+
+#include "engine/core/OStatisticSystem.h"
+
+class OStatisticLogClient : public OStatisticSystem::Client {
+ public:
+  static inline const std::string fileName = "analytics.log";
+  static constexpr size_t kMaxParameters = 11;
+  static constexpr size_t kMaxTextLength = 254;
+
+  void setApplicationKey(const std::string& key) override { hasKey_ = !key.empty(); }
+  void startSession() override;
+  void endSession() override;
+  // Throws std::invalid_argument for a parameter without a value and
+  // std::runtime_error when the log cannot be written.
+  void logEvent(const std::string& name, const rt::Value& parameters) override;
+
+  bool inSession() const { return inSession_; }
+
+ private:
+  void append(const std::string& body);
+  bool hasKey_ = false;
+  bool inSession_ = false;
+};
