@@ -31,9 +31,11 @@ struct State {
   Music music;
 };
 
+// Lives for the whole run and is never destroyed, so no sound outlives the
+// mixer at exit.
 State& state() {
-  static State s;
-  return s;
+  static State* s = new State;
+  return *s;
 }
 
 void onTrackLoaded();

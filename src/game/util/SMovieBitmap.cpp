@@ -28,9 +28,10 @@ struct Driver {
   std::map<std::string, std::shared_ptr<const SBitmapConvert>> iCache;
 };
 
+// Never destroyed: its players and their sounds must not outlive the mixer at exit.
 Driver& driver() {
-  static Driver d;
-  return d;
+  static Driver* d = new Driver;
+  return *d;
 }
 
 }  // namespace
