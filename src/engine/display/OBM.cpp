@@ -6,7 +6,6 @@
 
 #include "engine/core/OGlobal.h"
 #include "engine/display/OSprite.h"
-#include "runtime/render/Renderer.h"
 
 OBM::OBM(std::shared_ptr<rt::BitmapData> bm, double x, double y, double width, double height)
     : iBM(std::move(bm)), iX(x), iY(y), iWidth(width), iHeight(height) {}
@@ -46,20 +45,12 @@ Placed Place(const rt::Value& spriteRow, double shapeScale, double x, double y) 
   return p;
 }
 
-void DrawInto(rt::BitmapData& bm, const rt::DisplayObject& holder, double dx, double dy) {
-  cairo_t* cr = cairo_create(bm.surface());
-  cairo_translate(cr, dx, dy);
-  rt::Renderer::drawContents(cr, holder);
-  cairo_destroy(cr);
-  bm.markChanged();
-}
-
 std::shared_ptr<OBM> Finish(const Placed& p, double x, double y, double border) {
   const double scale = OGlobal::Scale();
   const rt::Rectangle& b = p.bounds;
   auto bm = OBM::NewBitmap(std::trunc(b.width + 4 + 2 * border), std::trunc(b.height + 4 + 2 * border));
   const double left = std::floor(b.x), top = std::floor(b.y);
-  DrawInto(*bm, *p.holder, 1 + border - left, 1 + border - top);
+  bm->draw(*p.holder, rt::Matrix(1, 0, 0, 1, 1 + border - left, 1 + border - top));
   return std::make_shared<OBM>(bm, left - x * scale - 1 - border, top - y * scale - 1 - border, b.width, b.height);
 }
 

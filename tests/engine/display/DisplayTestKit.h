@@ -1,8 +1,6 @@
 #pragma once
 // What the display-maker tests share: a game-like font class and a way to
 // render OBitmaps onto a plain background for looking at.
-#include <cairo.h>
-
 #include <memory>
 #include <string>
 
@@ -11,7 +9,6 @@
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TextField.h"
-#include "runtime/render/Renderer.h"
 #include "runtime/text/Fonts.h"
 
 // A font as the game passes it: a class whose every instance is a sprite
@@ -31,9 +28,6 @@ inline rt::Value TestFont() {
 inline std::shared_ptr<rt::BitmapData> RenderOn(const rt::DisplayObject& tree, int width, int height,
                                                 uint32_t background) {
   auto picture = rt::BitmapData::create(width, height, true, 0xFF000000u | background);
-  cairo_t* cr = cairo_create(picture->surface());
-  rt::Renderer::drawContents(cr, tree);
-  cairo_destroy(cr);
-  picture->markChanged();
+  picture->draw(tree);
   return picture;
 }
