@@ -22,6 +22,10 @@ struct Compositor::Entry {
     double linear[4] = {0, 0, 0, 0};
     std::shared_ptr<BitmapData> raster;
     int rasterX = 0, rasterY = 0;  // raster's top-left relative to the object's device origin
+    // A raster in one colour (most texts) is also kept as coverage alone,
+    // which blits at a quarter of the memory traffic.
+    std::shared_ptr<cairo_surface_t> coverage;
+    uint32_t coverageColor = 0;
 
     uint64_t tintKey = 0;
     ColorTransform tintCt;
@@ -116,6 +120,65 @@ Rectangle deviceBounds(const DisplayObject& obj, const Matrix& m) {
             r = unite(r, cb);
         }
     return r;
+}
+
+// The smallest rectangle holding every pixel that is not fully transparent.
+PixelRect inkOf(const BitmapData& bd) {
+    cairo_surface_t* s = bd.surface();
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    int l = bd.width(), t = bd.height(), r = -1, b = -1;
+    for (int y = 0; y < bd.height(); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < bd.width(); ++x)
+            if (row[x] >> 24) {
+                l = std::min(l, x);
+                r = std::max(r, x);
+                t = std::min(t, y);
+                b = std::max(b, y);
+            }
+    }
+    if (r < 0) return {0, 0, 0, 0};
+    return {l, t, r - l + 1, b - t + 1};
+}
+
+// When every pixel is one colour at some coverage, that coverage as an A8
+// surface (and the colour in `color`); null otherwise.
+std::shared_ptr<cairo_surface_t> coverageOf(const BitmapData& bd, uint32_t& color) {
+    cairo_surface_t* s = bd.surface();
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    uint32_t strongest = 0;
+    for (int y = 0; y < bd.height(); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < bd.width(); ++x)
+            if ((row[x] >> 24) > (strongest >> 24)) strongest = row[x];
+    }
+    if (strongest == 0) return nullptr;
+    const uint32_t rgb = unpremultiply(strongest) & 0xFFFFFF;
+    for (int y = 0; y < bd.height(); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < bd.width(); ++x) {
+            const uint32_t p = row[x], a = p >> 24;
+            if (a == 0) continue;
+            const uint32_t want = premultiply((a << 24) | rgb);
+            for (int sh = 0; sh < 24; sh += 8) {
+                int d = static_cast<int>((p >> sh) & 0xFF) - static_cast<int>((want >> sh) & 0xFF);
+                if (d > 1 || d < -1) return nullptr;
+            }
+        }
+    }
+    cairo_surface_t* a8 = cairo_image_surface_create(CAIRO_FORMAT_A8, bd.width(), bd.height());
+    unsigned char* out = cairo_image_surface_get_data(a8);
+    const int outStride = cairo_image_surface_get_stride(a8);
+    for (int y = 0; y < bd.height(); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < bd.width(); ++x) out[y * outStride + x] = static_cast<unsigned char>(row[x] >> 24);
+    }
+    cairo_surface_mark_dirty(a8);
+    color = rgb;
+    return std::shared_ptr<cairo_surface_t>(a8, cairo_surface_destroy);
 }
 
 struct Hash {
@@ -305,6 +368,16 @@ void Compositor::drawContent(Pass& pass, const DisplayObject& obj, const Matrix&
             surface = tinted(pass.exact ? scratch : entryFor(obj), data, key.h, ct)->surface();
             alpha = 1;
         }
+        if (m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0) {
+            // The common case, a plain blit on whole pixels.
+            cairo_identity_matrix(cr);
+            cairo_set_source_surface(cr, surface, std::round(m.tx), std::round(m.ty));
+            if (alpha >= 1)
+                cairo_paint(cr);
+            else
+                cairo_paint_with_alpha(cr, alpha);
+            return;
+        }
         setMatrix(cr, m);
         Bitmap::paint(cr, surface, bmp->smoothing(), alpha);
         return;
@@ -362,8 +435,16 @@ void Compositor::drawContent(Pass& pass, const DisplayObject& obj, const Matrix&
         obj.renderContent(r);
         cairo_destroy(r);
         e.raster->markChanged();
-        e.rasterX = x0;
-        e.rasterY = y0;
+        PixelRect used = inkOf(*e.raster);
+        if (used != e.raster->rect()) {
+            // Blits cost by area: keep only the pixels that show.
+            auto tight = BitmapData::create(std::max(1, used.width), std::max(1, used.height), true, 0);
+            tight->copyPixels(*e.raster, used, 0, 0);
+            e.raster = tight;
+        }
+        e.rasterX = x0 + used.x;
+        e.rasterY = y0 + used.y;
+        e.coverage = coverageOf(*e.raster, e.coverageColor);
         e.contentVersion = obj.contentVersion();
         e.linear[0] = m.a, e.linear[1] = m.b, e.linear[2] = m.c, e.linear[3] = m.d;
         ++stats_.rasterised;
@@ -377,7 +458,14 @@ void Compositor::drawContent(Pass& pass, const DisplayObject& obj, const Matrix&
         alpha = 1;
     }
     cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, surface, std::round(m.tx) + e.rasterX, std::round(m.ty) + e.rasterY);
+    const double bx = std::round(m.tx) + e.rasterX, by = std::round(m.ty) + e.rasterY;
+    if (plain && e.coverage) {
+        const uint32_t c = e.coverageColor;
+        cairo_set_source_rgba(cr, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0, (c & 255) / 255.0, alpha);
+        cairo_mask_surface(cr, e.coverage.get(), bx, by);
+        return;
+    }
+    cairo_set_source_surface(cr, surface, bx, by);
     if (alpha >= 1)
         cairo_paint(cr);
     else
