@@ -15,6 +15,7 @@ import math
 import multiprocessing
 import os
 import sys
+from dataclasses import replace
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -48,7 +49,12 @@ def work(args):
         found = Found(lv, d["minMoves"], d["minSteps"], d["states"], sol, 0, usage_of(lv, sol))
         idea = "the fridge door: drag the mouse round the pots"
     else:
-        found = climb(slot, tool, seed=1000 * pack + i)
+        try:
+            found = climb(slot, tool, seed=1000 * pack + i)
+        except RuntimeError:
+            # Too crowded to be solvable, or too open for the budget: one mouse fewer, fewer pots.
+            slot = replace(slot, mice=slot.mice - 1, pots=(max(0, slot.pots[0] - 3), max(0, slot.pots[1] - 3)))
+            found = climb(slot, tool, seed=1000 * pack + i + 500)
         found.level.help = slot.help_index >= 0
         found.level.help_index = slot.help_index
         idea = slot.idea

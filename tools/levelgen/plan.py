@@ -61,10 +61,10 @@ NEED = {"bags": "push", "cheese": "eat", "jars": "jar"}
 # Per pack: board sizes (columns, rows) for square and hex, the share of
 # pots, mice counts and the range of target moves.
 LATER = {
-    2: dict(sq=[(5, 5), (6, 5)], hex=[(5, 5), (6, 5)], mice=[2, 3, 3], pots=(0.18, 0.30), moves=(4, 8)),
-    3: dict(sq=[(6, 5), (6, 6)], hex=[(6, 5), (6, 6)], mice=[3, 3, 4], pots=(0.20, 0.30), moves=(5, 10)),
-    4: dict(sq=[(6, 6), (7, 6)], hex=[(6, 6), (7, 6)], mice=[3, 4, 4], pots=(0.20, 0.30), moves=(6, 11)),
-    5: dict(sq=[(7, 6), (7, 7)], hex=[(7, 6), (7, 7)], mice=[3, 4, 4], pots=(0.22, 0.32), moves=(7, 13)),
+    2: dict(sq=[(5, 5), (6, 5)], hex=[(5, 5), (6, 5)], mice=[2, 3, 3], pots=(0.24, 0.34), moves=(4, 8)),
+    3: dict(sq=[(6, 5), (6, 6)], hex=[(6, 5), (6, 6)], mice=[3, 3, 4], pots=(0.26, 0.36), moves=(6, 11)),
+    4: dict(sq=[(6, 6)], hex=[(6, 6)], mice=[3, 4, 4], pots=(0.28, 0.38), moves=(7, 12)),
+    5: dict(sq=[(6, 6), (7, 6)], hex=[(6, 6), (7, 6)], mice=[4], pots=(0.30, 0.40), moves=(8, 14)),
 }
 
 
@@ -84,10 +84,11 @@ def later_slots(pack):
         need = tuple(NEED[c] for c in combo[:1])
         idea = (f"{mice} mice on a {size[0]}x{size[1]} {'hexagonal' if grid == 'hex' else 'square'} board"
                 + (" with " + " and ".join(combo) if combo else ", pots only"))
-        out.append(Slot(idea, grid=grid, size=size, mice=mice, length=(2, 4), pots=pots,
+        length = (2, 4) if pack == 2 else (3, 4)  # longer chains crowd the later boards
+        out.append(Slot(idea, grid=grid, size=size, mice=mice, length=length, pots=pots,
                         bags=("bags" in combo) * (1 + (pack >= 4 and i % 2 == 0)),
                         cheese=("cheese" in combo) * (1 + (i % 3 == 0)), jars=("jars" in combo) * (1 + (i % 2)),
-                        target=target, need=need, iterations=14))
+                        target=target, need=need, iterations=18))
     return out
 
 

@@ -96,10 +96,10 @@ def random_level(slot, rng):
         if not ok:
             continue
         free = free_cells(lv, rng, [lv.exit])
-        need = rng.randint(*slot.pots) + slot.bags + slot.cheese + slot.jars
-        if len(free) < need + 3:
+        pots = rng.randint(*slot.pots)
+        if len(free) < pots + slot.bags + slot.cheese + slot.jars + 3:
             continue
-        for _ in range(rng.randint(*slot.pots)):
+        for _ in range(pots):
             lv.pots.append(free.pop())
         for _ in range(slot.bags):
             lv.bags.append(free.pop())
