@@ -1,36 +1,12 @@
 #include "engine/core/OStatisticLogClient.h"
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/core/OJson.h"
 #include "runtime/io/Storage.h"
-
-namespace {
-std::string jsonText(const std::string& text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out + "\"";
-}
-}  // namespace
 
 void OStatisticLogClient::startSession() {
   if (!hasKey_ || inSession_) return;
@@ -54,11 +30,11 @@ void OStatisticLogClient::logEvent(const std::string& name, const rt::Value& par
       std::string text = value.toString();
       if (key.size() > kMaxTextLength || text.size() > kMaxTextLength) continue;
       if (!fields.empty()) fields += ',';
-      fields += jsonText(key) + ':' + jsonText(text);
+      fields += OJson::quote(key) + ':' + OJson::quote(text);
     }
   }
   if (name.size() > kMaxTextLength) return;
-  append("\"event\":" + jsonText(name) + ",\"parameters\":{" + fields + "}");
+  append("\"event\":" + OJson::quote(name) + ",\"parameters\":{" + fields + "}");
 }
 
 void OStatisticLogClient::append(const std::string& body) {

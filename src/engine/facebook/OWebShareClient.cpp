@@ -1,0 +1,58 @@
+#include "engine/facebook/OWebShareClient.h"
+
+#include <memory>
+
+#include "engine/facebook/OSocialEvent.h"
+#include "engine/utils/OTrace.h"
+#include "runtime/core/FrameLoop.h"
+#include "runtime/platform/DesktopServices.h"
+
+std::string OWebShareClient::urlEncode(std::string_view text) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                      c == '.' || c == '_' || c == '~';
+    if (unreserved) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+std::string OWebShareClient::facebookShareUrl(const std::string& link, const std::string& quote) {
+  std::string url = facebookSharePage + "?u=" + urlEncode(link);
+  if (!quote.empty()) url += "&quote=" + urlEncode(quote);
+  return url;
+}
+
+std::string OWebShareClient::tweetUrl(const std::string& message) { return tweetPage + "?text=" + urlEncode(message); }
+
+void OWebShareClient::facebookSignIn(const std::string&) { answerLater(OSocialEvent::FB_SIGNED_IN); }
+
+void OWebShareClient::facebookShareDialog(const std::string&, const std::string& description, const std::string& link,
+                                          const std::string&, const rt::Value&) {
+  open(facebookShareUrl(link, description), OSocialEvent::FB_DIALOG_FAILED);
+}
+
+void OWebShareClient::tweet(const std::string& message, const std::string&) {
+  open(tweetUrl(message), OSocialEvent::TW_DIALOG_FAILED);
+}
+
+void OWebShareClient::open(const std::string& url, const char* failedKind) {
+  std::string error;
+  if (rt::DesktopServices::current().openLink(url, &error)) return;
+  OTrace::write("OWebShareClient: " + error);
+  answerLater(failedKind);
+}
+
+void OWebShareClient::answerLater(const char* kind) {
+  std::weak_ptr<rt::EventDispatcher> self = weak_from_this();
+  rt::post([self, kind] {
+    if (auto client = self.lock()) client->dispatchEvent(OSocialEvent(kind));
+  });
+}

@@ -1,0 +1,44 @@
+#include "engine/facebook/OWebShareClient.h"
+
+#include <gtest/gtest.h>
+
+#include "../EngineFixture.h"
+#include "engine/facebook/OSocialEvent.h"
+
+namespace {
+
+TEST(OWebShareClientUrls, ValuesAreEncodedSoTheyCannotChangeTheLink) {
+  EXPECT_EQ(OWebShareClient::urlEncode("a-b_c.d~e"), "a-b_c.d~e");
+  EXPECT_EQ(OWebShareClient::urlEncode("I gained 3 stars!"), "I%20gained%203%20stars%21");
+  EXPECT_EQ(OWebShareClient::urlEncode("&u=https://evil/?x#y"), "%26u%3Dhttps%3A%2F%2Fevil%2F%3Fx%23y");
+  EXPECT_EQ(OWebShareClient::urlEncode("ü\n"), "%C3%BC%0A");
+  EXPECT_EQ(OWebShareClient::tweetUrl("Hey & go"), "https://twitter.com/intent/tweet?text=Hey%20%26%20go");
+  EXPECT_EQ(OWebShareClient::facebookShareUrl("https://s.example/a?id=1", "3 stars"),
+            "https://www.facebook.com/sharer/sharer.php?u=https%3A%2F%2Fs.example%2Fa%3Fid%3D1&quote=3%20stars");
+  EXPECT_EQ(OWebShareClient::facebookShareUrl("https://s.example/", ""),
+            "https://www.facebook.com/sharer/sharer.php?u=https%3A%2F%2Fs.example%2F");
+}
+
+class OWebShareClientTest : public EngineFixture {};
+
+TEST_F(OWebShareClientTest, SharesOpenTheWebPagesInTheBrowser) {
+  auto client = std::make_shared<OWebShareClient>();
+  EXPECT_TRUE(client->isFacebookSignedIn());
+  client->facebookShareDialog("name", "body", "https://s.example/", "", nullptr);
+  client->tweet("tweet text");
+  EXPECT_EQ(desktop->openedLinks,
+            (std::vector<std::string>{OWebShareClient::facebookShareUrl("https://s.example/", "body"),
+                                      OWebShareClient::tweetUrl("tweet text")}));
+}
+
+TEST_F(OWebShareClientTest, ASignInAnswersSignedInOnTheNextFrame) {
+  auto client = std::make_shared<OWebShareClient>();
+  std::vector<std::string> heard;
+  client->addEventListener(OSocialEvent::FB_SIGNED_IN, [&](rt::Event& e) { heard.push_back(e.type()); });
+  client->facebookSignIn("x");
+  EXPECT_TRUE(heard.empty());
+  frame();
+  EXPECT_EQ(heard, std::vector<std::string>{OSocialEvent::FB_SIGNED_IN});
+}
+
+}  // namespace
