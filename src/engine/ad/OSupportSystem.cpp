@@ -1,6 +1,24 @@
 #include "engine/ad/OSupportSystem.h"
 
+#include <utility>
+
+#include "engine/core/OConfiguration.h"
+#include "engine/core/OStatisticSystem.h"
 #include "engine/game/OGame.h"
+#include "engine/interface/OApplication.h"
+#include "engine/interface/OIObject.h"
+#include "runtime/core/Event.h"
+
+std::shared_ptr<OSupportSystem>& OSupportSystem::_instance() {
+    static std::shared_ptr<OSupportSystem> s = std::make_shared<OSupportSystem>();
+    return s;
+}
+
+OSupportSystem& OSupportSystem::instance() { return *_instance(); }
+
+void OSupportSystem::init(std::shared_ptr<OSupportSystem> value) {
+    _instance() = value ? std::move(value) : std::make_shared<OSupportSystem>();
+}
 
 OGame*& OSupportSystem::game() {
     static OGame* g = nullptr;
@@ -9,7 +27,57 @@ OGame*& OSupportSystem::game() {
 
 void OSupportSystem::gameInstance(OGame* g) { game() = g; }
 
-void OSupportSystem::showMoreGames() {}
+void OSupportSystem::setAdConfiguration(WindowFactory windowClass, int gameId, const std::string& gameName,
+                                        int platformId, const std::string& serverUrl, const std::string& adLanguage) {
+    OConfiguration::setPlatformId(platformId);
+    if (adListStart) adListStart(gameId, platformId, serverUrl, adLanguage);
+    instance()._moreGamesWindowClass = std::move(windowClass);
+    instance()._moreGamesGameName = gameName;
+}
+
+void OSupportSystem::setMainConfiguration(OApplication* application, OGame* g, const std::string& version) {
+    instance()._applicationInstance = application;
+    gameInstance(g);
+    if (g) g->SetCustomData(keyVersion, version);  // writes the save file
+}
+
+void OSupportSystem::showMoreGames() {
+    std::shared_ptr<OSupportSystem> keep = _instance();
+    keep->onShowMoreGames();
+}
+
+void OSupportSystem::hideMoreGames() {
+    std::shared_ptr<OSupportSystem> keep = _instance();
+    keep->onHideMoreGames();
+}
+
+std::shared_ptr<OIObject> OSupportSystem::moreGamesWindow() { return instance()._moreGamesWindowInstance; }
+
+void OSupportSystem::onShowMoreGames() {
+    if (!_moreGamesWindowClass || !_applicationInstance) return;
+    if (_moreGamesWindowInstance) return;
+    OStatisticSystem::showedMoregamesWindow();
+    std::shared_ptr<OIObject> window = _moreGamesWindowClass(_moreGamesGameName);
+    if (!window) return;
+    _moreGamesWindowInstance = window;
+    _applicationInstance->Lock();
+    if (auto* parent = _applicationInstance->parent()) parent->addChild(window);
+    window->addEventListener(rt::Event::ENTER_FRAME, this, &OSupportSystem::moreGamesEnterFrame);
+}
+
+void OSupportSystem::onHideMoreGames() {
+    if (_moreGamesWindowInstance) _moreGamesWindowInstance->prVisible(false);
+}
+
+void OSupportSystem::moreGamesEnterFrame(rt::Event&) {
+    std::shared_ptr<OIObject> window = _moreGamesWindowInstance;
+    if (!window || window->prVisible()) return;
+    window->removeEventListener(rt::Event::ENTER_FRAME, this, &OSupportSystem::moreGamesEnterFrame);
+    if (auto* parent = window->parent()) parent->removeChild(window.get());
+    window->Free();
+    _moreGamesWindowInstance.reset();
+    if (_applicationInstance) _applicationInstance->Unlock();
+}
 
 void OSupportSystem::check() {
     try {
