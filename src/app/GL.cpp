@@ -1,0 +1,427 @@
+#include "app/GL.h"
+
+#include <glib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "app/AssetCatalogue.h"
+#include "engine/core/OGlobal.h"
+#include "engine/display/ODisplay.h"
+#include "engine/display/effects/OEffectPresets.h"
+#include "engine/interface/animators/OAnimatorManager.h"
+#include "engine/interface/elements/OListBoxElement.h"
+#include "engine/interface/elements/SButtonBitmap.h"
+#include "engine/interface/elements/SCheckBoxBitmap.h"
+#include "engine/utils/OSound.h"
+#include "runtime/assets/Library.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/MouseEvent.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+#include "runtime/text/Fonts.h"
+
+namespace {
+
+using Row = rt::Array;
+
+double Num(const Row& row, size_t i) { return row->get(i).toNumber(); }
+double Floor(const Row& row, size_t i) { return OGlobal::ScaleFloor(Num(row, i)); }
+
+rt::Value DefaultFont() {
+  return rt::makeClass("OFontCoilrun", [](const std::vector<rt::Value>&) {
+    auto holder = std::make_shared<OSprite>();
+    auto field = std::make_shared<rt::TextField>();
+    field->defaultTextFormat(rt::TextFormat(rt::Fonts::gameFamily, 12, 0x000000, true));
+    holder->addChild(field);
+    return OSprite::Wrap(holder);
+  });
+}
+
+rt::Value& font() {
+  static rt::Value f = DefaultFont();
+  return f;
+}
+
+// A one-row layout table of a hit shape: the sprite row `shape` at (0, 0)
+// bound to iHit, hidden.
+rt::Value HitRow(rt::Value shape) {
+  return rt::makeArray({OSprite::MakeF(), rt::makeArray({std::move(shape)}), 0, 0, "iHit", 0, false});
+}
+
+// Plays the click on pointer-down while the button is enabled. Added after
+// the button's own handling, so the press is reported first.
+void AddClick(SButtonBitmap* button) {
+  button->addEventListener(rt::MouseEvent::MOUSE_DOWN, [button](rt::Event&) {
+    if (button->prEnabled()) OSound::PlaySound(GL::ClickSound());
+  });
+}
+
+// A text bitmap of `text` centred in w x h at `size`, with the text
+// parameters of `paramSize`, at (x, y).
+std::shared_ptr<OBitmap> TextInBox(const rt::Value& text, double size, const std::string& colour,
+                                   const std::string& preset, int spacing, double w, double h, double x, double y) {
+  return ODisplay::OBitmapTextInRect(rt::makeArray(
+      {ODisplay::OBitmapTextInRectF(), GL::prFont(), size, spacing, text, "GEL", colour, preset, 1, w, h, x, y}));
+}
+
+// The cut-corner ring and panel of the frames.
+std::shared_ptr<OBitmap> AngleFrame(const Row& row, double cut, double ring, double fillScale) {
+  return ODisplay::OBitmapAngleFrame(rt::makeArray({ODisplay::OBitmapAngleFrameF(), row->get(1), row->get(2), cut, ring,
+                                                    "GEL", row->get(3), "border", 1, row->get(4), "spanel ns",
+                                                    fillScale, Floor(row, 5), Floor(row, 6)}));
+}
+
+template <class F>
+const rt::Value& Head(F make) {
+  static const rt::Value f = OSprite::Factory([make](const Row& row) -> std::shared_ptr<rt::DisplayObject> {
+    return make(row);
+  });
+  return f;
+}
+
+}  // namespace
+
+void GL::Register() {
+  // Both are cheap once done; the presets keep their own once-only mark.
+  OEffectPresets::Register();
+  if (!SButtonBitmap::CaptionPainter().isFunction()) SButtonBitmap::CaptionPainter(HeaderF());
+}
+
+int GL::LetterSpacing(double size) { return static_cast<int>(std::floor(1 + size / 70 + 0.5)); }
+
+std::string GL::Preset(double size, bool cap) {
+  double n = std::floor(size / 10 + 0.5) * 10;
+  if (cap) n = std::min(n, 90.0);
+  return "text " + rt::numberToString(n);
+}
+
+std::string GL::UpperCase(const std::string& text) {
+  if (!g_utf8_validate(text.c_str(), static_cast<gssize>(text.size()), nullptr)) return text;
+  gchar* upper = g_utf8_strup(text.c_str(), static_cast<gssize>(text.size()));
+  std::string out = upper ? upper : text;
+  g_free(upper);
+  return out;
+}
+
+const rt::Value& GL::prFont() { return font(); }
+void GL::prFont(rt::Value f) { font() = std::move(f); }
+
+rt::Value GL::Picture(const std::string& member) {
+  static std::map<std::string, rt::Value> classes;
+  auto it = classes.find(member);
+  if (it != classes.end()) return it->second;
+  rt::Value c = rt::makeClass(member, [member](const std::vector<rt::Value>&) {
+    return OSprite::Wrap(rt::Library::instance().create(AssetCatalogue::kLibrary, member));
+  });
+  classes.emplace(member, c);
+  return c;
+}
+
+OSoundClass GL::ClickSound() { return {"Click", AssetCatalogue::soundFile("Click")}; }
+
+std::shared_ptr<OBitmap> GL::Header(const Row& row) {
+  Register();
+  const double size = Num(row, 2);
+  rt::Value text = row->get(4);
+  if (text.isString()) {
+    text = UpperCase(text.toString());
+    row->set(4, text);
+  } else {
+    text = text.toString();
+  }
+  return TextInBox(text, size, row->get(3).toString(), Preset(size), LetterSpacing(size), Num(row, 1), size,
+                   Floor(row, 5), Floor(row, 6));
+}
+
+std::shared_ptr<OBitmap> GL::TextAlign(const Row& row) {
+  Register();
+  // The box height, not the font size, picks spacing and preset.
+  const double h = Num(row, 2);
+  return ODisplay::OBitmapTextAlign(rt::makeArray(
+      {ODisplay::OBitmapTextAlignF(), prFont(), row->get(3), LetterSpacing(h), row->get(5).toString(), row->get(6),
+       row->get(7), "GEL", row->get(4), Preset(h), 1, row->get(1), h, Floor(row, 8), Floor(row, 9)}));
+}
+
+std::shared_ptr<OIObject> GL::ColorHeaderLeading(const Row& row) {
+  Register();
+  const double w = Num(row, 1), size = Num(row, 2);
+  const rt::Array colours = row->get(3).array();
+  const std::string colour = colours ? colours->get(0).toString() : "";
+  auto sprite = ODisplay::SpriteLib(rt::makeArray({{}, prFont()}));
+  auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(sprite.get());
+  auto* field = holder && holder->numChildren() > 0 ? dynamic_cast<rt::TextField*>(holder->getChildAt(0).get()) : nullptr;
+  auto object = OIObject::Create<OIObject>(nullptr, row->get(5));
+  if (!field) return object;
+  field->autoSize(rt::TextField::AutoSize::Left);
+  field->text(row->get(4).toString());
+  rt::TextFormat format = field->defaultTextFormat();
+  format.size = size;
+  format.align = rt::TextAlign::Center;
+  format.leading = -16;
+  format.letterSpacing = LetterSpacing(size);
+  field->setTextFormat(format);
+  const rt::Value spriteRow = rt::makeArray({ODisplay::SpriteLibF(), OSprite::Wrap(sprite)});
+  auto bitmap = ODisplay::OBitmapSpriteFillRect(rt::makeArray({ODisplay::OBitmapSpriteFillRectF(), field->width(),
+                                                               field->height(), spriteRow, "GEL", colour, "text 60",
+                                                               1, 0, 0}));
+  object->addChild(bitmap);
+  bitmap->prX(w / 2 - bitmap->prWidth() / 2);
+  return object;
+}
+
+std::shared_ptr<OBitmap> GL::BigFrame(const Row& row) {
+  Register();
+  return AngleFrame(row, 16, 8, 1);
+}
+
+std::shared_ptr<OBitmap> GL::SmallFrame(const Row& row) {
+  Register();
+  return AngleFrame(row, 6, 5, 1);
+}
+
+std::shared_ptr<OBitmap> GL::SmallFrameFiltr(const Row& row) {
+  Register();
+  const rt::Array shifted = rt::makeArray({row->get(0), row->get(1), row->get(2), row->get(3), row->get(4),
+                                           row->get(6), row->get(7)});
+  return AngleFrame(shifted, 6, 5, Num(row, 5));
+}
+
+std::shared_ptr<OBitmap> GL::SmallBorder(const Row& row) {
+  Register();
+  return ODisplay::OBitmapAngleBorder(rt::makeArray({ODisplay::OBitmapAngleBorderF(), row->get(1), row->get(2), 12, 6,
+                                                     "GEL", row->get(3), "border", 1, Floor(row, 4), Floor(row, 5)}));
+}
+
+std::shared_ptr<OBitmap> GL::SmallBorderFake(const Row&) { return std::make_shared<OBitmap>(); }
+
+std::shared_ptr<OBitmap> GL::Text(const Row& row) {
+  Register();
+  const double size = Num(row, 1);
+  return ODisplay::OBitmapText(rt::makeArray({ODisplay::OBitmapTextF(), prFont(), size, LetterSpacing(size),
+                                              row->get(3).toString(), "GEL", row->get(2), Preset(size), 1,
+                                              Floor(row, 4), Floor(row, 5)}));
+}
+
+std::shared_ptr<OBitmap> GL::Fishka(const Row& row) {
+  Register();
+  const rt::Value tile = rt::makeArray({ODisplay::SpriteRectF(), row->get(1), row->get(2)});
+  return ODisplay::OBitmapMake(
+      rt::makeArray({{}, tile, 1, "PL", row->get(3), "cell", row->get(4), Floor(row, 5), Floor(row, 6)}));
+}
+
+namespace {
+std::shared_ptr<SButtonBitmap> ImageButton(const Row& row, double dx, double dy) {
+  const rt::Array images = row->get(6).array();
+  auto image = [&](size_t i) { return images ? images->get(i) : rt::Value(); };
+  auto button = OIObject::Create<SButtonBitmap>(Num(row, 1), Num(row, 2), image(0), image(1), image(2),
+                                                row->get(3).toString(), row->get(4).toInt(), row->get(5).toString(),
+                                                nullptr, dx, dy);
+  button->Pos(Num(row, 7), Num(row, 8));
+  return button;
+}
+}  // namespace
+
+std::shared_ptr<OButton> GL::MakeImageButtonShift(const Row& row) {
+  Register();
+  auto button = ImageButton(row, OGlobal::ScaleFloor(row->get(9).toInt()), row->get(10).toInt());
+  AddClick(button.get());
+  return button;
+}
+
+std::shared_ptr<OButton> GL::MakeImageButton(const Row& row) {
+  Register();
+  return ImageButton(row, 0, 0);
+}
+
+std::shared_ptr<OButton> GL::MakeImageCheckBox(const Row& row) {
+  Register();
+  const rt::Array images = row->get(3).array();
+  const rt::Value off = images ? images->get(0) : rt::Value(), on = images ? images->get(1) : rt::Value();
+  auto box = OIObject::Create<SCheckBoxBitmap>(Num(row, 1), Num(row, 2), off, off, off, on, on, on);
+  box->Pos(Num(row, 4), Num(row, 5));
+  AddClick(box.get());
+  return box;
+}
+
+std::shared_ptr<OButton> GL::InvisibleButton(const Row& row) {
+  const double s = OGlobal::Scale();
+  const rt::Value rect = rt::makeArray({ODisplay::SpriteRectF(), Num(row, 1) * s, Num(row, 2) * s});
+  auto button = OIObject::Create<OButton>(rt::makeArray({HitRow(rect)}), OAnimatorManager::iNullAnimators());
+  button->Pos(Floor(row, 3), Floor(row, 4));
+  button->prVisible(true);
+  button->prActive(true);
+  return button;
+}
+
+std::shared_ptr<OButton> GL::MakeTextButton(const Row& row) {
+  Register();
+  const double w = Num(row, 1), h = Num(row, 2), size = Num(row, 5), s = OGlobal::Scale();
+  const rt::Value colour = row->get(3);
+  const rt::Value panel = rt::makeArray({ODisplay::OBitmapAngleFrameTextF(), w, h, h / 8, 5, "GEL", colour, "border", 1,
+                                         colour, "spanel ns", 1, prFont(), size, LetterSpacing(size),
+                                         row->get(6).toString(), "GEL", colour, Preset(size, false), 1, 0, 0, nullptr, 0,
+                                         true});
+  const rt::Value hit = rt::makeArray({ODisplay::SpriteRoundRectF(), w * s, h * s, 24 * s});
+  auto button = OIObject::Create<OButton>(rt::makeArray({panel, HitRow(hit)}));
+  button->Pos(Floor(row, 7), Floor(row, 8));
+  return button;
+}
+
+std::shared_ptr<OListBox> GL::ListBoxText(const Row& row) {
+  Register();
+  const double iw = Num(row, 1), ih = Num(row, 2);
+  const int n = row->get(5).toInt();
+  const double W = iw + 80, H = ih * n + 30;
+  const rt::Value frameColour = row->get(3);
+  auto arrow = [&](const char* member, double y, const char* field) {
+    const rt::Value picture = Picture(member);
+    return rt::makeArray({MakeImageButtonShiftF(), 100, 100, "", 45, "yellow",
+                          rt::makeArray({picture, picture, picture}), W - 50, y, 0, 0, field, 0, true});
+  };
+  const rt::Value rows = rt::makeArray({rt::makeArray({SmallBorderFakeF(), W, H, frameColour, 0, 0, nullptr, 0, true}),
+                                        arrow("ListBoxUp", 20, "iUp"), arrow("ListBoxDown", H - 100, "iDown")});
+  const rt::Value generator =
+      rt::makeArray({ListBoxTextElementF(), iw, ih, frameColour, "w", row->get(4), 0, 0});
+  rt::Array slots = rt::makeArray();
+  for (int k = 0; k < n; ++k) slots->push(rt::makeArray({15, 15 + k * ih}));
+  auto list = OIObject::Create<OListBox>(rows, generator, ListBoxTextElementP(), slots);
+  list->prLBParams(row->get(6));
+  list->Pos(Floor(row, 7), Floor(row, 8));
+  return list;
+}
+
+std::shared_ptr<OButton> GL::ListBoxTextElement(const Row& row) {
+  Register();
+  const double w = Num(row, 1), h = Num(row, 2), s = OGlobal::Scale();
+  const double size = std::max(h - 10, 30.0);
+  const rt::Value frame = rt::makeArray({MakeBorderF(), w, h, 0, 0, nullptr, 0, false});
+  const rt::Value text = rt::makeArray({ODisplay::OBitmapTextInRectF(), prFont(), size, LetterSpacing(size),
+                                        row->get(4).toString(), "GEL", row->get(5), Preset(size, false), 1, w, h, 0, 0,
+                                        nullptr, 0, true});
+  const rt::Value hit = HitRow(rt::makeArray({ODisplay::SpriteRoundRectF(), w * s, h * s, 12 * s}));
+  auto item = OIObject::Create<OListBoxElement>(rt::makeArray({frame, text, hit}));
+  item->Pos(Floor(row, 6), Floor(row, 7));
+  return item;
+}
+
+const rt::Value& GL::ListBoxTextElementP() {
+  static const rt::Value f = rt::makeFunction([](const std::vector<rt::Value>& args) {
+    if (args.size() >= 2 && args[0].isArray()) args[0].array()->set(4, args[1]);
+    return rt::Value();
+  });
+  return f;
+}
+
+std::shared_ptr<rt::DisplayObject> GL::MakeBorder(const Row& row) {
+  const double s = OGlobal::Scale();
+  auto holder = std::make_shared<OSprite>();
+  if (auto art = OSprite::Unwrap(Picture("BorderItem").classRef()->construct({}))) {
+    art->width(Num(row, 1) * s);
+    art->height(Num(row, 2) * s);
+    holder->addChild(art);
+  }
+  return holder;
+}
+
+const rt::Value& GL::HeaderF() { return Head([](const Row& r) { return Header(r); }); }
+const rt::Value& GL::TextAlignF() { return Head([](const Row& r) { return TextAlign(r); }); }
+const rt::Value& GL::ColorHeaderLeadingF() { return Head([](const Row& r) { return ColorHeaderLeading(r); }); }
+const rt::Value& GL::BigFrameF() { return Head([](const Row& r) { return BigFrame(r); }); }
+const rt::Value& GL::MakeImageButtonShiftF() { return Head([](const Row& r) { return MakeImageButtonShift(r); }); }
+const rt::Value& GL::MakeImageCheckBoxF() { return Head([](const Row& r) { return MakeImageCheckBox(r); }); }
+const rt::Value& GL::InvisibleButtonF() { return Head([](const Row& r) { return InvisibleButton(r); }); }
+const rt::Value& GL::MakeTextButtonF() { return Head([](const Row& r) { return MakeTextButton(r); }); }
+const rt::Value& GL::ListBoxTextF() { return Head([](const Row& r) { return ListBoxText(r); }); }
+const rt::Value& GL::ListBoxTextElementF() { return Head([](const Row& r) { return ListBoxTextElement(r); }); }
+const rt::Value& GL::MakeBorderF() { return Head([](const Row& r) { return MakeBorder(r); }); }
+const rt::Value& GL::SmallBorderFakeF() { return Head([](const Row& r) { return SmallBorderFake(r); }); }
+const rt::Value& GL::TextF() { return Head([](const Row& r) { return Text(r); }); }
+const rt::Value& GL::SmallFrameF() { return Head([](const Row& r) { return SmallFrame(r); }); }
+const rt::Value& GL::SmallFrameFiltrF() { return Head([](const Row& r) { return SmallFrameFiltr(r); }); }
+const rt::Value& GL::SmallBorderF() { return Head([](const Row& r) { return SmallBorder(r); }); }
+const rt::Value& GL::FishkaF() { return Head([](const Row& r) { return Fishka(r); }); }
+const rt::Value& GL::MakeImageButtonF() { return Head([](const Row& r) { return MakeImageButton(r); }); }
+
+// Screen fit.
+
+int GL::getLeftFreeSpace() {
+  const double w = stageWidth, h = stageHeight;
+  if (w <= 0 || h <= 0) return 0;
+  const double s = w / h <= 4.0 / 3.0 ? w / 800 : h / 600;
+  const double margin = std::trunc((w - 800 * s) / 2);
+  return static_cast<int>(std::trunc(margin / s));
+}
+
+namespace {
+// Pixel position through the logical setter where the object has one.
+void PlacePixels(rt::DisplayObject& object, double x, double y) {
+  if (auto* d = dynamic_cast<IDisplayObject*>(&object)) {
+    const double s = OGlobal::Scale();
+    d->Pos(x / s, y / s);
+  } else {
+    object.x(x);
+    object.y(y);
+  }
+}
+
+std::shared_ptr<rt::DisplayObject> Fit(std::shared_ptr<rt::DisplayObject> object, double k) {
+  if (!object) return object;
+  object->scaleX(k);
+  object->scaleY(k);
+  PlacePixels(*object, -(object->width() - 800 * OGlobal::Scale()) / 2, 0);
+  object->mouseEnabled(false);
+  if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(object.get())) c->mouseChildren(false);
+  return object;
+}
+
+// The factor that makes `size` pixels `target` pixels; 1 for an empty object.
+double Factor(double target, double size) { return size > 0 ? target / size : 1; }
+}  // namespace
+
+std::shared_ptr<rt::DisplayObject> GL::resizeBG(std::shared_ptr<rt::DisplayObject> object) {
+  if (!object) return object;
+  return Fit(object, Factor(OGlobal::Scale() * 600, object->height()));
+}
+
+std::shared_ptr<rt::DisplayObject> GL::resizeBGDisplayObject(std::shared_ptr<rt::DisplayObject> object) {
+  return resizeBG(std::move(object));
+}
+
+std::shared_ptr<rt::DisplayObject> GL::resizePanel(std::shared_ptr<rt::DisplayObject> object) {
+  if (!object) return object;
+  return Fit(object, Factor(OGlobal::Scale() * 1136, object->width()));
+}
+
+std::shared_ptr<rt::DisplayObject> GL::centeringBG(std::shared_ptr<rt::DisplayObject> object) {
+  if (!object) return object;
+  const double s = OGlobal::Scale();
+  object->scaleX(s);
+  object->scaleY(s);
+  PlacePixels(*object, (800 * s - object->width()) / 2, (600 * s - object->height()) / 2);
+  return object;
+}
+
+rt::Rectangle GL::getRectGame() {
+  const rt::Stage* stage = OGlobal::prStage();
+  const double w = stage ? stage->stageWidth() : 0, h = stage ? stage->stageHeight() : 0;
+  return {std::trunc(-(w - 800 * OGlobal::Scale()) / 2), 0, w, h};
+}
+
+std::shared_ptr<rt::Bitmap> GL::rasterize(const std::shared_ptr<rt::DisplayObject>& object) {
+  const rt::Rectangle b = object->getBounds(object.get());
+  const double k = object->scaleX();
+  // At least one pixel each way: an empty object still makes a bitmap.
+  const int w = std::max(1, static_cast<int>(std::trunc(b.width * k)));
+  const int h = std::max(1, static_cast<int>(std::trunc(b.height * k)));
+  auto picture = rt::BitmapData::create(w, h, true, 0);
+  rt::Matrix m;
+  m.translate(-b.x, -b.y);
+  m.scale(k, k);
+  picture->draw(*object, m);
+  auto bitmap = std::make_shared<rt::Bitmap>(picture);
+  bitmap->x(b.x);
+  bitmap->y(b.y);
+  return bitmap;
+}
