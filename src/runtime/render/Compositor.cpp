@@ -19,7 +19,9 @@ struct Compositor::Entry {
     uint64_t lastUsed = 0;
 
     uint64_t contentVersion = ~uint64_t(0);
-    double linear[4] = {0, 0, 0, 0};
+    double linear[4] = {0, 0, 0, 0};  // the scale the raster was made for
+    double seen[4] = {0, 0, 0, 0};    // the scale of the latest frame
+    uint64_t scaleChanged = 0;        // the frame in which the scale last changed
     std::shared_ptr<BitmapData> raster;
     int rasterX = 0, rasterY = 0;  // raster's top-left relative to the object's device origin
     // A raster in one colour (most texts) is also kept as coverage alone,
@@ -428,7 +430,27 @@ void Compositor::drawContent(Pass& pass, const DisplayObject& obj, const Matrix&
 
     Entry& e = entryFor(obj);
     bool sameScale = e.linear[0] == m.a && e.linear[1] == m.b && e.linear[2] == m.c && e.linear[3] == m.d;
-    if (!e.raster || e.contentVersion != obj.contentVersion() || !sameScale) {
+    if (e.seen[0] != m.a || e.seen[1] != m.b || e.seen[2] != m.c || e.seen[3] != m.d) {
+        e.seen[0] = m.a, e.seen[1] = m.b, e.seen[2] = m.c, e.seen[3] = m.d;
+        e.scaleChanged = frame_;
+    }
+    bool current = e.raster && e.contentVersion == obj.contentVersion();
+    if (current && !sameScale && plain && e.scaleChanged == frame_) {
+        // While the scale moves (a zoom), the raster is stretched, filtered
+        // bilinearly; once it holds still for a frame it is drawn afresh.
+        Matrix cached{e.linear[0], e.linear[1], e.linear[2], e.linear[3], 0, 0};
+        Matrix toDevice = translation(e.rasterX, e.rasterY).then(cached.inverted()).then(m);
+        setMatrix(cr, toDevice);
+        cairo_set_source_surface(cr, e.raster->surface(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        if (alpha >= 1)
+            cairo_paint(cr);
+        else
+            cairo_paint_with_alpha(cr, alpha);
+        ++stats_.reused;
+        return;
+    }
+    if (!current || !sameScale) {
         e.raster = BitmapData::create(x1 - x0, y1 - y0, true, 0);
         cairo_t* r = cairo_create(e.raster->surface());
         setMatrix(r, linear.then(translation(-x0, -y0)));

@@ -55,11 +55,20 @@ TEST(Compositor, SteadyFrameRasterisesNothing) {
     s.frame();
     EXPECT_EQ(s.compositor.stats().rasterised, 1u);
     EXPECT_EQ(s.compositor.stats().composed, 0u);
-    // A new scale is a new raster.
-    s.compositor.resetStats();
-    shapes[0]->scaleX(2);
-    s.frame();
-    EXPECT_EQ(s.compositor.stats().rasterised, 1u);
+    // While the scale changes the raster is stretched; once it holds still
+    // for a frame the object is rasterised at its new scale, once.
+    struct Step {
+        double scale;
+        uint64_t rasterised;
+    } zoom[] = {{1.5, 0}, {2.0, 0}, {2.0, 1}, {2.0, 0}};
+    for (const auto& step : zoom) {
+        s.compositor.resetStats();
+        shapes[0]->scaleX(step.scale);
+        s.frame();
+        EXPECT_EQ(s.compositor.stats().rasterised, step.rasterised) << step.scale;
+    }
+    auto f = s.frame();
+    EXPECT_TRUE(near(f->getPixel32(11, 5), 0xFF112233));  // twenty wide at scale 2, under the next one from 12
 }
 
 TEST(Compositor, ColourTransformsReachTheSubtree) {
