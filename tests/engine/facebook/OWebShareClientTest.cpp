@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../EngineFixture.h"
+#include "engine/core/OGlobal.h"
+#include "engine/facebook/OShareAndroid.h"
 #include "engine/facebook/OSocialEvent.h"
 
 namespace {
@@ -39,6 +41,35 @@ TEST_F(OWebShareClientTest, ASignInAnswersSignedInOnTheNextFrame) {
   EXPECT_TRUE(heard.empty());
   frame();
   EXPECT_EQ(heard, std::vector<std::string>{OSocialEvent::FB_SIGNED_IN});
+}
+
+}  // namespace
+
+namespace {
+
+class WebSharingTest : public EngineFixture {
+ protected:
+  WebSharingTest() {
+    OSocialClient::installDefault();
+    OShare::release();
+    OShare::init<OShareAndroid>();
+  }
+  ~WebSharingTest() override { OShare::release(); }
+};
+
+TEST_F(WebSharingTest, TheGamesSharingOpensThePagesAndReleasesTheLock) {
+  rt::NetworkInterface wlan;
+  wlan.name = "wlan0";
+  wlan.active = true;
+  desktop->interfaces = {wlan};
+  OShare::shareByFacebook("1234", std::make_shared<FacebookPost>("s", "I gained 3 stars", "https://s.example/"));
+  OShare::shareByTwitter("I gained 3 stars");
+  EXPECT_EQ(desktop->openedLinks,
+            (std::vector<std::string>{OWebShareClient::facebookShareUrl("https://s.example/", "I gained 3 stars"),
+                                      OWebShareClient::tweetUrl("I gained 3 stars")}));
+  EXPECT_TRUE(OGlobal::IsLock());
+  frame(1001);
+  EXPECT_FALSE(OGlobal::IsLock());
 }
 
 }  // namespace
