@@ -1,0 +1,250 @@
+#include "game/objects/CatGame.h"
+
+#include <algorithm>
+
+#include "engine/core/OGlobal.h"
+#include "engine/core/OStatisticSystem.h"
+#include "game/effects/PictureClass.h"
+#include "game/util/SBitmapConvert.h"
+#include "game/util/SConfigLoader.h"
+#include "runtime/assets/Library.h"
+#include "runtime/display/MovieClip.h"
+
+namespace {
+
+constexpr double kClipSpeed = 0.4;
+// The mouth of the gaping cat is drawn for food 85 units wide.
+constexpr double kFoodWidth = 85;
+constexpr double kFoodScale = 0.7;
+constexpr int kGapeSoundCycle = 5;
+
+std::shared_ptr<rt::DisplayObject> Art(const std::string& name) { return rt::Library::instance().create("game", name); }
+
+// Each shared clip once, whichever names point at it.
+std::vector<std::shared_ptr<SMovieBitmap>*> SharedSlots() {
+  return {&CatGame::catAngry, &CatGame::catCrying, &CatGame::catWatch, &CatGame::catEat, &CatGame::catJouful};
+}
+
+}  // namespace
+
+std::shared_ptr<CatGame> CatGame::create(rt::Value eatItem) {
+  auto cat = std::make_shared<CatGame>(Key{}, std::move(eatItem));
+  for (const auto& clip : cat->items()) cat->addChild(clip);
+  cat->addEventListener(rt::MouseEvent::CLICK, cat.get(), &CatGame::onTap);
+  return cat;
+}
+
+CatGame::CatGame(Key, rt::Value item) : eatItem(std::move(item)) {}
+
+CatGame::~CatGame() { cancelAngry(); }
+
+OSoundClass CatGame::sound(const std::string& member) {
+  return soundClass ? soundClass(member) : OSoundClass{member, ""};
+}
+
+int CatGame::gapeSoundCycle() {
+  const rt::XmlNode params = SConfigLoader::getXMLFile("gameParams.xml");
+  const rt::XmlNode count = params ? params.child("countCatGapeSound") : rt::XmlNode();
+  if (!count) return kGapeSoundCycle;
+  try {
+    return std::stoi(count.attributeOr("value", "5"));
+  } catch (const std::exception&) {
+    return kGapeSoundCycle;
+  }
+}
+
+std::shared_ptr<SMovieBitmap> CatGame::createBitmapMC(std::shared_ptr<rt::DisplayObject> picture) {
+  auto clip = std::dynamic_pointer_cast<rt::MovieClip>(picture);
+  if (!clip && picture) clip = std::make_shared<rt::MovieClip>(std::vector<rt::MovieClip::Frame>{{picture}});
+  if (clip) {
+    clip->scaleX(OGlobal::Scale() * scale);
+    clip->scaleY(OGlobal::Scale() * scale);
+  }
+  auto frames = std::make_shared<const SBitmapConvert>(clip, 1, -1);
+  return SMovieBitmap::create(frames, 0, 0, 0, false, nullptr, kClipSpeed);
+}
+
+std::shared_ptr<SMovieBitmap> CatGame::createAnimGape(const rt::Value& eatItem) {
+  auto clip = std::dynamic_pointer_cast<rt::MovieClip>(Art("CatGape"));
+  if (clip) {
+    for (int f = 1; f <= clip->totalFrames(); ++f) {
+      for (const auto& part : clip->frameChildren(f)) {
+        auto sausage = std::dynamic_pointer_cast<rt::Sprite>(part);
+        if (!sausage || sausage->name() != "sausage") continue;
+        // The stand-in drawn in the mouth marks where the food goes: centred on it.
+        const rt::Rectangle mouth = sausage->getBounds(sausage.get());
+        auto food = PictureClass::instance(eatItem);
+        sausage->removeChildren();
+        if (!food) continue;
+        // In the clip's own units: the clip's scale reaches the food with the rest of the cat.
+        const double w = food->getBounds(food.get()).width;
+        const double k = w > 0 ? kFoodScale * kFoodWidth / w : kFoodScale;
+        food->scaleX(k);
+        food->scaleY(k);
+        food->x(mouth.x + mouth.width / 2 - food->width() / 2);
+        food->y(mouth.y + mouth.height / 2 - food->height() / 2);
+        sausage->addChild(food);
+      }
+    }
+  }
+  return createBitmapMC(clip);
+}
+
+std::shared_ptr<SMovieBitmap> CatGame::buildWatch() { return createBitmapMC(Art("CatWatch")); }
+
+void CatGame::createCats() {
+  if (!cacheEnabled) {
+    if (!catWatch) {
+      catWatch = buildWatch();
+      catWatch->gotoAndStop(0);
+    }
+    catAngry = catCrying = catEat = catJouful = catWatch;
+    return;
+  }
+  auto build = [](std::shared_ptr<SMovieBitmap>& slot, const char* name) {
+    if (slot) return false;
+    slot = createBitmapMC(Art(name));
+    slot->gotoAndStop(0);
+    return true;
+  };
+  if (build(catAngry, "CatAngry")) {
+    catAngry->addSoundPlayedOnFrame(sound("CatAngrySound"), 0, 1);
+    catAngry->addSoundPlayedOnFrame(sound("CatAngrySound"), 10, 1);
+    catAngry->addSoundPlayedOnFrame(sound("CatAngry2Sound"), 0, 20);
+  }
+  if (build(catCrying, "CatCrying")) catCrying->addSoundPlayedOnFrame(sound("CatCryingSound"), 0, 20);
+  build(catWatch, "CatWatch");
+  if (build(catEat, "CatEat")) catEat->addSoundPlayedLoop(sound("CatEatSound"), 0);
+  if (build(catJouful, "CatJoyful")) catJouful->addSoundPlayedOnFrame(sound("CatJouful"), 0, 1);
+}
+
+void CatGame::removeCats() {
+  std::vector<std::shared_ptr<SMovieBitmap>> freed;
+  for (auto* slot : SharedSlots()) {
+    if (*slot && std::find(freed.begin(), freed.end(), *slot) == freed.end()) {
+      (*slot)->Free();
+      if ((*slot)->parent()) (*slot)->parent()->removeChild(slot->get());
+      freed.push_back(*slot);
+    }
+    *slot = nullptr;
+  }
+}
+
+std::vector<std::shared_ptr<SMovieBitmap>> CatGame::items() const {
+  std::vector<std::shared_ptr<SMovieBitmap>> out;
+  for (const auto& clip : {catAngry, catCrying, catWatch, catEat, catJouful, catGape})
+    if (clip) out.push_back(clip);
+  return out;
+}
+
+void CatGame::cancelAngry() {
+  if (!timeAngryId) return;
+  timeAngryId->stop();
+  timeAngryId = nullptr;
+}
+
+void CatGame::hideAll() {
+  for (const auto& clip : items()) {
+    addChild(clip);
+    clip->visible(false);
+    clip->stop();
+  }
+  cancelAngry();
+}
+
+void CatGame::showMood(int mood, const std::shared_ptr<SMovieBitmap>& clip, bool fromStart) {
+  hideAll();
+  state = mood;
+  if (!clip) return;
+  clip->visible(true);
+  if (fromStart)
+    clip->gotoAndPlay(0);
+  else
+    clip->play();
+}
+
+void CatGame::showEat() { showMood(ST_CAT_EAT, catEat, false); }
+void CatGame::showAngry() { showMood(ST_CAT_ANGRY, catAngry, false); }
+void CatGame::showCrying() { showMood(ST_CAT_CRYING, catCrying, false); }
+
+void CatGame::showWatch() {
+  hideAll();
+  state = ST_CAT_WATCH;
+  if (!catWatch) {
+    catWatch = buildWatch();
+    if (!cacheEnabled) catAngry = catCrying = catEat = catJouful = catWatch;
+  }
+  addChild(catWatch);
+  catWatch->visible(true);
+}
+
+void CatGame::showGape() {
+  if (state == ST_CAT_GAPE) return;
+  if (!catGape) {
+    if (cacheEnabled) {
+      catGape = createAnimGape(eatItem);
+      catGape->addSoundPlayedOnFrame(sound("CatGapeSound"), 1, gapeSoundCycle());
+    } else {
+      if (!catWatch) catWatch = buildWatch();
+      catGape = catWatch;
+    }
+    addChild(catGape);
+  }
+  state = ST_CAT_GAPE;
+  hideAll();
+  catGape->visible(true);
+  catGape->gotoAndPlay(0);
+  dispatchEvent(rt::Event(EV_CAT_GAPE));
+}
+
+void CatGame::showJouful() {
+  showMood(ST_CAT_JOUFUL, catJouful, true);
+  if (!framesOn_) {
+    addEventListener(rt::Event::ENTER_FRAME, this, &CatGame::onFrame);
+    framesOn_ = true;
+  }
+}
+
+void CatGame::play() {
+  for (const auto& clip : items())
+    if (clip->visible() && clip->parent() == this) clip->play();
+}
+
+void CatGame::stop() {
+  for (const auto& clip : items())
+    if (clip->visible() && clip->parent() == this) clip->stop();
+}
+
+void CatGame::free() {
+  const auto slots = SharedSlots();
+  const bool shared = std::any_of(slots.begin(), slots.end(), [&](auto* slot) { return *slot == catGape; });
+  if (catGape && !shared) catGape->Free();
+  catGape = nullptr;
+  hideAll();
+  removeChildren();
+  removeEventListener(rt::MouseEvent::CLICK, this, &CatGame::onTap);
+  if (framesOn_) removeEventListener(rt::Event::ENTER_FRAME, this, &CatGame::onFrame);
+  framesOn_ = false;
+}
+
+void CatGame::onTap(rt::MouseEvent&) {
+  OStatisticSystem::customEvent("animation_tap", rt::makeRecord({{"animation", "cat_game"}}));
+  if (state != ST_CAT_WATCH) return;
+  showAngry();
+  timeAngryId = std::make_shared<rt::Timer>(timeCatAngry, 1);
+  timeAngryId->addEventListener(rt::TimerEvent::TIMER_COMPLETE, [this](rt::Event&) {
+    // The timer goes when the watching starts; keep it alive to the end of its event.
+    auto keep = timeAngryId;
+    timeAngryId = nullptr;
+    showWatch();
+  });
+  timeAngryId->start();
+}
+
+void CatGame::onFrame(rt::Event&) {
+  if (state == ST_CAT_EAT && catEat) {
+    animationComplete = catEat->currentFrame() == catEat->totalFrames() - 1;
+  } else if (state == ST_CAT_JOUFUL && catJouful) {
+    if (catJouful->currentFrame() == catJouful->totalFrames() - 1) catJouful->stop();
+  }
+}

@@ -1,0 +1,113 @@
+#pragma once
+// The cat beside the board. It shows one of six moods, each a clip drawn
+// once into bitmaps and played by SMovieBitmap at 0.4 frames per displayed
+// frame: watching, angry, crying, eating, joyful, and gaping with the
+// level's food in its mouth. A tap while it watches makes it angry for
+// timeCatAngry ms; starting to gape sends EV_CAT_GAPE on the cat; while it
+// eats, animationComplete says whether the eating clip shows its last frame.
+//
+// The five clips that do not depend on the level are shared by every cat
+// (createCats). With cacheEnabled off one watching clip, without sounds,
+// serves every mood.
+//
+//   CatGame::createCats();                       // once, at start-up
+//   auto cat = CatGame::create(foodClass);       // a picture class, see PictureClass
+//   cat->addEventListener(CatGame::EV_CAT_GAPE, ...);
+//   cat->showWatch();
+//   ...
+//   cat->free();
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/utils/OSoundClass.h"
+#include "game/util/SMovieBitmap.h"
+#include "runtime/core/Timer.h"
+#include "runtime/core/Value.h"
+#include "runtime/display/MouseEvent.h"
+#include "runtime/display/Sprite.h"
+
+class CatGame : public rt::Sprite {
+  struct Key {};
+
+ public:
+  static constexpr int ST_CAT_EAT = 0;
+  static constexpr int ST_CAT_ANGRY = 1;
+  static constexpr int ST_CAT_CRYING = 2;
+  static constexpr int ST_CAT_WATCH = 3;
+  static constexpr int ST_CAT_GAPE = 4;
+  static constexpr int ST_CAT_JOUFUL = 5;
+  static constexpr const char* EV_CAT_GAPE = "gape";
+
+  // The cat's size against the design frame's scale.
+  static inline double scale = 0.7;
+  // Whether clips are drawn frame by frame (the root's cacheEnabled, which
+  // the root copies here before it builds the cats); off, one still frame
+  // of watching stands for everything.
+  static inline bool cacheEnabled = true;
+  // A sound member's class; the app points it at its asset catalogue. Unset,
+  // the member's name alone, which plays whatever OSound has registered
+  // under it (looping sounds need the file).
+  static inline std::function<OSoundClass(const std::string& member)> soundClass;
+
+  // The shared clips, one set for the application.
+  static inline std::shared_ptr<SMovieBitmap> catEat, catAngry, catCrying, catWatch, catJouful;
+
+  // A cat that eats pictures of `eatItem` (a picture class).
+  static std::shared_ptr<CatGame> create(rt::Value eatItem);
+  CatGame(Key, rt::Value eatItem);
+  ~CatGame() override;
+
+  // Builds the shared clips that are missing, paused at frame 0, and gives
+  // newly built ones their sounds; nothing while they exist.
+  static void createCats();
+  // Frees and forgets the shared clips.
+  static void removeCats();
+
+  void showEat();
+  void showAngry();
+  void showCrying();
+  // Shows the watching clip where it stands, paused (a newly built one runs).
+  void showWatch();
+  // Nothing while gaping; otherwise gapes from frame 0 and sends EV_CAT_GAPE.
+  void showGape();
+  // Plays the joyful clip once from frame 0 and holds its last frame.
+  void showJouful();
+  // Takes the clips back, hides and pauses them, and cancels the return
+  // from anger; the mood stays.
+  void hideAll();
+  // Resume or pause the clip on show.
+  void play();
+  void stop();
+  // Frees the gaping clip and lets go of the shared ones and of every listener.
+  void free();
+
+  // The cat's clips in the order angry, crying, watch, eat, joyful, gape;
+  // those not built are left out.
+  std::vector<std::shared_ptr<SMovieBitmap>> items() const;
+
+  std::shared_ptr<SMovieBitmap> catGape;
+  rt::Value eatItem;
+  int state = 0;
+  bool animationComplete = false;
+  int timeCatAngry = 2500;
+
+  // A clip player over `picture`'s frames (a plain picture is one frame),
+  // drawn at S x scale, looping at speed 0.4.
+  static std::shared_ptr<SMovieBitmap> createBitmapMC(std::shared_ptr<rt::DisplayObject> picture);
+  // The gaping clip with a new picture of `eatItem` in each `sausage` part.
+  static std::shared_ptr<SMovieBitmap> createAnimGape(const rt::Value& eatItem);
+
+ private:
+  void showMood(int mood, const std::shared_ptr<SMovieBitmap>& clip, bool fromStart);
+  void onTap(rt::MouseEvent& e);
+  void onFrame(rt::Event& e);
+  void cancelAngry();
+  static std::shared_ptr<SMovieBitmap> buildWatch();
+  static OSoundClass sound(const std::string& member);
+  static int gapeSoundCycle();
+
+  std::shared_ptr<rt::Timer> timeAngryId;
+  bool framesOn_ = false;
+};
