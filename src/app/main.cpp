@@ -1,5 +1,6 @@
 // The gnawbright program: the game window, or a headless run that writes the
-// last frame as a picture.
+// last frame as a picture. Closing the window leaves the game: its
+// deactivation work runs (the save file is written), then the program ends.
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Coilrun.h"
 #include "app/ContactSheet.h"
 #include "app/SaveDump.h"
 #include "app/TestScene.h"
@@ -42,6 +44,7 @@ void usage(std::FILE* to) {
         "                          (default: $XDG_DATA_HOME/gnawbright, i.e. ~/.local/share/gnawbright)\n"
         "  --contact-sheet FILE    draw every picture of the catalogue into FILE as PNG and exit\n"
         "  --dump-save FILE        print a save file's tree as JSON and exit (1 on a damaged file)\n"
+        "  --test-scene            show the runtime's test scene instead of the game\n"
         "  name=value              a launch parameter (for example language=de)\n"
         "  --help                  show this text\n",
         to);
@@ -57,6 +60,7 @@ bool parseCount(const char* text, int& out) {
 
 struct Options {
     bool headless = false;
+    bool testScene = false;
     int frames = 1;
     std::string screenshot;
     int width = kWidth, height = kHeight;
@@ -76,6 +80,8 @@ int parse(int argc, char** argv, Options& o) {
             return 0;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--test-scene") {
+            o.testScene = true;
         } else if (a == "--frames") {
             if (!(v = value()) || !parseCount(v, o.frames) || o.frames == 0)
                 return std::fprintf(stderr, "gnawbright: --frames needs a positive number\n"), 2;
@@ -107,12 +113,27 @@ int parse(int argc, char** argv, Options& o) {
     return -1;
 }
 
-std::shared_ptr<TestScene> showScene(rt::Stage& stage) {
-    auto scene = std::make_shared<TestScene>();
-    stage.addChild(scene);
-    scene->Init();
-    return scene;
-}
+// What runs on the stage: the game's root, or the test scene.
+class Shown {
+public:
+    Shown(rt::Stage& stage, bool testScene) {
+        if (testScene) {
+            scene_ = std::make_shared<TestScene>();
+            stage.addChild(scene_);
+            scene_->Init();
+        } else {
+            root_ = OApplication::CreateOnStage<Coilrun>(stage);
+        }
+    }
+    ~Shown() {
+        if (scene_) scene_->Free();
+        if (root_) root_->Free();
+    }
+
+private:
+    std::shared_ptr<TestScene> scene_;
+    std::shared_ptr<Coilrun> root_;
+};
 
 } // namespace
 
@@ -139,20 +160,20 @@ int main(int argc, char** argv) {
             services->info.parameters = rt::SystemInfo::launchParameters(o.parameters);
             rt::DesktopServices::install(std::move(services));
             rt::HeadlessPlatform platform(o.width, o.height);
-            auto scene = showScene(platform.stage());
+            Shown shown(platform.stage(), o.testScene);
             platform.step(o.frames);
+            platform.stage().deactivate();  // the end of the run leaves the game
             if (!o.screenshot.empty() && !platform.saveFrame(o.screenshot)) {
                 std::fprintf(stderr, "gnawbright: cannot write %s\n", o.screenshot.c_str());
                 return 1;
             }
-            scene->Free();
             return 0;
         }
         rt::DesktopServices::install(std::make_unique<rt::SdlDesktopServices>(o.parameters));
         rt::SdlPlatform platform("Gnawbright", o.width, o.height);
-        auto scene = showScene(platform.stage());
+        Shown shown(platform.stage(), o.testScene);
         platform.run(o.quitAfterFrames);
-        scene->Free();
+        platform.stage().deactivate();  // already done when the window was closed
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gnawbright: %s\n", e.what());

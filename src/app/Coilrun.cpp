@@ -1,0 +1,411 @@
+#include "app/Coilrun.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/AdMobCustom.h"
+#include "app/GL.h"
+#include "app/OCGame.h"
+#include "app/Partner.h"
+#include "app/Preloader.h"
+#include "app/UI.h"
+#include "app/WindowFactory.h"
+#include "engine/ad/OAdPlatform.h"
+#include "engine/ad/OSupportSystem.h"
+#include "engine/core/OFileSystem.h"
+#include "engine/core/OFileSystemANDROID.h"
+#include "engine/core/OGlobal.h"
+#include "engine/core/OStatisticFlurryANDROID.h"
+#include "engine/core/OStatisticSystem.h"
+#include "engine/debug/OSystem.h"
+#include "engine/display/OSprite.h"
+#include "engine/facebook/OShare.h"
+#include "engine/facebook/OShareAndroid.h"
+#include "engine/interface/ONativeAlert.h"
+#include "engine/interface/ONativeAlertAndroid.h"
+#include "engine/utils/OSound.h"
+#include "engine/utils/OTrace.h"
+#include "game/achievements/Achievements.h"
+#include "game/util/PacksManagerCustom.h"
+#include "game/util/SConfig.h"
+#include "game/util/SConfigLoader.h"
+#include "runtime/core/Clock.h"
+#include "runtime/display/Keyboard.h"
+#include "runtime/display/KeyboardEvent.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+#include "runtime/platform/DesktopServices.h"
+
+namespace {
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+const std::string& osText() { return rt::DesktopServices::current().systemInfo().os; }
+
+// The first preferred language of the device, or the runtime's one setting.
+std::string deviceLanguage() {
+  const rt::SystemInfo& info = rt::DesktopServices::current().systemInfo();
+  std::string lang = info.languages.empty() ? info.language() : info.languages.front();
+  return lower(lang.substr(0, 2));
+}
+
+enum class Key { None, Back, Menu, Enter, Swallowed };
+
+Key keyOf(unsigned code) {
+  switch (code) {
+    case Coilrun::kKeyBack:
+    case Coilrun::kKeyEscape: return Key::Back;
+    case Coilrun::kKeyMenu:
+    case Coilrun::kKeyF1: return Key::Menu;
+    case Coilrun::kKeyEnter: return Key::Enter;
+    case Coilrun::kKeySearch:
+    case rt::Keyboard::LEFT:
+    case rt::Keyboard::UP:
+    case rt::Keyboard::RIGHT:
+    case rt::Keyboard::DOWN: return Key::Swallowed;
+    default: return Key::None;
+  }
+}
+
+}  // namespace
+
+std::string Coilrun::FORMAT_INT(int value, int count) {
+  std::string text = std::to_string(value);
+  if (static_cast<int>(text.size()) < count) text.insert(0, count - text.size(), '0');
+  return text;
+}
+
+void Coilrun::createAchievementsInstance() { Achievements::instance().init(); }
+
+void Coilrun::ExitApplication() { rt::DesktopServices::current().exit(); }
+
+void Coilrun::ResetStatics() {
+  isStartGame = false;
+  bg.reset();
+  cacheEnabled = false;
+  debugTF.reset();
+  totalTimeGame = sessionTimeGame = rt::getTimer();
+  deactivateTime = -1;
+  shiftLevelClock = nullptr;
+}
+
+Coilrun::Coilrun() : OApplication("Coilrun"), iCreateWindow(CreateWindowForId) {}
+
+Coilrun::~Coilrun() {
+  if (auto s = keysStage_.lock()) {
+    s->removeEventListener(rt::KeyboardEvent::KEY_DOWN, this, &Coilrun::onSoftKey);
+    s->removeEventListener(rt::KeyboardEvent::KEY_UP, this, &Coilrun::onSoftKeyUp);
+  }
+  if (PacksManagerCustom::closeAllWindows) PacksManagerCustom::closeAllWindows = nullptr;
+}
+
+void Coilrun::RunConstruction() {
+  ONativeAlert::init<ONativeAlertAndroid>();
+  OFileSystem::init<OFileSystemANDROID>();
+  isStartGame = false;
+  iSystemInited = false;
+  OApplication::RunConstruction();
+  iPreloader = std::make_shared<Preloader>([this] { Init(); });
+  if (rt::Stage* s = stage()) s->addChild(iPreloader);
+}
+
+void Coilrun::Init() {
+  rt::Stage* s = stage();
+  if (!isStartGame || !s || s->stageWidth() == 0 || s->stageHeight() == 0) return;
+  if (!iSystemInited) {
+    SystemSetup();  // ends in the rebuild, whose Init builds
+    return;
+  }
+  if (!built_) Build();
+}
+
+void Coilrun::SystemSetup() {
+  iSystemInited = true;
+  cacheEnabled = lower(osText()).find("ipad1") == std::string::npos;
+  // The runtime has no garbage collector to hurry.
+  OGlobal::LocalCacheEnabled(false);
+
+  OStatisticSystem::init<OStatisticFlurryANDROID>(UI::iGAME.get(), UI::sAnalyticsKey);
+  OShare::init<OShareAndroid>();
+  // The cross-promotion window joins here as the window factory; without one
+  // the support system opens nothing.
+  OSupportSystem::setAdConfiguration(nullptr, UI::sGameId, UI::strGameName, OAdPlatform::ANDROID, UI::sGamesUrl);
+  OSupportSystem::setMainConfiguration(this, UI::iGAME.get());
+  OApplication::SetShowMoreGames([] { OSupportSystem::showMoreGames(); });
+
+  OCGame& game = *UI::iGAME;
+  if (game.prPlayerName().empty()) {
+    game.prMusicVolume(1);
+    game.prSoundVolume(1);
+  }
+  UI::isQNX = lower(osText()).find("qnx") != std::string::npos;
+  ChooseLanguage();
+  OSound::PlayListAdd("music.mp3");
+  game.prPlayerName("snake");
+  PacksManagerCustom::closeAllWindows = [this] { CloseAllWindows(); };
+  PacksManagerCustom::instance().init();
+  OStatisticSystem::gameLoaded(SConfig::language());
+  Achievements::testMode = UI::showAchievements;
+  createAchievementsInstance();
+  AdMobCustom::init(Partner::AD_MOB_ID_ANDROID_BANNER);
+  AdMobCustom::visible(false);
+
+  OnResize(nullptr);
+}
+
+void Coilrun::ChooseLanguage() {
+  const std::string device = deviceLanguage();
+  SConfig::language(device);
+  const std::string chosen = UI::iGAME->ChooseLanguage(device, [](const std::string& lang) {
+    SConfig::language(lang);
+    SConfigLoader::ValidLanguage();
+    return SConfig::language();
+  });
+  SConfig::language(chosen);
+}
+
+void Coilrun::MakeDebugText() {
+  if (!debugTF) {
+    const double s = OGlobal::Scale();
+    debugTF = std::make_shared<rt::TextField>();
+    debugTF->defaultTextFormat(rt::TextFormat("sans-serif", 14, 0xFFFFFF));
+    debugTF->multiline(true);
+    debugTF->wordWrap(true);
+    debugTF->autoSize(rt::TextField::AutoSize::None);
+    debugTF->width(500 * s);
+    debugTF->height(400 * s);
+    debugTF->x(0);
+    debugTF->y(100 * s);
+    debugTF->mouseEnabled(false);
+    debugTF->text("Achivments test enabled");
+    Achievements::debugText = [](const std::string& line) {
+      if (debugTF) debugTF->text(debugTF->text() + "\n" + line);
+    };
+  }
+  debugTF->visible(UI::showAchievements);
+  if (rt::Stage* st = stage()) st->addChild(debugTF);
+}
+
+void Coilrun::Build() {
+  built_ = true;
+  iShowMoreGames = false;
+  MakeDebugText();
+
+  bg = UI::Create("Universal_BG");
+  if (!bg) bg = std::make_shared<rt::Sprite>();
+  GL::resizeBG(bg);
+  addChildAt(bg, 0);
+
+  UI::ReInit();
+  OApplication::Init();
+
+  if (SConfig::cheatsEnabled) addChildAt(std::make_shared<OSystem>(), 1);
+  prMenuItem(UI::miIntro);
+
+  iLayerWindow = std::make_shared<OSprite>();
+  addChild(iLayerWindow);
+  auto mask = std::make_shared<rt::Shape>();
+  const rt::Rectangle area = bg->getBounds(this);
+  mask->graphics().beginFill(0xFFFFFF);
+  mask->graphics().drawRect(area.x, area.y, area.width, area.height);
+  mask->graphics().endFill();
+  addChild(mask);
+  iLayerWindow->mask(mask);
+
+  PacksManagerCustom::instance().loadData();
+  prMenuItem(UI::miComics);
+  OnMenuItem();
+
+  if (rt::Stage* s = stage()) {
+    s->addEventListener(rt::KeyboardEvent::KEY_DOWN, this, &Coilrun::onSoftKey);
+    s->addEventListener(rt::KeyboardEvent::KEY_UP, this, &Coilrun::onSoftKeyUp);
+    keysStage_ = s->weak_from_this();
+  }
+}
+
+void Coilrun::OnResize(rt::Event* event) {
+  // The layout made at start stays for the whole run.
+  if (event) return;
+  OApplication::OnResize(nullptr);
+}
+
+// --- The window switch ---
+
+void Coilrun::OnPress(rt::Event* event, const rt::Value& object) {
+  if (!event) prMenuItem(object.toInt());
+}
+
+std::shared_ptr<OWindow> Coilrun::getTopWindow() const {
+  if (!iLayerWindow || iLayerWindow->numChildren() == 0) return nullptr;
+  return std::dynamic_pointer_cast<OWindow>(iLayerWindow->getChildAt(iLayerWindow->numChildren() - 1));
+}
+
+int Coilrun::WindowId(const OWindow* window) const {
+  auto it = windowIds_.find(window);
+  return it == windowIds_.end() ? -1 : it->second;
+}
+
+void Coilrun::Forget(const OWindow* window) { windowIds_.erase(window); }
+
+void Coilrun::OnEnterFrame(rt::Event& event) {
+  OApplication::OnEnterFrame(event);
+  if (!isStartGame || !iWindow || iWindow->prAnimation()) return;
+  if (!iWindow->prVisible()) {
+    std::shared_ptr<OWindow> closing = std::move(iWindow);
+    if (iLayerWindow && closing->parent() == iLayerWindow.get()) iLayerWindow->removeChild(closing.get());
+    if (closing->IsBuilt()) closing->Free();
+    Forget(closing.get());
+    OnMenuItem();
+  } else if (!iWindow->prActive()) {
+    OnMenuItem();
+  }
+}
+
+void Coilrun::OnMenuItem() {
+  int id = prMenuItem();
+  if (id == UI::miNullWindow) return;
+  if (id == UI::miLastWindow) {
+    if (auto top = getTopWindow()) {
+      iWindow = top;
+      top->prActive(true);
+      return;
+    }
+    id = UI::miMenu;
+  }
+  if (id == UI::miPlayGame) id = UI::miGameSP;
+  if (!IdOpensWindow(id)) return;
+  if (id == UI::miGameSP) UI::iGAME->prMode(0);
+  auto window = iCreateWindow ? iCreateWindow(id) : nullptr;
+  if (!window) return;
+  iWindow = window;
+  windowIds_[window.get()] = id;
+  prMenuItem(SuccessorOfWindow(id));
+  if (id == UI::miMenu) iShowMoreGames = true;
+  if (iLayerWindow) iLayerWindow->addChild(window);
+}
+
+void Coilrun::CloseAllWindows() {
+  if (!iLayerWindow) return;
+  std::vector<std::shared_ptr<OWindow>> windows;
+  for (int i = 0; i < iLayerWindow->numChildren(); ++i)
+    if (auto w = std::dynamic_pointer_cast<OWindow>(iLayerWindow->getChildAt(i))) windows.push_back(w);
+  for (size_t i = 0; i < windows.size(); ++i) {
+    const auto& w = windows[i];
+    if (w->IsBuilt()) w->Free();
+    if (i + 1 < windows.size()) {
+      iLayerWindow->removeChild(w.get());
+      Forget(w.get());
+    } else {
+      w->prVisible(false);
+    }
+  }
+  OGlobal::ClearLocalCache();
+}
+
+// --- Device keys ---
+
+bool Coilrun::InGame() const {
+  const int id = WindowId(iWindow.get());
+  return id == UI::miGameSP || id == UI::miTest;
+}
+
+void Coilrun::ShowInGameMenu() {
+  OnPress(nullptr, UI::miInGameMenu);
+  iWindow->prActive(false);
+}
+
+void Coilrun::onSoftKey(rt::KeyboardEvent& event) {
+  const Key key = keyOf(event.keyCode);
+  if (key == Key::None) return;
+  event.preventDefault();
+  if (!iWindow) return;
+  const int id = WindowId(iWindow.get());
+  switch (key) {
+    case Key::Back: OnBackKey(); break;
+    case Key::Menu:
+      if (id == UI::miMenu) {
+        prMenuItem(UI::miOptions);
+        iWindow->prVisible(false);
+      } else if (InGame() && iWindow->State() == 2 && UI::ShowInGameMenu) {
+        ShowInGameMenu();
+      }
+      break;
+    case Key::Enter:
+      if (id == UI::miInGameMenu) iWindow->prVisible(false);
+      break;
+    default: break;
+  }
+}
+
+void Coilrun::OnBackKey() {
+  const int32_t now = rt::getTimer();
+  if (iKeyBackDown && now - iTimer > kHoldCountdown && !iShowExitWnd) {
+    iShowExitWnd = true;
+    iWindow->prActive(false);
+    prMenuItem(UI::miCloseApp);
+    OnMenuItem();
+    iTimer = now;
+  }
+  if (iKeyBackDown && iShowExitWnd && now - iTimer > kHoldExit) {
+    ExitApplication();
+    return;
+  }
+  if (iKeyBackDown) return;
+  const int id = WindowId(iWindow.get());
+  if (id != UI::miMenu && id != UI::miSelectLevel && !InGame()) {
+    iWindow->prVisible(false);
+  } else if (id == UI::miSelectLevel) {
+    prMenuItem(UI::miSelectPack);
+    iWindow->prVisible(false);
+  } else if (InGame()) {
+    if (iWindow->State() == 2 && UI::ShowInGameMenu) ShowInGameMenu();
+  } else if (iWindow->prActive()) {  // the main menu
+    iWindow->prActive(false);
+    prMenuItem(UI::miExitConfirm);
+    OnMenuItem();
+  }
+  iKeyBackDown = true;
+  iTimer = now;
+}
+
+void Coilrun::onSoftKeyUp(rt::KeyboardEvent& event) {
+  if (keyOf(event.keyCode) != Key::Back) return;
+  iKeyBackDown = false;
+  iShowExitWnd = false;
+  iTimer = 0;
+  if (iWindow && WindowId(iWindow.get()) == UI::miCloseApp) iWindow->prVisible(false);
+}
+
+// --- Leaving and returning ---
+
+void Coilrun::OnDeactivate(rt::Event*) {
+  if (!isStartGame) return;
+  auto& packs = PacksManagerCustom::instance();
+  OStatisticSystem::customEvent(
+      "exitGame", rt::makeRecord({{"level", std::to_string(packs.currentPack()) + "_" +
+                                                FORMAT_INT(packs.currentLevel() + 1)}}));
+  packs.saveData();
+  Achievements::instance().saveData();
+  UI::iGAME->SaveCache();
+  deactivateTime = rt::getTimer();
+  AdMobCustom::visible(false);
+  if (!UI::SharePressed && iShowMoreGames) OSupportSystem::showMoreGames();
+  else UI::SharePressed = false;
+}
+
+void Coilrun::OnActivate(rt::Event*) {
+  if (!isStartGame) return;
+  const int32_t now = rt::getTimer();
+  UI::moreGamesClicked = false;
+  if (deactivateTime != -1) {
+    const int32_t away = now - deactivateTime;
+    if (shiftLevelClock) shiftLevelClock(away);
+    totalTimeGame += away;
+    deactivateTime = -1;
+  }
+  sessionTimeGame = now;
+}

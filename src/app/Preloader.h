@@ -1,0 +1,36 @@
+#pragma once
+// The splash that loads the game: once the logo wipe is complete it starts
+// the content loader; when every file is in, it initialises the
+// configuration, records the stage size for the layout factories, raises the
+// root's start flag, runs its callback (the root's Init, which does the
+// whole start-up) and hides itself. The root makes it at construction and
+// puts it on the stage above itself.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/OSAppLoader.h"
+
+class SConfigLoader;
+
+class Preloader : public OSAppLoader {
+ public:
+  // Put before every content path by the loader; empty in this game.
+  static inline std::string sPath;
+  static inline std::string baseUrl;
+
+  explicit Preloader(std::function<void()> callback = nullptr);
+  ~Preloader() override;
+
+  // Whether the content loader has been started.
+  bool Loading() const { return iConfigLoader != nullptr; }
+
+ protected:
+  void addApplication() override;
+
+ private:
+  void StartGame();
+
+  std::function<void()> iCallBack;
+  std::unique_ptr<SConfigLoader> iConfigLoader;
+};

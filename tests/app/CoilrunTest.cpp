@@ -1,0 +1,418 @@
+#include "app/Coilrun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "app/OCGame.h"
+#include "engine/core/OGlobal.h"
+#include "engine/game/OGame.h"
+#include "runtime/display/Keyboard.h"
+#include "runtime/display/KeyboardEvent.h"
+#include "RootFixture.h"
+
+namespace {
+
+class CoilrunTest : public RootFixture {
+ protected:
+  void Hide(int id) {
+    for (auto& w : made)
+      if (w->id == id && w->prVisible()) w->prVisible(false);
+  }
+  ProbeWindow* Made(int id) const {
+    for (auto it = made.rbegin(); it != made.rend(); ++it)
+      if ((*it)->id == id) return it->get();
+    return nullptr;
+  }
+  void Down(unsigned code, bool repeat = false) { platform->keyDown(code, repeat); }
+  void Up(unsigned code) { platform->keyUp(code); }
+  // Closes the comic so that the main menu is current.
+  void ToMenu() {
+    Hide(UI::miComics);
+    frame();
+    ASSERT_EQ(CurrentId(), UI::miMenu);
+  }
+  bool SaveFileExists() const { return std::filesystem::exists(storage.dir() / OGame::saveFileName); }
+};
+
+TEST(FormatInt, PadsWithZerosToTheCount) {
+  const struct {
+    int value, count;
+    const char* text;
+  } cases[] = {{5, 3, "005"}, {7, 3, "007"}, {12, 3, "012"}, {1000, 3, "1000"}, {1234, 3, "1234"}, {7, 2, "07"}, {0, 1, "0"}};
+  for (const auto& c : cases) EXPECT_EQ(Coilrun::FORMAT_INT(c.value, c.count), c.text) << c.value;
+}
+
+TEST_F(CoilrunTest, StartsFromTheSplashThroughLoadingToTheComic) {
+  Create();
+  ASSERT_TRUE(root->iPreloader);
+  EXPECT_EQ(root->iPreloader->parent(), &stage());
+  EXPECT_GT(stage().getChildIndex(root->iPreloader.get()), stage().getChildIndex(root.get()));
+  int opaqueAt = -1, loadingAt = -1, frames = 0;
+  for (; frames < 600 && !Coilrun::isStartGame; ++frames) {
+    frame();
+    if (opaqueAt < 0 && root->iPreloader->State() == OSAppLoader::ST_LOADING) opaqueAt = rt::getTimer();
+    if (loadingAt < 0 && root->iPreloader->Loading()) {
+      loadingAt = rt::getTimer();
+      EXPECT_EQ(root->iPreloader->State(), OSAppLoader::ST_REMOVE);
+      EXPECT_FALSE(root->iSystemInited);
+    }
+  }
+  ASSERT_TRUE(Coilrun::isStartGame);
+  ASSERT_GT(opaqueAt, 0);
+  EXPECT_GE(loadingAt - opaqueAt, 2000);
+  EXPECT_LT(loadingAt - opaqueAt, 2100);
+
+  EXPECT_TRUE(root->iSystemInited);
+  EXPECT_FALSE(root->iPreloader->visible());
+  // The device language, listed in the configuration, wins on the first run.
+  EXPECT_EQ(SConfig::language(), "de");
+  EXPECT_EQ(UI::iGAME->prPlayerName(), "snake");
+  EXPECT_EQ(UI::iGAME->prLang(), "de");
+  EXPECT_DOUBLE_EQ(UI::iGAME->prSoundVolume(), 1);
+  EXPECT_DOUBLE_EQ(UI::iGAME->prMusicVolume(), 1);
+  EXPECT_TRUE(SaveFileExists());
+  EXPECT_TRUE(Coilrun::cacheEnabled);
+  EXPECT_EQ(OSound::PlayList(), std::vector<std::string>{"music.mp3"});
+  // One background at the bottom, then the window layer with its mask.
+  ASSERT_TRUE(Coilrun::bg);
+  EXPECT_EQ(root->getChildAt(0), Coilrun::bg);
+  EXPECT_EQ(root->getChildIndex(root->iLayerWindow.get()), 1);
+  EXPECT_TRUE(root->iLayerWindow->mask());
+  EXPECT_EQ(root->numChildren(), 3);
+  // The comic is the first and only window; below it wait 2 and 1.
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(CurrentId(), UI::miComics);
+  EXPECT_EQ(Layer(), std::vector<int>{UI::miComics});
+  EXPECT_EQ(DrainStack(), (std::vector<int>{UI::miIntro, UI::miLastWindow}));
+}
+
+TEST_F(CoilrunTest, FirstRunLanguageIsTheValidatedDeviceLanguage) {
+  for (const auto& [device, expected] : std::vector<std::pair<std::string, std::string>>{{"ja-JP", "en"}, {"DE", "de"}}) {
+    SCOPED_TRACE(device);
+    std::filesystem::remove(storage.dir() / OGame::saveFileName);
+    if (root) root->Free();
+    root.reset();
+    ResetAll();
+    desktop->info.languages = {device};
+    Start();
+    EXPECT_EQ(SConfig::language(), expected);
+  }
+}
+
+TEST_F(CoilrunTest, WindowSwitchReplacesOpensOnTopAndReturns) {
+  Start();
+  // The comic hides without a push: its successor opens the main menu.
+  Hide(UI::miComics);
+  frame();
+  EXPECT_EQ(Made(UI::miComics)->frees, 1);
+  EXPECT_EQ(CurrentId(), UI::miMenu);
+  EXPECT_TRUE(root->iShowMoreGames);
+  EXPECT_EQ(Layer(), std::vector<int>{UI::miMenu});
+
+  // Replaces: the menu pushes the pack selection and hides.
+  root->OnPress(nullptr, UI::miSelectPack);
+  Hide(UI::miMenu);
+  frame();
+  EXPECT_EQ(CurrentId(), UI::miSelectPack);
+  EXPECT_EQ(Layer(), std::vector<int>{UI::miSelectPack});
+
+  // On top: the story tile opens the comic above the inactive pack selection.
+  root->prMenuItem(UI::miComics);
+  Current()->prActive(false);
+  frame();
+  EXPECT_EQ(CurrentId(), UI::miComics);
+  EXPECT_EQ(Layer(), (std::vector<int>{UI::miSelectPack, UI::miComics}));
+  // Closing it pops miLastWindow, which reactivates the window below.
+  Hide(UI::miComics);
+  frame();
+  EXPECT_EQ(CurrentId(), UI::miSelectPack);
+  EXPECT_TRUE(Current()->prActive());
+  EXPECT_EQ(Layer(), std::vector<int>{UI::miSelectPack});
+
+  // A game screen always starts in mode 0.
+  UI::iGAME->prMode(1);
+  root->OnPress(nullptr, UI::miGameSP);
+  Hide(UI::miSelectPack);
+  frame();
+  EXPECT_EQ(CurrentId(), UI::miGameSP);
+  EXPECT_EQ(UI::iGAME->prMode(), 0);
+}
+
+TEST_F(CoilrunTest, NullWindowsAndMissingWindowsLeaveTheCurrentWindow) {
+  Start();
+  ProbeWindow* comic = Current();
+  absent = {UI::miCredits};
+  for (int id : {UI::miNullWindow, UI::miIntro, UI::miDailyBonus, UI::miCredits, 99}) {
+    SCOPED_TRACE(id);
+    root->prMenuItem(id);
+    comic->prActive(false);
+    frame();
+    EXPECT_EQ(Current(), comic);
+    EXPECT_EQ(Layer(), std::vector<int>{UI::miComics});
+    comic->prActive(true);
+  }
+  // An empty stack pops -1: nothing opens.
+  DrainStack();
+  comic->prActive(false);
+  frame();
+  EXPECT_EQ(Current(), comic);
+}
+
+TEST_F(CoilrunTest, AnAnimatingWindowIsReplacedOnlyAfterItsAnimation) {
+  Start();
+  ProbeWindow* comic = Current();
+  comic->animating = true;
+  comic->prVisible(false);
+  frames(3);
+  EXPECT_EQ(Current(), comic);
+  EXPECT_EQ(comic->frees, 0);
+  comic->animating = false;
+  frame();
+  EXPECT_EQ(CurrentId(), UI::miMenu);
+  EXPECT_EQ(comic->frees, 1);
+}
+
+TEST_F(CoilrunTest, TwoPushesBeforeOneHideOpenOnlyTheTopmost) {
+  Start();
+  root->prMenuItem(UI::miGameSP);
+  root->prMenuItem(UI::miSelectPack);
+  Hide(UI::miComics);
+  frame();
+  EXPECT_EQ(CurrentId(), UI::miSelectPack);
+  const std::vector<int> stack = DrainStack();
+  ASSERT_GE(stack.size(), 2u);
+  EXPECT_EQ(stack[stack.size() - 2], UI::miGameSP);
+  EXPECT_EQ(stack.back(), UI::miLastWindow);
+}
+
+TEST_F(CoilrunTest, CloseAllWindowsFreesEachOnceAndOpensThePushedId) {
+  Start();
+  root->prMenuItem(UI::miSelectPack);
+  Hide(UI::miComics);
+  frame();
+  root->prMenuItem(UI::miInGameMenu);
+  Current()->prActive(false);
+  frame();
+  ASSERT_EQ(Layer(), (std::vector<int>{UI::miSelectPack, UI::miInGameMenu}));
+  ProbeWindow* below = Made(UI::miSelectPack);
+  ProbeWindow* top = Made(UI::miInGameMenu);
+
+  root->prMenuItem(UI::miSelectLevel);
+  root->CloseAllWindows();
+  root->CloseAllWindows();  // a second call before the next frame frees nothing again
+  EXPECT_EQ(Layer(), std::vector<int>{UI::miInGameMenu});
+  EXPECT_FALSE(top->prVisible());
+  frame();
+  EXPECT_EQ(below->frees, 1);
+  EXPECT_EQ(top->frees, 1);
+  EXPECT_EQ(CurrentId(), UI::miSelectLevel);
+  EXPECT_EQ(Layer(), std::vector<int>{UI::miSelectLevel});
+
+  // Without a push the successor finds the layer empty: the main menu.
+  root->CloseAllWindows();
+  frame();
+  EXPECT_EQ(CurrentId(), UI::miMenu);
+  EXPECT_EQ(Layer(), std::vector<int>{UI::miMenu});
+}
+
+TEST_F(CoilrunTest, BackKeyByScreen) {
+  Start();
+  ToMenu();
+  // A short press on the menu opens the exit confirmation on top; the next
+  // short press dismisses it and the menu is active again.
+  Down(rt::Keyboard::BACK);
+  Up(rt::Keyboard::BACK);
+  EXPECT_EQ(CurrentId(), UI::miExitConfirm);
+  EXPECT_FALSE(Made(UI::miMenu)->prActive());
+  Down(Coilrun::kKeyEscape);
+  Up(Coilrun::kKeyEscape);
+  frame();
+  EXPECT_EQ(CurrentId(), UI::miMenu);
+  EXPECT_TRUE(Current()->prActive());
+  EXPECT_EQ(Layer(), std::vector<int>{UI::miMenu});
+
+  // Level selection goes back to the pack selection.
+  root->prMenuItem(UI::miSelectLevel);
+  Hide(UI::miMenu);
+  frame();
+  Down(rt::Keyboard::BACK);
+  Up(rt::Keyboard::BACK);
+  frame();
+  EXPECT_EQ(CurrentId(), UI::miSelectPack);
+
+  // Any other screen hides; its successor leads to the menu.
+  Down(rt::Keyboard::BACK);
+  Up(rt::Keyboard::BACK);
+  frame();
+  EXPECT_EQ(CurrentId(), UI::miMenu);
+
+  // The game screen opens the in-game menu only while it allows it.
+  root->prMenuItem(UI::miGameSP);
+  Hide(UI::miMenu);
+  frame();
+  ProbeWindow* game = Current();
+  game->State(2);
+  UI::ShowInGameMenu = false;
+  Down(rt::Keyboard::BACK);
+  Up(rt::Keyboard::BACK);
+  frame();
+  EXPECT_EQ(Current(), game);
+  EXPECT_TRUE(game->prVisible());
+  UI::ShowInGameMenu = true;
+  Down(rt::Keyboard::BACK);
+  Up(rt::Keyboard::BACK);
+  frame();
+  EXPECT_EQ(CurrentId(), UI::miInGameMenu);
+  EXPECT_FALSE(game->prActive());
+  EXPECT_EQ(Layer(), (std::vector<int>{UI::miGameSP, UI::miInGameMenu}));
+}
+
+TEST_F(CoilrunTest, HoldingBackOpensTheCountdownThenEnds) {
+  Start();
+  ToMenu();
+  ProbeWindow* menu = Current();
+  Down(rt::Keyboard::BACK);
+  ASSERT_EQ(CurrentId(), UI::miExitConfirm);
+  platform->clock().advance(3000);
+  Down(rt::Keyboard::BACK, true);  // not more than 3000 ms yet
+  EXPECT_EQ(CurrentId(), UI::miExitConfirm);
+  platform->clock().advance(1);
+  Down(rt::Keyboard::BACK, true);
+  EXPECT_EQ(CurrentId(), UI::miCloseApp);
+  platform->clock().advance(9000);
+  Down(rt::Keyboard::BACK, true);
+  EXPECT_EQ(desktop->exitRequests, 0);
+  // Letting go hides the countdown; the exit confirmation below comes back.
+  Up(rt::Keyboard::BACK);
+  frame();
+  EXPECT_EQ(CurrentId(), UI::miExitConfirm);
+  EXPECT_TRUE(Current()->prActive());
+  EXPECT_FALSE(menu->prActive());
+
+  // Held on through the countdown, the application ends.
+  Down(rt::Keyboard::BACK);  // dismisses the confirmation
+  platform->clock().advance(3001);
+  Down(rt::Keyboard::BACK, true);
+  platform->clock().advance(9001);
+  Down(rt::Keyboard::BACK, true);
+  EXPECT_EQ(desktop->exitRequests, 1);
+}
+
+TEST_F(CoilrunTest, MenuAndEnterKeys) {
+  Start();
+  ToMenu();
+  for (unsigned key : {rt::Keyboard::MENU, rt::Keyboard::F1}) {
+    SCOPED_TRACE(key);
+    Down(key);
+    frame();
+    EXPECT_EQ(CurrentId(), UI::miOptions);
+    Hide(UI::miOptions);
+    frame();
+    ASSERT_EQ(CurrentId(), UI::miMenu);
+  }
+  root->prMenuItem(UI::miGameSP);
+  Hide(UI::miMenu);
+  frame();
+  Current()->State(2);
+  UI::ShowInGameMenu = true;
+  Down(rt::Keyboard::MENU);
+  frame();
+  EXPECT_EQ(CurrentId(), UI::miInGameMenu);
+  // Enter resumes the game from the in-game menu.
+  Down(rt::Keyboard::ENTER);
+  frame();
+  EXPECT_EQ(CurrentId(), UI::miGameSP);
+  EXPECT_TRUE(Current()->prActive());
+  // Enter anywhere else does nothing.
+  Down(rt::Keyboard::ENTER);
+  frame();
+  EXPECT_EQ(CurrentId(), UI::miGameSP);
+}
+
+TEST_F(CoilrunTest, DeviceKeysAreHandledAndOthersLeftToTheDevice) {
+  Start();
+  ToMenu();
+  const struct {
+    unsigned code;
+    bool handled;
+  } keys[] = {{rt::Keyboard::SEARCH, true}, {rt::Keyboard::LEFT, true}, {rt::Keyboard::UP, true},
+              {rt::Keyboard::RIGHT, true},  {rt::Keyboard::DOWN, true}, {rt::Keyboard::A, false},
+              {rt::Keyboard::SPACE, false}};
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.code);
+    rt::KeyboardEvent down(rt::KeyboardEvent::KEY_DOWN, k.code);
+    stage().dispatchEvent(down);
+    EXPECT_EQ(down.isDefaultPrevented(), k.handled);
+    frame();
+    EXPECT_EQ(CurrentId(), UI::miMenu);
+    EXPECT_TRUE(Current()->prActive());
+  }
+  rt::KeyboardEvent back(rt::KeyboardEvent::KEY_DOWN, rt::Keyboard::BACK);
+  stage().dispatchEvent(back);
+  EXPECT_TRUE(back.isDefaultPrevented());
+  rt::KeyboardEvent up(rt::KeyboardEvent::KEY_UP, rt::Keyboard::BACK);
+  stage().dispatchEvent(up);
+  EXPECT_FALSE(up.isDefaultPrevented());
+}
+
+TEST_F(CoilrunTest, LeavingSavesAndReturningTakesTheTimeAwayOut) {
+  Start();
+  auto events = std::make_shared<RecordingEvents>();
+  OStatisticSystem::setClient(events);
+  std::vector<int32_t> shifts;
+  Coilrun::shiftLevelClock = [&](int32_t away) { shifts.push_back(away); };
+  PacksManagerCustom::instance().currentPack(0);
+  PacksManagerCustom::instance().currentLevel(4);
+  const int32_t totalBefore = Coilrun::totalTimeGame;
+  std::filesystem::remove(storage.dir() / OGame::saveFileName);
+
+  stage().deactivate();
+  EXPECT_TRUE(SaveFileExists());
+  EXPECT_EQ(Coilrun::deactivateTime, rt::getTimer());
+  EXPECT_EQ(events->events.back(), "exitGame:0_005");
+  platform->clock().advance(60000);
+  stage().activate();
+  EXPECT_EQ(shifts, std::vector<int32_t>{60000});
+  EXPECT_EQ(Coilrun::totalTimeGame, totalBefore + 60000);
+  EXPECT_EQ(Coilrun::sessionTimeGame, rt::getTimer());
+  EXPECT_EQ(Coilrun::deactivateTime, -1);
+
+  // While the global input lock is held a leave saves and sends nothing.
+  std::filesystem::remove(storage.dir() / OGame::saveFileName);
+  events->events.clear();
+  OGlobal::Lock(false);
+  UI::SharePressed = true;
+  stage().deactivate();
+  EXPECT_FALSE(SaveFileExists());
+  EXPECT_TRUE(events->events.empty());
+  EXPECT_EQ(Coilrun::deactivateTime, -1);
+  EXPECT_TRUE(UI::SharePressed);
+  OGlobal::Unlock();
+  platform->clock().advance(5000);
+  stage().activate();
+  EXPECT_EQ(shifts.size(), 1u);  // no recorded leave, no time away
+  EXPECT_EQ(Coilrun::sessionTimeGame, rt::getTimer());
+
+  // A handled leave clears the share mark.
+  stage().deactivate();
+  EXPECT_FALSE(UI::SharePressed);
+  OStatisticSystem::setClient(nullptr);
+}
+
+TEST_F(CoilrunTest, AStageResizeAfterTheStartChangesNothing) {
+  Start();
+  const double x = root->x(), y = root->y();
+  auto layer = root->iLayerWindow;
+  ProbeWindow* comic = Current();
+  stage().resize(1600, 900);
+  frame();
+  EXPECT_EQ(root->x(), x);
+  EXPECT_EQ(root->y(), y);
+  EXPECT_EQ(root->iLayerWindow, layer);
+  EXPECT_EQ(Current(), comic);
+  EXPECT_EQ(comic->frees, 0);
+}
+
+}  // namespace
