@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "runtime/assets/SymbolArt.h"
+#include "runtime/io/AssetFiles.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/TextField.h"
 
@@ -12,7 +13,7 @@ namespace rt {
 Library::Library(std::string root) : root_(std::move(root)) {}
 
 Library& Library::instance() {
-    static Library library(GNAW_SOURCE_DIR "/content/library");
+    static Library library((AssetFiles::instance().root() / "library").string());
     return library;
 }
 

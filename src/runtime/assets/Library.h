@@ -16,7 +16,7 @@ public:
     // `root` is the folder that holds the libraries (content/library).
     explicit Library(std::string root);
 
-    // The library of the source tree's content folder, until setRoot() moves it.
+    // The library under the asset root (library/), until setRoot() moves it.
     static Library& instance();
     void setRoot(std::string root);
     const std::string& root() const { return root_; }

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "runtime/io/AssetFiles.h"
+
 namespace rt {
 
 namespace {
@@ -41,7 +43,7 @@ int Fonts::registerDirectory(const std::string& dir) {
 }
 
 void Fonts::ensureBundled() {
-    if (!anyDirectoryRegistered) registerDirectory(GNAW_SOURCE_DIR "/content/library/fonts");
+    if (!anyDirectoryRegistered) registerDirectory((AssetFiles::instance().root() / "library/fonts").string());
 }
 
 PangoContext* Fonts::context() {

@@ -22,8 +22,8 @@ public:
     static bool registerFile(const std::string& path);
     // Registers every .ttf and .otf file of a directory; returns how many.
     static int registerDirectory(const std::string& dir);
-    // Registers the bundled fonts of the source tree's content folder unless
-    // some directory was registered already.
+    // Registers the bundled fonts (library/fonts under the asset root) unless
+    // some directory was registered already. Text layout calls it first.
     static void ensureBundled();
 
     // The one pango context all layouts share: metrics unhinted and glyph
