@@ -33,8 +33,11 @@ def kitchen(w, h, pid, wall=WALL, line=WALL_DARK, floor_y=470, window_x=None):
             f'<rect y="{floor_y}" width="{w}" height="{h - floor_y}" fill="{FLOOR}"/>'
             + "".join(f'<path d="M0 {y} H{w}" stroke="{WOOD_DARK}" stroke-width="3" stroke-opacity="0.6"/>'
                       for y in range(floor_y + 30, h, 34))
-            + "".join(f'<path d="M{x} {floor_y + 30 + (k % 3) * 34} v34" stroke="{WOOD_DARK}" stroke-width="3" stroke-opacity="0.5"/>'
-                      for k, x in enumerate(range(40, w, 150)))
+            # plank seams stop short of the bottom edge, so the picture's ink
+            # stays inside its h units and the screen fit measures it right
+            + "".join(f'<path d="M{x} {y0} v{min(34, h - 2 - y0)}" stroke="{WOOD_DARK}" stroke-width="3" stroke-opacity="0.5"/>'
+                      for k, x in enumerate(range(40, w, 150))
+                      for y0 in [floor_y + 30 + (k % 3) * 34] if y0 < h - 2)
             + f'<path d="M0 {floor_y} H{w}" stroke="{INK}" stroke-width="5"/>')
     if window_x is not None:
         body += window(window_x, 60)
