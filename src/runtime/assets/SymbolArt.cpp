@@ -1,5 +1,7 @@
 #include "runtime/assets/SymbolArt.h"
 
+#include <cairo.h>
+
 namespace rt {
 
 SymbolArt::SymbolArt(std::shared_ptr<const Symbol> symbol, std::string elementId)
@@ -8,6 +10,21 @@ SymbolArt::SymbolArt(std::shared_ptr<const Symbol> symbol, std::string elementId
         SymbolBox b = symbol_->boundsOf(elementId_);
         bounds_ = {b.x, b.y, b.width, b.height};
     }
+}
+
+bool SymbolArt::hitTestContent(Point local, bool shapeFlag) const {
+    if (!bounds_.contains(local.x, local.y)) return false;
+    if (!shapeFlag || !symbol_) return true;
+    // The art drawn into one pixel around the point.
+    cairo_surface_t* pixel = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(pixel);
+    cairo_translate(cr, 0.5 - local.x, 0.5 - local.y);
+    symbol_->draw(cr, elementId_);
+    cairo_destroy(cr);
+    cairo_surface_flush(pixel);
+    const bool hit = (*reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(pixel)) >> 24) != 0;
+    cairo_surface_destroy(pixel);
+    return hit;
 }
 
 void SymbolArt::renderContent(cairo_t* cr) const {

@@ -19,6 +19,8 @@ public:
 
     bool isInteractive() const override { return false; }
     Rectangle contentBounds() const override { return bounds_; }
+    // By bounds; with shapeFlag only where the art covers the point.
+    bool hitTestContent(Point local, bool shapeFlag) const override;
     void renderContent(cairo_t* cr) const override;
 
 private:

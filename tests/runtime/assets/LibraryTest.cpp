@@ -63,4 +63,12 @@ TEST(Library, PicturesStretchBySettingTheirSize) {
     EXPECT_NEAR(obj->scaleY(), 0.5, 1e-9);
 }
 
+TEST(Library, PartsAreHitWhereTheirArtIs) {
+    auto obj = testLibrary().create("test", "Badge");
+    auto right = std::dynamic_pointer_cast<rt::Sprite>(obj)->getChildByName("right");  // a circle about (25, -10)
+    EXPECT_TRUE(right->hitTestPoint(25, -10, true));
+    EXPECT_TRUE(right->hitTestPoint(16, -19, false));  // inside the bounds
+    EXPECT_FALSE(right->hitTestPoint(16, -19, true));  // outside the circle
+}
+
 TEST(Library, UnknownNameGivesNull) { EXPECT_EQ(testLibrary().create("test", "Nobody"), nullptr); }
