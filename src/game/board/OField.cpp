@@ -1,0 +1,64 @@
+#include "game/board/OField.h"
+
+#include "engine/core/OGlobal.h"
+#include "engine/utils/OTrace.h"
+#include "game/board/LevelCheck.h"
+#include "game/board/OFieldGameHex.h"
+#include "runtime/display/Stage.h"
+
+std::shared_ptr<OField> OField::create(const rt::XmlNode& level) {
+  auto field = std::make_shared<OField>(level);
+  field->build();
+  return field;
+}
+
+OField::OField(const rt::XmlNode& level) : levelData(level) {}
+
+void OField::build() {
+  std::vector<std::string> errors;
+  const auto setup = LevelCheck::makeSetup(levelData, &errors);
+  if (!setup) {
+    OTrace::write(LevelCheck::refusal("on the board", errors));
+    return;
+  }
+  if (levelData.LevelType() == Slevel::TYPE_HEX) {
+    _field = OFieldGameHex::create(levelData, *setup);
+  } else {
+    _field = OFieldGame::create(levelData, *setup);
+  }
+  addChild(_field);
+  const double scale = OGlobal::Scale();
+  const rt::Stage* stage = OGlobal::prStage();
+  const double stageW = stage ? stage->stageWidth() : OGlobal::DesignWidth;
+  const int margin = static_cast<int>((stageW - OGlobal::DesignWidth * scale) / 2);
+  _field->x((_field->maxLeft - _field->getLogicalWidth() - margin) / 2.0);
+  _field->y((OGlobal::DesignHeight * scale - _field->getLogicalHeight()) / 2);
+  if (levelData.help) playHelp();
+}
+
+void OField::showLureExit() {
+  if (_field) _field->showLureExit();
+}
+
+void OField::hideLureExit() {
+  if (_field) _field->hideLureExit();
+}
+
+void OField::playLevelRecord() {
+  if (_field) _field->playLevelRecordNormal();
+}
+
+void OField::playHelp() {
+  if (_field) _field->playLevelRecordHelp();
+}
+
+void OField::endHelp() {
+  if (_field) _field->endHelp();
+}
+
+void OField::free() {
+  if (!_field) return;
+  _field->free();
+  if (_field->parent() == this) removeChild(_field.get());
+  _field.reset();
+}
