@@ -1,0 +1,36 @@
+#pragma once
+// A black cover with a close cross in the top right corner for a full-screen
+// advertisement between two levels; closing it, or the advertisement
+// closing, closes every window and opens iNextLevelID. Activating it once
+// built, or any activation while no advertisement is loaded, closes it.
+#include <memory>
+
+#include "engine/interface/OAlert.h"
+#include "engine/interface/OButton.h"
+
+class OWBanner : public OAlert {
+ public:
+  static inline int iNextLevelID = 0;
+  // Whether a cover exists.
+  static inline bool showed = false;
+  // Pixels by which the black layer reaches beyond the screen's left and top edges.
+  static constexpr int parasiteAreaSize = 100;
+
+  explicit OWBanner(rt::Value rows);
+
+  std::shared_ptr<OButton> iClose;
+
+  void Init() override;
+  void prActive(bool v) override;
+  bool prActive() const override { return OAlert::prActive(); }
+  void OnPress(rt::Event* event, const rt::Value& object) override;
+  void Free() override;
+
+ protected:
+  void BindFields(OFieldTable& table) override;
+
+ private:
+  void Close();
+  bool inited_ = false;
+  bool closing_ = false;
+};

@@ -1,0 +1,152 @@
+#include "game/windows/OWComics.h"
+
+#include <cmath>
+
+#include "engine/core/OGlobal.h"
+#include "engine/utils/OSound.h"
+#include "game/windows/WindowServices.h"
+#include "runtime/core/TimerEvent.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Matrix.h"
+#include "runtime/tween/Easing.h"
+#include "runtime/tween/TweenEvent.h"
+
+void OWComics::BindFields(OFieldTable& table) {
+  OWindow::BindFields(table);
+  table.bind("iYes", iYes);
+}
+
+void OWComics::Init() {
+  currentFrame = 0;
+  playMusic();
+  if (WindowServices::hooks.rectGame) {
+    const rt::Rectangle r = WindowServices::hooks.rectGame();
+    graphics().clear();
+    graphics().beginFill(kFill);
+    graphics().drawRect(r.x, r.y, r.width, r.height);
+    graphics().endFill();
+  }
+  comicsLayer = std::make_shared<rt::Sprite>();
+  nameGameLayer = std::make_shared<rt::Sprite>();
+  createComics();
+  addChild(comicsLayer);
+  addChild(nameGameLayer);
+  OWindow::Init();
+  timeOutId = std::make_shared<rt::Timer>(timeNextFrame, 1);
+  timeOutId->addEventListener(rt::TimerEvent::TIMER, this, &OWComics::OnPageTimer);
+  Own(timeOutId);
+  timeOutId->start();
+  addNameGame();
+}
+
+void OWComics::playMusic() {
+  OSound::StopMusic();
+  OSound::PlayListClear();
+  OSound::PlayListAdd("ComicsMusic.mp3");
+  OSound::PlayMusic();
+  comicsMusicPlayed = true;
+}
+
+void OWComics::createComics() {
+  frames.clear();
+  comics = WindowServices::CreateClip("Comics");
+  if (!comics || comics->height() <= 0) return;
+  const double k = 600 * OGlobal::Scale() / comics->height();
+  comics->scaleX(k);
+  comics->scaleY(k);
+  const int width = static_cast<int>(std::ceil(comics->width()));
+  const int height = static_cast<int>(std::ceil(comics->height()));
+  for (int f = 1; f <= comics->totalFrames(); ++f) {
+    auto page = WindowServices::CreateClip("Comics");
+    if (!page) break;
+    page->gotoAndStop(f);
+    auto data = std::make_shared<rt::BitmapData>(width, height, false, 0xFFFFFFFF);
+    data->draw(*page, rt::Matrix(k, 0, 0, k, 0, 0));
+    auto bitmap = std::make_shared<rt::Bitmap>(data, true);
+    WindowServices::Fitted(WindowServices::hooks.resizeBGDisplayObject, bitmap);
+    bitmap->visible(false);
+    comicsLayer->addChild(bitmap);
+    frames.push_back(bitmap);
+  }
+  if (!frames.empty()) frames[0]->visible(true);
+  comicsLayer->addEventListener(rt::MouseEvent::CLICK, this, &OWComics::OnPageClick);
+}
+
+void OWComics::addNameGame() {
+  auto art = WindowServices::CreateAsset("NameGame");
+  if (!art) return;
+  const double s = OGlobal::Scale();
+  const rt::Rectangle box = art->getBounds(art.get());
+  const int w = std::max(1, static_cast<int>(std::ceil((box.x + box.width) * s)));
+  const int h = std::max(1, static_cast<int>(std::ceil((box.y + box.height) * s)));
+  auto data = std::make_shared<rt::BitmapData>(w, h, true, 0);
+  data->draw(*art, rt::Matrix(s, 0, 0, s, 0, 0));
+  auto bitmap = std::make_shared<rt::Bitmap>(data, true);
+  bitmap->x(20 * s);
+  bitmap->y(20 * s);
+  nameGame = bitmap;
+  nameGameLayer->addChild(bitmap);
+  tweenAlpha = std::make_shared<rt::Tween>(rt::TweenProperty::of(nameGameLayer, "alpha"),
+                                           rt::easing::Regular::easeInOut, 0, 1, kTitleInFrames);
+  tweenAlpha->addEventListener(rt::TweenEvent::MOTION_FINISH, this, &OWComics::TitleShown);
+}
+
+void OWComics::TitleShown(rt::Event&) {
+  tweenAlpha->removeEventListener(rt::TweenEvent::MOTION_FINISH, this, &OWComics::TitleShown);
+  tweenAlpha = std::make_shared<rt::Tween>(rt::TweenProperty::of(nameGameLayer, "alpha"),
+                                           rt::easing::Regular::easeInOut, 1, 0, kTitleOutFrames);
+}
+
+bool OWComics::Fading() const {
+  for (const auto& fade : fades_)
+    if (fade && fade->active()) return true;
+  return false;
+}
+
+void OWComics::KillFades() {
+  for (const auto& fade : fades_)
+    if (fade) fade->kill();
+  fades_.clear();
+}
+
+void OWComics::nextFrame() {
+  if (Fading()) return;
+  if (timeOutId) timeOutId->reset();
+  if (currentFrame + 2 > static_cast<int>(frames.size())) {
+    prVisible(false);
+    return;
+  }
+  KillFades();
+  const auto& shown = frames[static_cast<size_t>(currentFrame)];
+  const auto& next = frames[static_cast<size_t>(currentFrame) + 1];
+  shown->visible(true);
+  next->visible(true);
+  fades_.push_back(rt::TimeTween::to(rt::TweenProperty::of(shown, "alpha"), 0, kFadeSeconds));
+  fades_.push_back(std::make_shared<rt::TimeTween>(rt::TweenProperty::of(next, "alpha"), 0, 1, kFadeSeconds));
+  if (timeOutId) timeOutId->start();
+  ++currentFrame;
+}
+
+void OWComics::OnPageTimer(rt::Event&) { nextFrame(); }
+void OWComics::OnPageClick(rt::MouseEvent&) { nextFrame(); }
+
+void OWComics::OnPress(rt::Event* event, const rt::Value& object) {
+  if (!Is(object, iYes)) return;
+  WindowServices::ButtonClickEvent("history_skip");
+  prVisible(false);
+}
+
+void OWComics::Free() {
+  if (comicsLayer) comicsLayer->removeEventListener(rt::MouseEvent::CLICK, this, &OWComics::OnPageClick);
+  if (tweenAlpha) tweenAlpha->removeEventListener(rt::TweenEvent::MOTION_FINISH, this, &OWComics::TitleShown);
+  tweenAlpha.reset();
+  KillFades();
+  if (timeOutId) timeOutId->removeEventListener(rt::TimerEvent::TIMER, this, &OWComics::OnPageTimer);
+  timeOutId.reset();
+  OWindow::Free();
+  for (const auto& page : frames)
+    if (page && page->bitmapData()) page->bitmapData()->dispose();
+  frames.clear();
+  comics.reset();
+  nameGame.reset();
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The story: full-height comic pages that cross-fade one into the next (1 s
+// of real time), every 5000 ms or at a tap on a page that is not fading,
+// with the title art fading in and out over the first page and the story's
+// own music. The last page closes the story, and Skip closes it at once.
+#include <memory>
+#include <vector>
+
+#include "engine/interface/OButton.h"
+#include "engine/interface/OWindow.h"
+#include "runtime/core/Timer.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/MouseEvent.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/tween/TimeTween.h"
+#include "runtime/tween/Tween.h"
+
+class OWComics : public OWindow {
+ public:
+  static constexpr int kPageTime = 5000;
+  static constexpr double kFadeSeconds = 1;
+  static constexpr int kTitleInFrames = 150;
+  static constexpr int kTitleOutFrames = 75;
+  static constexpr uint32_t kFill = 0x999999;
+
+  // Set when the story starts its music; the menu and the pack selection put
+  // the menu music back and clear it.
+  static inline bool comicsMusicPlayed = false;
+
+  explicit OWComics(rt::Value rows) : OWindow(std::move(rows)) {}
+
+  std::shared_ptr<rt::MovieClip> comics;  // measures the pages; never shown
+  std::vector<std::shared_ptr<rt::Bitmap>> frames;
+  int currentFrame = 0;
+  int timeNextFrame = kPageTime;
+  std::shared_ptr<rt::Timer> timeOutId;
+  std::shared_ptr<OButton> iYes;
+  std::shared_ptr<rt::DisplayObject> nameGame;
+  std::shared_ptr<rt::Tween> tweenAlpha;
+  std::shared_ptr<rt::Sprite> comicsLayer, nameGameLayer;
+
+  void Init() override;
+  void OnPress(rt::Event* event, const rt::Value& object) override;
+  void Free() override;
+
+  // The advance: the next page, or the end after the last one.
+  void nextFrame();
+  // Whether a cross-fade runs.
+  bool Fading() const;
+
+ protected:
+  void BindFields(OFieldTable& table) override;
+
+ private:
+  void playMusic();
+  void createComics();
+  void addNameGame();
+  void KillFades();
+  void OnPageTimer(rt::Event& event);
+  void OnPageClick(rt::MouseEvent& event);
+  void TitleShown(rt::Event& event);
+
+  std::vector<std::shared_ptr<rt::TimeTween>> fades_;
+};

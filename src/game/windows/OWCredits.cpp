@@ -1,0 +1,111 @@
+#include "game/windows/OWCredits.h"
+
+#include <string>
+
+#include "engine/core/OGlobal.h"
+#include "game/util/SConfigLoader.h"
+#include "game/windows/WindowServices.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+#include "runtime/platform/DesktopServices.h"
+#include "runtime/tween/Easing.h"
+#include "runtime/tween/TweenEvent.h"
+
+void OWCredits::BindFields(OFieldTable& table) {
+  OWindow::BindFields(table);
+  table.bind("iCreditsText", iCreditsText);
+  table.bind("iYes", iYes);
+}
+
+void OWCredits::Init() {
+  bg = WindowServices::SmallDialogPanel();
+  if (bg) addChild(bg);
+  OWindow::Init();
+  addMask();
+  scrollText();
+  addversion();
+  RetinaTest();
+}
+
+void OWCredits::addMask() {
+  if (!bg || !iCreditsText) return;
+  const double s = OGlobal::Scale();
+  const rt::Rectangle panel = bg->getBounds(this);
+  const double yesHalf = iYes ? iYes->height() / 2 : 0;
+  const double top = panel.y + 9 * s;
+  myMask = std::make_shared<rt::Shape>();
+  myMask->graphics().beginFill(0xFFFFFF);
+  myMask->graphics().drawRect(panel.x - 5 * s, top, panel.width, panel.y + panel.height - yesHalf - top);
+  myMask->graphics().endFill();
+  addChild(myMask);
+  iCreditsText->mask(myMask);
+}
+
+void OWCredits::scrollText() {
+  if (tween) {
+    tween->removeEventListener(rt::TweenEvent::MOTION_FINISH, this, &OWCredits::ScrollDone);
+    tween->stop();
+  }
+  if (!iCreditsText) return;
+  const double top = bg ? bg->getBounds(this).y : 0;
+  tween = std::make_shared<rt::Tween>(rt::TweenProperty::of(iCreditsText, "y"), rt::easing::Regular::easeInOut, top,
+                                      top - iCreditsText->height(), kScrollFrames);
+  tween->addEventListener(rt::TweenEvent::MOTION_FINISH, this, &OWCredits::ScrollDone);
+  Own(tween);
+}
+
+void OWCredits::ScrollDone(rt::Event&) { prVisible(false); }
+
+void OWCredits::addversion() {
+  if (!WindowServices::hooks.header) return;
+  const std::string version = WindowServices::hooks.versionNumber ? WindowServices::hooks.versionNumber() : "";
+  if (auto label = WindowServices::hooks.header("v: " + version, 600, 30, "yellow", -115, 450)) addChild(label);
+}
+
+void OWCredits::RetinaTest() {
+  const rt::XmlNode params = SConfigLoader::getXMLFile("gameParams.xml");
+  if (!params || params.child("retinaTest").attributeOr("value", "") != "1") return;
+  addEventListener(rt::Event::ENTER_FRAME, this, &OWCredits::ShowMetrics);
+}
+
+void OWCredits::ShowMetrics(rt::Event&) {
+  removeEventListener(rt::Event::ENTER_FRAME, this, &OWCredits::ShowMetrics);
+  rt::Stage* stage = OGlobal::prStage();
+  if (!stage) return;
+  const rt::SystemInfo& info = rt::DesktopServices::current().systemInfo();
+  auto line = [](const std::string& label, double value) {
+    return label + " : " + std::to_string(static_cast<long long>(value)) + "\n";
+  };
+  const double w = stage->stageWidth() - 40, h = stage->stageHeight() - 40;
+  auto metrics = std::make_shared<rt::Sprite>();
+  metrics->mouseEnabled(false);
+  metrics->mouseChildren(false);
+  metrics->x(20);
+  metrics->y(20);
+  metrics->graphics().lineStyle(1, 0x000000);
+  metrics->graphics().drawRect(0, 0, w, h);
+  auto field = std::make_shared<rt::TextField>();
+  field->multiline(true);
+  field->width(w);
+  field->height(h);
+  field->text(line("screenResolutionX", info.screenWidth) + line("screenResolutionY", info.screenHeight) +
+              line("screenDPI", info.dpi) + line("stageWidth", stage->stageWidth()) +
+              line("stageHeight", stage->stageHeight()) + line("fullScreenWidth", info.screenWidth) +
+              line("fullScreenHeight", info.screenHeight));
+  metrics->addChild(field);
+  addChild(metrics);
+}
+
+void OWCredits::OnPress(rt::Event* event, const rt::Value& object) {
+  if (Is(object, iYes)) prVisible(false);
+}
+
+void OWCredits::Free() {
+  removeEventListener(rt::Event::ENTER_FRAME, this, &OWCredits::ShowMetrics);
+  if (tween) tween->removeEventListener(rt::TweenEvent::MOTION_FINISH, this, &OWCredits::ScrollDone);
+  tween.reset();
+  OWindow::Free();
+  bg.reset();
+  myMask.reset();
+}

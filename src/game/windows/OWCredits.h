@@ -1,0 +1,40 @@
+#pragma once
+// The credits over the options: the credits text scrolls up through a mask
+// over the panel for 2500 frames and the window then closes by itself; Yes
+// closes it earlier. A version label stands below, and with the game
+// parameter retinaTest at "1" the screen's metrics are shown for checking.
+#include <memory>
+
+#include "engine/interface/OButton.h"
+#include "engine/interface/OIObject.h"
+#include "engine/interface/OWindow.h"
+#include "runtime/display/Shape.h"
+#include "runtime/tween/Tween.h"
+
+class OWCredits : public OWindow {
+ public:
+  static constexpr int kScrollFrames = 2500;
+
+  explicit OWCredits(rt::Value rows) : OWindow(std::move(rows)) {}
+
+  std::shared_ptr<OIObject> iCreditsText;
+  std::shared_ptr<OButton> iYes;
+  std::shared_ptr<rt::DisplayObject> bg;
+  std::shared_ptr<rt::Shape> myMask;
+  std::shared_ptr<rt::Tween> tween;
+
+  void Init() override;
+  void OnPress(rt::Event* event, const rt::Value& object) override;
+  void Free() override;
+
+ protected:
+  void BindFields(OFieldTable& table) override;
+
+ private:
+  void addMask();
+  void scrollText();
+  void addversion();
+  void RetinaTest();
+  void ShowMetrics(rt::Event& event);
+  void ScrollDone(rt::Event& event);
+};

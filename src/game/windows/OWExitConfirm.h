@@ -1,0 +1,20 @@
+#pragma once
+// The question whether to leave the game, over the main menu. Yes ends the
+// application at once and saves nothing; No returns to the menu.
+#include <memory>
+
+#include "engine/interface/OButton.h"
+#include "engine/interface/OWindow.h"
+
+class OWExitConfirm : public OWindow {
+ public:
+  explicit OWExitConfirm(rt::Value rows) : OWindow(std::move(rows)) {}
+
+  std::shared_ptr<OButton> iYes, iNo;
+
+  void Init() override;
+  void OnPress(rt::Event* event, const rt::Value& object) override;
+
+ protected:
+  void BindFields(OFieldTable& table) override;
+};

@@ -1,0 +1,242 @@
+#include "game/windows/OWMenu.h"
+
+#include <random>
+
+#include "engine/ad/OSupportSystem.h"
+#include "engine/core/OGlobal.h"
+#include "engine/core/OStatisticSystem.h"
+#include "engine/utils/OSound.h"
+#include "game/achievements/Achievements.h"
+#include "game/util/SBitmapConvert.h"
+#include "game/util/Share.h"
+#include "game/windows/OWComics.h"
+#include "game/windows/WindowServices.h"
+#include "runtime/core/TimerEvent.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/tween/Easing.h"
+#include "runtime/tween/TweenEvent.h"
+
+namespace {
+
+// The frames of a clip member drawn at `scale`; only the first unless `all`.
+std::shared_ptr<const SBitmapConvert> Frames(const std::string& member, double scale, bool all) {
+  auto clip = WindowServices::CreateClip(member);
+  if (clip) {
+    clip->scaleX(scale);
+    clip->scaleY(scale);
+  }
+  return std::make_shared<SBitmapConvert>(clip, 1, all ? -1 : 1);
+}
+
+double Random01() {
+  static std::mt19937 engine{std::random_device{}()};
+  return std::uniform_real_distribution<double>(0, 1)(engine);
+}
+
+}  // namespace
+
+void OWMenu::BindFields(OFieldTable& table) {
+  OWindow::BindFields(table);
+  table.bind("iPlay", iPlay);
+  table.bind("iOptions", iOptions);
+  table.bind("iMoreGames", iMoreGames);
+  table.bind("iSendTwitter", iSendTwitter);
+  table.bind("iSendFaceBook", iSendFaceBook);
+  table.bind("iGoogleGame", iGoogleGame);
+}
+
+void OWMenu::Constructed() {
+  OWindow::Constructed();
+  addEventListener(rt::MouseEvent::CLICK, this, &OWMenu::OnClick);
+  if (WindowServices::hooks.showMenuBanner) WindowServices::hooks.showMenuBanner();
+  if (WindowServices::hooks.adVisible) WindowServices::hooks.adVisible(true);
+}
+
+void OWMenu::prVisible(bool v) {
+  OWindow::prVisible(v);
+  if (WindowServices::hooks.adVisible) WindowServices::hooks.adVisible(v);
+}
+
+void OWMenu::prActive(bool v) {
+  OWindow::prActive(v);
+  if (WindowServices::hooks.adVisible) WindowServices::hooks.adVisible(v);
+}
+
+void OWMenu::Init() {
+  auto background = WindowServices::CreateAsset("Universal_BG");
+  if (auto holder = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(background))
+    if (auto panel = WindowServices::CreateAsset("OWMenuPanel")) holder->addChild(panel);
+  bg = WindowServices::Fitted(WindowServices::hooks.resizeBG, background);
+  if (bg) addChild(bg);
+  catLayer = std::make_shared<rt::Sprite>();
+  addChild(catLayer);
+  OWindow::Init();
+  addCat();
+  addBoredMouse();
+  if (WindowServices::CacheEnabled()) {
+    addDragMouse();
+    After(static_cast<int>(timeDragMouse * Random01()), &OWMenu::StartRun);
+  }
+  Achievements::instance().authenticateLocalUser();
+  playMusic();
+
+  const double s = OGlobal::Scale();
+  const double m = WindowServices::LeftFreeSpace();
+  // Into the wide-screen margins; positions are logical, the margin terms pixels.
+  if (iSendTwitter) iSendTwitter->prX(-(m / 2));
+  if (iSendFaceBook) {
+    iSendFaceBook->prX(800 - iSendFaceBook->prWidth() + m / 2 / s);
+    iSendFaceBook->prActive(false);
+    After(kFacebookDelay, &OWMenu::EnableFacebook);
+  }
+}
+
+void OWMenu::addCat() {
+  const double s = OGlobal::Scale();
+  const double m = WindowServices::LeftFreeSpace();
+  const bool all = WindowServices::CacheEnabled();
+  // Each plays once through per play and stops at its wrap.
+  cat = SMovieBitmap::create(Frames("CatCatch", 0.7 * s, all), 10 * s - m, 214 * s, 0, false, nullptr, 0.5,
+                             [this] { cat->stop(); });
+  cat->addSoundPlayedOnFrame(WindowServices::Sound("CatCatchSound"), 0);
+  cat->stop();
+  catNya = SMovieBitmap::create(Frames("CatNya", 0.7 * s, all), 10 * s - m, 249 * s, 0, false, nullptr, 0.5, [this] {
+    cat->visible(true);
+    catNya->visible(false);
+    catNya->stop();
+  });
+  catNya->addSoundPlayedOnFrame(WindowServices::Sound("CatJouful"), 0);
+  catNya->stop();
+  catNya->visible(false);
+  catLayer->addChild(cat);
+  catLayer->addChild(catNya);
+  catLayer->addEventListener(rt::MouseEvent::CLICK, this, &OWMenu::onClickCat);
+}
+
+void OWMenu::addBoredMouse() {
+  const double s = OGlobal::Scale();
+  const double m = WindowServices::LeftFreeSpace();
+  mouseBored = SMovieBitmap::create(Frames("MouseBored", 0.6 * s, WindowServices::CacheEnabled()), 558 * s + m,
+                                    168 * s, 0, false, nullptr, 0.4);
+  addChild(mouseBored);
+}
+
+void OWMenu::addDragMouse() {
+  const double s = OGlobal::Scale();
+  dragItems = std::make_shared<rt::Sprite>();
+  if (auto food = WindowServices::CreateAsset("DragItems")) dragItems->addChild(food);
+  dragItems->scaleX(0.8 * s);
+  dragItems->scaleY(0.8 * s);
+  dragItems->y(75 * s);
+  dragItems->visible(false);
+  dragItems->mouseEnabled(false);
+  dragItems->mouseChildren(false);
+  addChild(dragItems);
+  dragMouse = SMovieBitmap::create(Frames("DragMouse", 0.6 * s, true), 0, 75 * s, 0, false, nullptr, 0.4);
+  dragMouse->stop();
+  dragMouse->visible(false);
+  addChild(dragMouse);
+}
+
+void OWMenu::After(int ms, void (OWMenu::*then)(rt::Event&)) {
+  auto timer = std::make_shared<rt::Timer>(ms, 1);
+  timer->addEventListener(rt::TimerEvent::TIMER, this, then);
+  Own(timer);
+  timeOutIds.push_back(timer);
+  timer->start();
+}
+
+void OWMenu::EnableFacebook(rt::Event&) {
+  if (iSendFaceBook) iSendFaceBook->prActive(true);
+}
+
+void OWMenu::playMusic() {
+  if (!OWComics::comicsMusicPlayed) return;
+  OSound::StopMusic();
+  OSound::PlayListClear();
+  OSound::PlayListAdd("music.mp3");
+  OSound::PlayMusic();
+  OWComics::comicsMusicPlayed = false;
+}
+
+void OWMenu::StopDrag() {
+  for (auto* tween : {tweenitemsX.get(), tweenMouseX.get()})
+    if (tween) tween->stop();
+  if (tweenitemsX) tweenitemsX->removeEventListener(rt::TweenEvent::MOTION_FINISH, this, &OWMenu::onMouseDragComplete);
+}
+
+void OWMenu::startAnimationDrag() {
+  if (!dragItems || !dragMouse) return;
+  StopDrag();
+  const double s = OGlobal::Scale();
+  const double m = WindowServices::LeftFreeSpace();
+  catNotPlayedYet = true;
+  dragItems->visible(true);
+  dragMouse->visible(true);
+  dragMouse->play();
+  tweenitemsX = std::make_shared<rt::Tween>(rt::TweenProperty::of(dragItems, "x"), rt::easing::Regular::easeInOut,
+                                            -300 * s - m, 840 * s + m, kDragFrames);
+  tweenMouseX = std::make_shared<rt::Tween>(rt::TweenProperty::of(dragMouse, "x"), rt::easing::Regular::easeInOut,
+                                            -120 * s - m, 1020 * s + m, kDragFrames);
+  tweenitemsX->addEventListener(rt::TweenEvent::MOTION_FINISH, this, &OWMenu::onMouseDragComplete);
+}
+
+void OWMenu::onMouseDragComplete(rt::Event&) {
+  dragMouse->stop();
+  StopDrag();
+  dragItems->visible(false);
+  dragMouse->visible(false);
+  After(timeDragMouse, &OWMenu::StartRun);
+}
+
+void OWMenu::OnEnterFrame(rt::Event& event) {
+  OWindow::OnEnterFrame(event);
+  if (catNotPlayedYet && dragItems && cat && dragItems->x() > cat->x()) {
+    catNotPlayedYet = false;
+    cat->play();
+  }
+}
+
+void OWMenu::onClickCat(rt::MouseEvent&) {
+  OStatisticSystem::customEvent("animation_tap", rt::makeRecord({{"animation", "cat_menu"}}));
+  if (!WindowServices::CacheEnabled() || !cat || !catNya) return;
+  if (cat->played || catNya->played) return;
+  cat->visible(false);
+  catNya->visible(true);
+  catNya->play();
+}
+
+void OWMenu::OnClick(rt::MouseEvent& event) {
+  auto on = [&](const auto& field) { return WindowServices::ClickedOn(event, field.get()); };
+  if (on(iPlay)) {
+    OStatisticSystem::clickPlayButton();
+    WindowServices::Push(WindowServices::miSelectPack);
+    prVisible(false);
+  } else if (on(iOptions)) {
+    OStatisticSystem::clickOptionsButton();
+    WindowServices::Push(WindowServices::miOptions);
+    prVisible(false);
+  } else if (on(iMoreGames)) {
+    OStatisticSystem::clickMoregamesButton();
+    OSupportSystem::showMoreGames();
+  } else if (on(iGoogleGame)) {
+    Achievements::instance().showAchivments();
+  } else if (on(iSendTwitter)) {
+    Share::SendByTwitter();
+  } else if (on(iSendFaceBook)) {
+    Share::SendByFacebook();
+  }
+}
+
+void OWMenu::Free() {
+  OWindow::Free();
+  for (const auto& timer : timeOutIds) timer->stop();
+  timeOutIds.clear();
+  for (const auto& clip : {cat, catNya, mouseBored, dragMouse})
+    if (clip) clip->Free();
+  StopDrag();
+  tweenitemsX.reset();
+  tweenMouseX.reset();
+  if (catLayer) catLayer->removeEventListener(rt::MouseEvent::CLICK, this, &OWMenu::onClickCat);
+  removeEventListener(rt::MouseEvent::CLICK, this, &OWMenu::OnClick);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The options: the sound and music switches (checked means silent) and the
+// buttons to the reset of progress, the language list and the credits, which
+// open over the dimmed options. Controls act on the click after the press.
+#include <memory>
+
+#include "engine/interface/ODialog.h"
+#include "engine/interface/OButton.h"
+#include "engine/interface/elements/SCheckBoxBitmap.h"
+#include "runtime/display/MouseEvent.h"
+
+class OWOptions : public ODialog {
+ public:
+  explicit OWOptions(rt::Value rows) : ODialog(std::move(rows)) {}
+
+  std::shared_ptr<rt::DisplayObject> bg;
+  std::shared_ptr<SCheckBoxBitmap> iSound, iMusic;
+  std::shared_ptr<OButton> iBack, iProfile, iLanguage, iCredits;
+
+  void Init() override;
+  void Free() override;
+
+ protected:
+  void BindFields(OFieldTable& table) override;
+
+ private:
+  void OnClick(rt::MouseEvent& event);
+  // Over the options: push the id and dim the options.
+  void OpenOnTop(int id);
+};
