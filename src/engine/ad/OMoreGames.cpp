@@ -5,6 +5,7 @@
 
 #include "engine/ad/OAdController.h"
 #include "engine/ad/OMoreGamesArt.h"
+#include "engine/ad/OSupportSystem.h"
 #include "engine/core/OGlobal.h"
 #include "engine/core/OStatisticSystem.h"
 #include "engine/utils/OTrace.h"
@@ -418,9 +419,16 @@ void OMoreGames::OnKeyDown(rt::KeyboardEvent& e) {
   if (e.keyCode == rt::Keyboard::BACK) Hide();
 }
 
-// What the support system's hideMoreGames does to the window it holds: no
-// animators, so it leaves the screen at once; its frame poll frees it.
-void OMoreGames::Hide() { prVisible(false); }
+// The support system hides the window it holds; its frame poll then frees it.
+// A window of no support system hides itself the same way: no animators, so
+// it leaves the screen at once.
+void OMoreGames::Hide() {
+  if (OSupportSystem::moreGamesWindow().get() == this) {
+    OSupportSystem::hideMoreGames();
+  } else {
+    prVisible(false);
+  }
+}
 
 void OMoreGames::Free() {
   if (keyStage_) {

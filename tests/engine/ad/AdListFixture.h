@@ -15,7 +15,9 @@
 #include "engine/ad/OAdController.h"
 #include "engine/core/OStatisticFlurryANDROID.h"
 #include "engine/core/OStatisticSystem.h"
+#include "runtime/assets/Library.h"
 #include "runtime/io/AssetFiles.h"
+#include "runtime/text/Fonts.h"
 
 class AdListFixture : public EngineFixture {
  protected:
@@ -29,6 +31,10 @@ class AdListFixture : public EngineFixture {
     for (const char* n : {"11", "12", "21", "22", "31", "32"})
       std::filesystem::copy_file(shipped / "ad/5" / (std::string(n) + ".jpg"), root / "ad/5" / (std::string(n) + ".jpg"));
     std::filesystem::copy_file(shipped / "icons/256.png", root / "icons/256.png");
+    // The symbols and fonts stay the shipped ones while the files come from here.
+    rt::Fonts::ensureBundled();
+    previousLibrary = rt::Library::instance().root();
+    rt::Library::instance().setRoot((shipped / "library").string());
     previousRoot = rt::AssetFiles::instance().root();
     rt::AssetFiles::instance().root(root);
     OAdController::reset();
@@ -43,6 +49,7 @@ class AdListFixture : public EngineFixture {
     OAdController::reset();
     OAdController::setRandom(nullptr);
     rt::AssetFiles::instance().root(previousRoot);
+    rt::Library::instance().setRoot(previousLibrary);
     std::error_code ec;
     std::filesystem::remove_all(root, ec);
   }
@@ -83,6 +90,7 @@ class AdListFixture : public EngineFixture {
 
   std::filesystem::path root;
   std::filesystem::path previousRoot;
+  std::string previousLibrary;
   double random = 0;
   std::shared_ptr<RecordingAnalyticsClient> client;
 };

@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "AdListFixture.h"
+#include "engine/ad/OSupportSystem.h"
+#include "engine/interface/OApplication.h"
 #include "engine/utils/OTrace.h"
 #include "engine/utils/SStrings.h"
 #include "runtime/display/Keyboard.h"
@@ -375,6 +377,34 @@ TEST_F(MoreGames, FreeThenInitBuildsAFreshWindow) {
   EXPECT_EQ(w.iCurrentPage, 0u);
   EXPECT_EQ(w.iconsLoaded, 8u);
   EXPECT_TRUE(w.spWindow->visible());
+}
+
+TEST_F(MoreGames, SupportSystemOpensItOverTheLockedApplicationAndFreesItAfterClose) {
+  WriteGames(NineGames());
+  auto app = OApplication::CreateOnStage<OApplication>(stage(), "test");
+  OSupportSystem::adListStart = &OAdController::init;
+  OSupportSystem::setAdConfiguration(&OMoreGames::Make, 1, "Gnawbright", 5, "https://localhost/");
+  OSupportSystem::setMainConfiguration(app.get(), nullptr);
+  frame();  // the list arrives
+  OSupportSystem::showMoreGames();
+  auto held = std::dynamic_pointer_cast<OMoreGames>(OSupportSystem::moreGamesWindow());
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->parent(), &stage());
+  EXPECT_EQ(stage().getChildIndex(held.get()), stage().numChildren() - 1);
+  EXPECT_FALSE(app->prActive());
+  frame();
+  EXPECT_EQ(held->games.size(), 8u);
+  rt::Point p = held->iCancel->localToGlobal({40, 40});
+  platform->click(p.x, p.y);
+  EXPECT_FALSE(held->prVisible());
+  frame();
+  EXPECT_FALSE(OSupportSystem::moreGamesWindow());
+  EXPECT_EQ(held->parent(), nullptr);
+  EXPECT_EQ(held->numChildren(), 0);
+  EXPECT_TRUE(app->prActive());
+  OSupportSystem::init(std::make_shared<OSupportSystem>());
+  OSupportSystem::adListStart = nullptr;
+  app->Free();
 }
 
 // The open window as the player sees it; GNAW_SCREENSHOT_DIR keeps the frames.
