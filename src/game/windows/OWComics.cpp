@@ -28,6 +28,9 @@ void OWComics::Init() {
   }
   comicsLayer = std::make_shared<rt::Sprite>();
   nameGameLayer = std::make_shared<rt::Sprite>();
+  // The title lies over the first page; a tap through it still turns the page.
+  nameGameLayer->mouseEnabled(false);
+  nameGameLayer->mouseChildren(false);
   createComics();
   addChild(comicsLayer);
   addChild(nameGameLayer);

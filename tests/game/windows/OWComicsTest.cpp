@@ -1,0 +1,102 @@
+#include "game/windows/OWComics.h"
+
+#include <gtest/gtest.h>
+
+#include "WindowsFixture.h"
+
+namespace {
+
+using namespace windows_test;
+
+rt::Value ComicsTable() {
+  return Table({Bind(rt::makeArray({GL::TextAlignF(), 250, 110, 45, "yellow", "Skip", 2, 0, 550, 530}), nullptr),
+                Bind(rt::makeArray({GL::InvisibleButtonF(), 250, 110, 550, 530}), "iYes")});
+}
+
+class Story : public WindowsFixture {
+ protected:
+  std::shared_ptr<OWComics> OpenStory() {
+    auto w = Open<OWComics>(ComicsTable());
+    frame(0);
+    return w;
+  }
+  void TapPage() { platform->click(600, 200); }
+  // Frames of at most 17 ms until `ms` have passed.
+  void Wait(int ms) {
+    for (; ms > 17; ms -= 17) frame(17);
+    frame(ms);
+  }
+};
+
+TEST_F(Story, OnePageBitmapPerClipFrameOfTheFullHeightAndOnlyTheFirstShows) {
+  OWComics::comicsMusicPlayed = false;
+  auto w = OpenStory();
+  ASSERT_EQ(w->frames.size(), 4u);
+  for (size_t i = 0; i < w->frames.size(); ++i) {
+    EXPECT_NEAR(w->frames[i]->height(), 720, 1);
+    EXPECT_EQ(w->frames[i]->visible(), i == 0);
+  }
+  EXPECT_TRUE(OWComics::comicsMusicPlayed);
+  EXPECT_EQ(OSound::PlayList(), std::vector<std::string>{"ComicsMusic.mp3"});
+}
+
+TEST_F(Story, PagesChangeEvery5000MsWithAOneSecondCrossFadeAndTheLastOneCloses) {
+  auto w = OpenStory();
+  Wait(4999);
+  EXPECT_EQ(w->currentFrame, 0);
+  Wait(1);
+  EXPECT_EQ(w->currentFrame, 1);
+  EXPECT_TRUE(w->Fading());
+  Wait(500);
+  EXPECT_NEAR(w->frames[1]->alpha(), 0.5, 0.02);
+  EXPECT_NEAR(w->frames[0]->alpha(), 0.5, 0.02);
+  Wait(500);
+  EXPECT_FALSE(w->Fading());
+  EXPECT_DOUBLE_EQ(w->frames[1]->alpha(), 1);
+  EXPECT_DOUBLE_EQ(w->frames[0]->alpha(), 0);
+  Wait(3999);  // 4999 ms after the fade began
+  EXPECT_EQ(w->currentFrame, 1);
+  Wait(1);
+  EXPECT_EQ(w->currentFrame, 2);
+  Wait(5000);
+  EXPECT_EQ(w->currentFrame, 3);
+  EXPECT_TRUE(w->prVisible());
+  Wait(5000);
+  EXPECT_FALSE(w->prVisible());
+}
+
+TEST_F(Story, ATapAdvancesAtOnceExceptDuringAFadeAndRestartsTheTimer) {
+  auto w = OpenStory();
+  Wait(2000);
+  TapPage();
+  EXPECT_EQ(w->currentFrame, 1);
+  Wait(300);
+  TapPage();  // fading: ignored
+  EXPECT_EQ(w->currentFrame, 1);
+  Wait(4699);  // 4999 ms after the tap
+  EXPECT_EQ(w->currentFrame, 1);
+  Wait(1);
+  EXPECT_EQ(w->currentFrame, 2);
+}
+
+TEST_F(Story, SkipClosesAtOnceEvenDuringAFadeAndSaysSo) {
+  auto w = OpenStory();
+  TapPage();
+  frame(200);
+  Tap(w->iYes);
+  EXPECT_FALSE(w->prVisible());
+  EXPECT_EQ(events->log, std::vector<std::string>{"btn_click type=history_skip"});
+}
+
+TEST_F(Story, TheTitleFadesInOver150FramesAndOutOver75) {
+  auto w = OpenStory();
+  EXPECT_LT(w->nameGameLayer->alpha(), 0.001);
+  for (int i = 1; i < 150; ++i) frame();
+  EXPECT_GT(w->nameGameLayer->alpha(), 0.999);
+  for (int i = 0; i < 77; ++i) frame();
+  EXPECT_LT(w->nameGameLayer->alpha(), 0.001);
+  frames(5);
+  EXPECT_DOUBLE_EQ(w->nameGameLayer->alpha(), 0);
+}
+
+}  // namespace
