@@ -1,11 +1,21 @@
 #include "app/LayoutClasses.h"
 
+#include "app/LibraryDefault.h"
+#include "app/UI_DE.h"
+#include "app/UI_EN.h"
+#include "app/UI_FR.h"
+#include "app/UI_RU.h"
 #include "engine/utils/OTrace.h"
 
 std::map<std::string, LayoutClasses::Maker>& LayoutClasses::Makers() {
-  // One line per layout class; none is built yet, so every language lays out
-  // with empty slots until they join.
-  static std::map<std::string, Maker> makers = {};
+  // One line per layout class.
+  static std::map<std::string, Maker> makers = {
+      {"LibraryDefault", [] { return LibraryDefault().Tables(); }},
+      {"UI_DE", [] { return UI_DE().Tables(); }},
+      {"UI_EN", [] { return UI_EN().Tables(); }},
+      {"UI_FR", [] { return UI_FR().Tables(); }},
+      {"UI_RU", [] { return UI_RU().Tables(); }},
+  };
   return makers;
 }
 

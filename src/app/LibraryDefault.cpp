@@ -1,0 +1,282 @@
+#include "app/LibraryDefault.h"
+
+#include <stdexcept>
+
+#include "app/GL.h"
+#include "engine/display/ODisplay.h"
+#include "engine/interface/OInterface.h"
+#include "engine/interface/animators/OA_AlphaFade.h"
+#include "engine/utils/SStrings.h"
+
+namespace {
+
+constexpr const char* kYellow = "yellow";
+
+// The receiving-field triple that ends every row of a window's table.
+void Bind(const rt::Array& row, const char* field, bool visible = true) {
+  row->push(field ? rt::Value(field) : rt::Value());
+  row->push(0);
+  row->push(visible);
+}
+
+rt::Array Row(std::vector<rt::Value> items, const char* field, bool visible = true) {
+  rt::Array row = rt::makeArray(std::move(items));
+  Bind(row, field, visible);
+  return row;
+}
+
+rt::Value Text(const char* id) { return SStrings::getString(id); }
+
+rt::Value Pictures(const char* out, const char* over, const char* down) {
+  return rt::makeArray({GL::Picture(out), GL::Picture(over), GL::Picture(down)});
+}
+
+// A text-button skin triple from the four skins ButtonText1..4.
+rt::Value Skins(int out, int over, int down) {
+  auto skin = [](int k) { return GL::Picture("ButtonText" + std::to_string(k)); };
+  return rt::makeArray({skin(out), skin(over), skin(down)});
+}
+
+rt::Array Header(double w, double size, const char* colour, rt::Value text, double x, double y, const char* field,
+                 bool visible = true) {
+  return Row({GL::HeaderF(), w, size, colour, std::move(text), x, y}, field, visible);
+}
+
+rt::Array TextAlign(double w, double h, double size, rt::Value text, int hAlign, int vAlign, double x, double y) {
+  return Row({GL::TextAlignF(), w, h, size, kYellow, std::move(text), hAlign, vAlign, x, y}, nullptr);
+}
+
+// A text button: caption on one of the text-button skins.
+rt::Array TextButton(double w, double h, rt::Value caption, int captionSize, rt::Value skins, double x, double y,
+                     const char* field, int dx = 0, int dy = 0) {
+  return Row({GL::MakeImageButtonShiftF(), w, h, std::move(caption), captionSize, kYellow, std::move(skins), x, y, dx,
+              dy},
+             field);
+}
+
+// A picture button without a caption: one picture in all three states.
+rt::Array PictureButton(double w, double h, const char* picture, double x, double y, const char* field) {
+  return TextButton(w, h, "", 45, Pictures(picture, picture, picture), x, y, field);
+}
+
+rt::Array CheckBox(double w, double h, const char* unchecked, const char* checked, double x, double y,
+                   const char* field) {
+  return Row({GL::MakeImageCheckBoxF(), w, h, rt::makeArray({GL::Picture(unchecked), GL::Picture(checked)}), x, y},
+             field);
+}
+
+rt::Array InvisibleButton(double w, double h, double x, double y, const char* field) {
+  return Row({GL::InvisibleButtonF(), w, h, x, y}, field);
+}
+
+rt::Value Table(std::vector<rt::Value> rows) { return rt::makeArray(std::move(rows)); }
+
+// The yes and no buttons of the confirmation dialogs, no 10 units lower.
+constexpr double kYesX = 220, kNoX = 420, kYesY = 300;
+
+rt::Value Confirmation(const char* question) {
+  return Table({Header(800, 50, kYellow, Text(question), 0, 170, nullptr),
+                PictureButton(160, 166, "YesBtn", kYesX, kYesY, "iYes"),
+                PictureButton(160, 166, "NoBtn", kNoX, kYesY + 10, "iNo")});
+}
+
+// The top line of the selection screens: "Total", the star counter and a
+// star between them; the level selection stands 6 units lower.
+rt::Value Selection(double textY, double starY) {
+  return Table({PictureButton(100, 100, "BackButton", 10, 490, "iBack"),
+                TextAlign(250, 30, 50, Text("strTotal"), 2, 1, 310, textY),
+                TextAlign(250, 30, 50, "", 0, 1, 650, textY),
+                PictureButton(55.5, 52.5, "Star", 610, starY, nullptr)});
+}
+
+// The share and service buttons along the bottom of the results and the end of the game.
+rt::Array ShareButton(const char* picture, double x, const char* field) {
+  return PictureButton(96, 102, picture, x, 490, field);
+}
+
+}  // namespace
+
+const rt::Value& LibraryDefault::OWGameCounterAnimator() {
+  static const rt::Value record = OA_AlphaFade::Record({0}, {1}, -1, 0, 4);
+  return record;
+}
+
+const rt::Value& LibraryDefault::OWCloseAppCounterElement() {
+  static const rt::Value row = [] {
+    rt::Array faces = rt::makeArray();
+    for (const char* face : {" ", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
+      faces->push(Header(30, 50, kYellow, face, 0, 0, nullptr, false));
+    return rt::Value(rt::makeArray({OInterface::OTabMakeF(), faces, 30, 50, OWGameCounterAnimator(), nullptr}));
+  }();
+  return row;
+}
+
+const rt::Value& LibraryDefault::OWCloseAppCounte() {
+  static const rt::Value row = [] {
+    auto digit = [](int k) {
+      rt::Array wheel = rt::makeArray({ODisplay::IDisplayObjectMakeF(), OWCloseAppCounterElement(), 30 * k, 0});
+      wheel->push("iDigits");
+      wheel->push(k);
+      wheel->push(true);
+      return rt::Value(wheel);
+    };
+    return rt::Value(rt::makeArray({OInterface::OCounterMakeF(), rt::makeArray({digit(0), digit(1)}), 100, 50, nullptr}));
+  }();
+  return row;
+}
+
+LibraryDefault::LibraryDefault() {
+  OWMenu = Table({Header(800, 75, kYellow, Text("strGameName"), 0, 25, nullptr),
+                  TextButton(260, 69, Text("strPlay"), 35, Skins(1, 2, 3), 270, 200, "iPlay"),
+                  TextButton(260, 69, Text("strOptions"), 35, Skins(2, 3, 4), 270, 280, "iOptions"),
+                  TextButton(260, 69, Text("strMoreGames"), 35,
+                             Pictures("ButtonMoreGames", "ButtonMoreGames", "ButtonMoreGames"), 270, 360,
+                             "iMoreGames", 20, 0),
+                  PictureButton(86.4, 91.8, "ButtonTwitter", 10, 498, "iSendTwitter"),
+                  PictureButton(86.4, 91.8, "ButtonFacebook", 703.6, 498, "iSendFaceBook"),
+                  PictureButton(86.4, 91.8, "lib_btn_leaderborad_google", 356.8, 498, "iGoogleGame")});
+
+  OWOptions = Table({CheckBox(153, 153, "SoundOn", "SoundOff", 40, 180, "iSound"),
+                     CheckBox(153, 153, "MusicOn", "MusicOff", 207, 180, "iMusic"),
+                     PictureButton(100, 100, "BackButton", 10, 490, "iBack"),
+                     TextButton(375, 69, Text("strGameProgress"), 45, Skins(1, 1, 2), 400, 180, "iProfile"),
+                     TextButton(375, 69, Text("strLanguage"), 45, Skins(2, 2, 3), 400, 260, "iLanguage"),
+                     TextButton(375, 69, Text("strCredits"), 45, Skins(3, 3, 4), 400, 340, "iCredits")});
+
+  OWLanguageParam =
+      Table({Row({GL::ListBoxTextF(), 320, 75, kYellow, kYellow, 4, nullptr, 215, 100}, "iListBox"),
+             PictureButton(160, 166, "YesBtn", 230, 430, "iYes"),
+             PictureButton(160, 166, "NoBtn", 410, 430, "iNo")});
+
+  OWCredits = Table({Row({GL::ColorHeaderLeadingF(), 800, 25, rt::makeArray({kYellow}), Text("strCreditsText"), nullptr,
+                          0, 235},
+                         "iCreditsText"),
+                     PictureButton(160, 166, "YesBtn", 320, 424, "iYes")});
+
+  // The invisible button lies over the Skip text and takes its taps.
+  OWComics = Table({TextAlign(250, 110, 45, Text("strSkip"), 2, 0, 550, 530),
+                    InvisibleButton(250, 110, 550, 530, "iYes")});
+
+  OWExitConfirm = Confirmation("strExitApplicationConfirm");
+  OWResetProgress = Confirmation("strGameProgressWarning");
+
+  OWAchivmentConfirm = Table({Header(800, 50, kYellow, Text("strAchivmentConfirm"), 0, 170, nullptr),
+                              PictureButton(160, 166, "YesBtn", 320, kYesY, "iYes")});
+
+  // Row 0 names the choice buttons as the left, middle and right one.
+  OWResetProgressConfirm = Table({Header(800, 30, kYellow, Text("strResetProgressConfirm"), 0, 120, nullptr),
+                                  PictureButton(91, 91, "ChoiceBtn1", 210, 230, "iChoiceBtn1"),
+                                  PictureButton(91, 91, "ChoiceBtn2", 360, 230, "iChoiceBtn2"),
+                                  PictureButton(91, 91, "ChoiceBtn3", 510, 230, "iChoiceBtn3"),
+                                  PictureButton(160, 166, "YesBtn", kYesX, 350, "iYes"),
+                                  PictureButton(160, 166, "NoBtn", kNoX, 360, "iNo")});
+
+  // The 100-wide counter at x 350 is centred on the middle line x 400.
+  OWCloseApp = Table({Header(800, 35, kYellow, Text("strCloseApp"), 0, 200, nullptr),
+                      Row({ODisplay::IDisplayObjectMakeF(), OWCloseAppCounte(), 350, 320}, "iCount")});
+
+  OWBanner = Table({InvisibleButton(90, 90, 710, 0, "iClose")});
+
+  OWCommingSoon = Table({Row({GL::BigFrameF(), 530, 290, "yellow1", kYellow, 135, 155}, nullptr),
+                         Header(530, 50, "red", Text("strCommingSoon"), 135, 185, nullptr),
+                         Header(530, 30, "magenta", Text("strCommingSoonI"), 135, 265, nullptr),
+                         Row({GL::MakeTextButtonF(), 150, 60, "aqua1", 0, 30, Text("strClose"), 325, 365}, nullptr)});
+
+  OWSelectPack = Selection(34, 50);
+  OWSelectLevel = Selection(40, 56);
+
+  // Placed on the labels of the panel picture.
+  OWGameParam = Table({Header(127, 30, kYellow, Text("strSolution"), 511, 155, "iSolutionHeader"),
+                       Header(64, 25, kYellow, Text("strLevel"), 530, 47, "iLevelHeader"),
+                       Header(62, 30, kYellow, Text("strMoves"), 552, 285, "iMovesHeader"),
+                       Header(500, 50, kYellow, Text("strLoading"), 0, 265, "iLoading")});
+
+  OWInGameMenuParam = Table({Header(800, 40, "blue", "", 0, 40, nullptr),
+                             TextButton(355, 69, Text("strResume"), 45, Skins(1, 1, 2), 10, 160, "iResume"),
+                             TextButton(355, 69, Text("strLevels"), 45, Skins(2, 2, 3), 10, 240, "iLevels"),
+                             TextButton(355, 69, Text("strSkipLevel"), 45, Skins(3, 3, 4), 10, 320, "iSkipLevel"),
+                             TextButton(355, 69, Text("strMainMenu"), 45, Skins(4, 4, 2), 10, 400, "iMenu"),
+                             TextButton(302, 154, Text("strSolution"), 60,
+                                        Pictures("SolutionButton", "SolutionButton", "SolutionButton"), 488, 436,
+                                        "iSolution", -30, 35)});
+
+  OWBuySolution = Table({Header(800, 40, kYellow, "", 0, 150, "iSolutionText"),
+                         TextButton(500, 69, Text("strUseSolution"), 30, Skins(3, 3, 4), 150, 300, "iUseSolution"),
+                         PictureButton(160, 166, "NoBtn", 620, 20, "iNo")});
+
+  OWResults = Table({TextAlign(250, 30, 45, "", 2, 1, 310, 250),
+                     TextAlign(250, 30, 45, "", 0, 1, 580, 250),
+                     Header(800, 60, kYellow, "", 125, 180, nullptr),
+                     Header(800, 25, kYellow, "", 120, 400, "iRecord", false),
+                     TextButton(313, 69, Text("strNext"), 45, Skins(1, 1, 2), 10, 200, "iNextLevel"),
+                     TextButton(313, 69, Text("strReplay"), 45, Skins(2, 2, 3), 10, 280, "iReplay"),
+                     TextButton(313, 69, Text("strLevels"), 45, Skins(3, 3, 4), 10, 360, "iLevels"),
+                     ShareButton("lib_btn_leaderborad_google", 10, "iGoogleGame"),
+                     ShareButton("ButtonTwitter", 110, "iSendTwitter"),
+                     ShareButton("ButtonFacebook", 210, "iSendFaceBook")});
+
+  OWEndGame = Table({Header(800, 30, kYellow, Text("strNewLevels"), 245, 380, "iNewLevels"),
+                     ShareButton("lib_btn_leaderborad_google", 10, "iGoogleGame"),
+                     ShareButton("ButtonTwitter", 110, "iSendTwitter"),
+                     ShareButton("ButtonFacebook", 210, "iSendFaceBook")});
+}
+
+std::vector<std::pair<std::string, rt::Value>> LibraryDefault::NamedTables() const {
+  return {{"OWSelectPack", OWSelectPack},
+          {"OWSelectLevel", OWSelectLevel},
+          {"OWExitConfirm", OWExitConfirm},
+          {"OWAchivmentConfirm", OWAchivmentConfirm},
+          {"OWLanguageParam", OWLanguageParam},
+          {"OWBuySolution", OWBuySolution},
+          {"OWCredits", OWCredits},
+          {"OWResetProgress", OWResetProgress},
+          {"OWResetProgressConfirm", OWResetProgressConfirm},
+          {"OWComics", OWComics},
+          {"OWEndGame", OWEndGame},
+          {"OWInGameMenuParam", OWInGameMenuParam},
+          {"OWResults", OWResults},
+          {"OWMenu", OWMenu},
+          {"OWCommingSoon", OWCommingSoon},
+          {"OWOptions", OWOptions},
+          {"OWGameParam", OWGameParam},
+          {"OWCloseApp", OWCloseApp},
+          {"OWBanner", OWBanner}};
+}
+
+rt::Value LibraryDefault::Tables() const {
+  rt::Record set = rt::makeRecord();
+  for (auto& [name, table] : NamedTables()) set->set(name, table);
+  set->set("strSite", strSite);
+  return set;
+}
+
+void LibraryDefault::SetCell(const rt::Value& table, size_t row, size_t element, rt::Value value) {
+  const rt::Array& rows = table.array();
+  if (!rows || row >= rows->size() || !rows->items[row].isArray())
+    throw std::out_of_range("layout table has no row " + std::to_string(row));
+  rows->items[row].array()->set(element, std::move(value));
+}
+
+void LibraryDefault::SetButtons(const rt::Value& table, size_t first, size_t last, double width) {
+  for (size_t row = first; row <= last; ++row) SetCell(table, row, kButtonWidth, width);
+}
+
+void LibraryDefault::SetButtons(const rt::Value& table, size_t first, size_t last, double width, double x) {
+  for (size_t row = first; row <= last; ++row) {
+    SetCell(table, row, kButtonWidth, width);
+    SetCell(table, row, kButtonX, x);
+  }
+}
+
+void LibraryDefault::Reorder(const rt::Value& table, const std::vector<size_t>& order) {
+  const rt::Array& rows = table.array();
+  if (!rows || order.size() != rows->size()) throw std::invalid_argument("a new row order names every row once");
+  std::vector<rt::Value> reordered;
+  std::vector<bool> taken(order.size(), false);
+  for (size_t old : order) {
+    if (old >= order.size() || taken[old]) throw std::invalid_argument("a new row order names every row once");
+    taken[old] = true;
+    reordered.push_back(rows->items[old]);
+  }
+  rows->items = std::move(reordered);
+}

@@ -1,0 +1,29 @@
+#include "app/UI_DE.h"
+
+#include <gmock/gmock.h>
+
+#include "LayoutTablesFixture.h"
+
+using namespace layouts;
+
+TEST(UI_DE, DiffersFromTheDefaultInButtonWidthsTheLevelCounterAndTheEndGameOrder) {
+  LibraryDefault expected;
+  UI_DE de;
+  // The end of the game builds its Twitter button before the service button, each with all its cells.
+  Reorder(expected.OWEndGame, {0, 2, 1, 3});
+  EXPECT_THAT(Changes(expected, de),
+              ::testing::UnorderedElementsAreArray(Join({
+                  {Change("OWSelectLevel", 2, LibraryDefault::kTextAlignY, 40, 34)},
+                  ButtonChanges("OWInGameMenuParam", 1, 4, 355, 313, 10, 10),
+                  ButtonChanges("OWOptions", 3, 5, 375, 313, 400, 410),
+              })));
+}
+
+TEST(UI_DE, LevelCounterStandsAtThePackSelectionsHeight) {
+  UI_DE de;
+  const auto level = de.OWSelectLevel.array()->get(2).array();
+  const auto pack = de.OWSelectPack.array()->get(2).array();
+  EXPECT_TRUE(level->get(LibraryDefault::kTextAlignY) == pack->get(LibraryDefault::kTextAlignY));
+  // The "Total" label beside it stays 6 units lower.
+  EXPECT_EQ(de.OWSelectLevel.array()->get(1).array()->get(LibraryDefault::kTextAlignY).toNumber(), 40);
+}
