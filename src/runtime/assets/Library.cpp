@@ -13,7 +13,7 @@ namespace rt {
 Library::Library(std::string root) : root_(std::move(root)) {}
 
 Library& Library::instance() {
-    static Library library((AssetFiles::instance().root() / "library").string());
+    static Library library("");
     return library;
 }
 
@@ -22,8 +22,19 @@ void Library::setRoot(std::string root) {
     loaded_.clear();
 }
 
+std::string Library::folder() const {
+    if (!root_.empty()) return root_;
+    // The shared library follows the asset root, so a game started with
+    // --assets finds its art there; an asset root without art (a test's
+    // content fixture) still draws the shipped pictures.
+    std::error_code ec;
+    const auto underRoot = AssetFiles::instance().root() / "library";
+    if (std::filesystem::is_directory(underRoot, ec)) return underRoot.string();
+    return GNAW_SOURCE_DIR "/content/library";
+}
+
 std::string Library::pathOf(const std::string& library, const std::string& name) const {
-    return root_ + "/" + library + "/" + name + ".svg";
+    return folder() + "/" + library + "/" + name + ".svg";
 }
 
 bool Library::has(const std::string& library, const std::string& name) const {
@@ -32,7 +43,7 @@ bool Library::has(const std::string& library, const std::string& name) const {
 }
 
 std::shared_ptr<const Symbol> Library::symbol(const std::string& library, const std::string& name) {
-    std::string key = library + "/" + name;
+    std::string key = pathOf(library, name);
     if (auto it = loaded_.find(key); it != loaded_.end()) return it->second;
     if (name.empty() || name.find('/') != std::string::npos || library.find("..") != std::string::npos ||
         !has(library, name)) {
@@ -51,8 +62,14 @@ std::shared_ptr<DisplayObject> makePart(const std::shared_ptr<const Symbol>& sym
     if (part.kind == SymbolPartKind::Text) return Library::makeText(part);
     auto art = std::make_shared<SymbolArt>(symbol, part.elementId);
     if (part.name.empty()) return art;
+    // The holder stands at the part's origin, so scaling or turning it pivots
+    // where the art intends; the art inside is moved back by as much.
     auto holder = std::make_shared<Sprite>();
     holder->name(part.name);
+    holder->x(part.originX);
+    holder->y(part.originY);
+    art->x(-part.originX);
+    art->y(-part.originY);
     holder->addChild(art);
     return holder;
 }

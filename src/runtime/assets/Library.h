@@ -16,10 +16,13 @@ public:
     // `root` is the folder that holds the libraries (content/library).
     explicit Library(std::string root);
 
-    // The library under the asset root (library/), until setRoot() moves it.
+    // The library under the asset root (library/), or the source tree's when
+    // the asset root has none, until setRoot() fixes it.
     static Library& instance();
     void setRoot(std::string root);
     const std::string& root() const { return root_; }
+    // The folder symbols are read from now.
+    std::string folder() const;
 
     // The symbol `name` of `library`; null (with a trace) when there is no such file.
     std::shared_ptr<const Symbol> symbol(const std::string& library, const std::string& name);

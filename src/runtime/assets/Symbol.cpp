@@ -118,6 +118,17 @@ void nameChildren(pugi::xml_node parent, int& counter) {
             n.append_attribute("id") = (kGeneratedPrefix + std::to_string(++counter)).c_str();
 }
 
+// The translation a transform list starts with: "translate(x y)",
+// "translate(x, y)" or "translate(x)"; (0, 0) for anything else.
+void translationOf(const std::string& transform, double& x, double& y) {
+    static const std::regex translate(R"(^\s*translate\(\s*([-+.\deE]+)(?:[\s,]+([-+.\deE]+))?\s*\))");
+    std::smatch m;
+    x = y = 0;
+    if (!std::regex_search(transform, m, translate)) return;
+    x = number(m[1].str(), 0);
+    y = m[2].matched ? number(m[2].str(), 0) : 0;
+}
+
 int frameNumber(const std::string& id) {
     static const std::regex frame(R"(frame([1-9]\d*))");
     std::smatch m;
@@ -179,6 +190,7 @@ std::shared_ptr<Symbol> Symbol::load(const std::string& path, const std::string&
             readText(n, p);
         }
         p.bounds = s->boundsOf(p.elementId);
+        if (p.kind == SymbolPartKind::Art) translationOf(n.attribute("transform").value(), p.originX, p.originY);
         return p;
     };
     for (auto n : svg.children()) {

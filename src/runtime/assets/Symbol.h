@@ -34,6 +34,10 @@ struct SymbolPart {
     std::string elementId;  // the id to render it by (generated for unnamed content)
     SymbolPartKind kind = SymbolPartKind::Art;
     SymbolBox bounds;     // ink bounds in the symbol's coordinates
+    // Art parts only: the translation at the start of the group's transform,
+    // which is where the part's own origin lies (a door leaf's hinge, say).
+    double originX = 0;
+    double originY = 0;
     // Text parts only: what it says and how, and the anchor point of its
     // first line's baseline (the SVG's x and y; the alignment says which end).
     std::string text;

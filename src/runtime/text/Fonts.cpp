@@ -43,7 +43,11 @@ int Fonts::registerDirectory(const std::string& dir) {
 }
 
 void Fonts::ensureBundled() {
-    if (!anyDirectoryRegistered) registerDirectory((AssetFiles::instance().root() / "library/fonts").string());
+    if (anyDirectoryRegistered) return;
+    std::error_code ec;
+    const auto underRoot = AssetFiles::instance().root() / "library/fonts";
+    registerDirectory(std::filesystem::is_directory(underRoot, ec) ? underRoot.string()
+                                                                   : std::string(GNAW_SOURCE_DIR "/content/library/fonts"));
 }
 
 PangoContext* Fonts::context() {

@@ -72,3 +72,18 @@ TEST(Library, PartsAreHitWhereTheirArtIs) {
 }
 
 TEST(Library, UnknownNameGivesNull) { EXPECT_EQ(testLibrary().create("test", "Nobody"), nullptr); }
+
+TEST(Library, APartStandsAtItsGroupsTranslationAndScalesAboutIt) {
+    auto sprite = std::dynamic_pointer_cast<rt::Sprite>(testLibrary().create("test", "Badge"));
+    ASSERT_TRUE(sprite);
+    auto right = sprite->getChildByName("right");
+    ASSERT_TRUE(right);
+    EXPECT_DOUBLE_EQ(right->x(), 25);
+    EXPECT_DOUBLE_EQ(right->y(), -10);
+    EXPECT_EQ(right->getBounds(sprite.get()), (rt::Rectangle{15, -20, 20, 20}));
+    // Folding the part keeps its origin where it was, like a leaf on its hinge.
+    right->scaleX(0.5);
+    EXPECT_EQ(right->getBounds(sprite.get()), (rt::Rectangle{20, -20, 10, 20}));
+    // A part without a translation keeps its origin at the symbol's.
+    EXPECT_DOUBLE_EQ(sprite->getChildByName("left")->x(), 0);
+}
