@@ -8,9 +8,12 @@
 #include "app/OCGame.h"
 #include "app/Partner.h"
 #include "app/Preloader.h"
+#include "app/ScreenWiring.h"
 #include "app/UI.h"
 #include "app/WindowFactory.h"
+#include "engine/ad/OAdController.h"
 #include "engine/ad/OAdPlatform.h"
+#include "engine/ad/OMoreGames.h"
 #include "engine/ad/OSupportSystem.h"
 #include "engine/core/OFileSystem.h"
 #include "engine/core/OFileSystemANDROID.h"
@@ -131,10 +134,11 @@ void Coilrun::SystemSetup() {
 
   OStatisticSystem::init<OStatisticFlurryANDROID>(UI::iGAME.get(), UI::sAnalyticsKey);
   OShare::init<OShareAndroid>();
-  // The cross-promotion window joins here as the window factory; without one
-  // the support system opens nothing.
-  OSupportSystem::setAdConfiguration(nullptr, UI::sGameId, UI::strGameName, OAdPlatform::ANDROID, UI::sGamesUrl);
-  OSupportSystem::setMainConfiguration(this, UI::iGAME.get());
+  OSupportSystem::adListStart = &OAdController::init;
+  OSupportSystem::setAdConfiguration(&OMoreGames::Make, UI::sGameId, UI::strGameName, OAdPlatform::ANDROID,
+                                     UI::sGamesUrl);
+  OSupportSystem::setMainConfiguration(this, UI::iGAME.get(), UI::sVersion);
+  InstallScreenHooks(*this);
   OApplication::SetShowMoreGames([] { OSupportSystem::showMoreGames(); });
 
   OCGame& game = *UI::iGAME;

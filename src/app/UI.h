@@ -36,6 +36,8 @@ class UI {
   static inline std::string sNamePlatform = "Android";
   static inline int sGameId = 417;
   static inline std::string sGamesUrl = "http://127.0.0.1:8631";
+  // The application's version, shown in the credits and stamped in the save file.
+  static inline std::string sVersion = "1.0.0";
   static inline bool sDebug = false;
   // The analytics application key.
   static inline std::string sAnalyticsKey = "GNW7Q2K9X4M8B3T6R1ZD";

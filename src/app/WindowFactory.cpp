@@ -6,6 +6,17 @@
 #include "engine/interface/OAlert.h"
 #include "engine/interface/OWindow.h"
 #include "engine/utils/OTrace.h"
+#include "game/windows/OWAchivmentConfirm.h"
+#include "game/windows/OWBanner.h"
+#include "game/windows/OWCloseApp.h"
+#include "game/windows/OWComics.h"
+#include "game/windows/OWCredits.h"
+#include "game/windows/OWExitConfirm.h"
+#include "game/windows/OWLanguage.h"
+#include "game/windows/OWMenu.h"
+#include "game/windows/OWOptions.h"
+#include "game/windows/OWResetProgress.h"
+#include "game/windows/OWResetProgressConfirm.h"
 
 namespace {
 
@@ -19,26 +30,27 @@ std::shared_ptr<OWindow> missing(int id) {
 std::shared_ptr<OWindow> CreateWindowForId(int id) {
   switch (id) {
     case UI::miCommingSoon: return OIObject::Create<OAlert>(UI::OWCommingSoon, nullptr);
-    case UI::miMenu:
-    case UI::miOptions:
+    case UI::miMenu: return OIObject::Create<OWMenu>(UI::OWMenu);
+    case UI::miOptions: return OIObject::Create<OWOptions>(UI::OWOptions);
+    case UI::miLanguage: return OIObject::Create<OWLanguage>(UI::OWLanguageParam);
+    case UI::miCredits: return OIObject::Create<OWCredits>(UI::OWCredits);
+    case UI::miComics: return OIObject::Create<OWComics>(UI::OWComics);
+    case UI::miResetProgress: return OIObject::Create<OWResetProgress>(UI::OWResetProgress);
+    case UI::miResetProgressConfirm: return OIObject::Create<OWResetProgressConfirm>(UI::OWResetProgressConfirm);
+    case UI::miExitConfirm: return OIObject::Create<OWExitConfirm>(UI::OWExitConfirm);
+    case UI::miCloseApp: return OIObject::Create<OWCloseApp>(UI::OWCloseApp);
+    case UI::miBanner: return OIObject::Create<OWBanner>(UI::OWBanner);
+    case UI::miAcivmentConfirm: return OIObject::Create<OWAchivmentConfirm>(UI::OWAchivmentConfirm);
     case UI::miPlayGame:
     case UI::miGameSP:
     case UI::miTest:
     case UI::miResult:
     case UI::miInGameMenu:
-    case UI::miLanguage:
     case UI::miSelectPack:
     case UI::miSelectLevel:
     case UI::miBuySolution:
-    case UI::miResetProgress:
-    case UI::miCredits:
-    case UI::miComics:
     case UI::miEndGame:
-    case UI::miResetProgressConfirm:
-    case UI::miExitConfirm:
-    case UI::miCloseApp:
-    case UI::miBanner:
-    case UI::miAcivmentConfirm: return missing(id);
+      return missing(id);
     default: return nullptr;
   }
 }
