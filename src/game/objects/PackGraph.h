@@ -1,0 +1,21 @@
+#pragma once
+// One tile of the pack selection's strip. The story and new-levels tiles
+// show their picture and name; a pack tile shows its picture (the second
+// frame once every level holds a star), a lock with the stars it needs while
+// it is locked, and its name. Reading the pack's completion here reports a
+// complete pack to the achievements, as every reading does.
+#include <memory>
+
+#include "game/util/PackInfoCustom.h"
+#include "runtime/display/Sprite.h"
+
+class PackGraph : public rt::Sprite {
+ public:
+  explicit PackGraph(std::shared_ptr<PackInfoCustom> info);
+
+  std::shared_ptr<PackInfoCustom> packInfo;
+  bool locked = false;
+
+ private:
+  void addName(double size, double y);
+};

@@ -1,0 +1,190 @@
+#include "game/windows/OWResults.h"
+
+#include "engine/core/OGlobal.h"
+#include "engine/utils/SStrings.h"
+#include "game/achievements/Achievements.h"
+#include "game/effects/PictureClass.h"
+#include "game/util/PacksManagerCustom.h"
+#include "game/util/SBitmapConvert.h"
+#include "game/util/ScreenServices.h"
+#include "game/util/Share.h"
+#include "runtime/core/Clock.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Stage.h"
+
+namespace {
+
+void SetCell(const rt::Value& rows, size_t row, size_t element, rt::Value value) {
+  if (!rows.isArray()) return;
+  auto r = rows.array()->get(row);
+  if (r.isArray() && r.array()->size() > element) r.array()->set(element, std::move(value));
+}
+
+}  // namespace
+
+OWResults::OWResults(rt::Value rows) : OWindow(std::move(rows)) {
+  // Play time up to this win goes to the achievements.
+  const int32_t now = rt::getTimer();
+  auto& achievements = Achievements::instance();
+  if (int32_t* total = ScreenServices::hooks.totalTimeGame) {
+    achievements.addGameTimeTotal(now - *total);
+    *total = now;
+  }
+  if (int32_t* session = ScreenServices::hooks.sessionTimeGame) achievements.gameTimeSession(now - *session);
+
+  currentLevel = PacksManagerCustom::instance().getCurrentLevel();
+  textWin = {"", SStrings::getString("strCompleteStars1"), SStrings::getString("strCompleteStars2"),
+             SStrings::getString("strCompleteStars3")};
+  textRecord = {SStrings::getString("strRecord"), SStrings::getString("strRecordCool")};
+  SetCell(iParam, 0, 5, SStrings::getString("strMoves") + ":");
+  SetCell(iParam, 1, 5, std::to_string(currentLevel->moves));
+  const int stars = currentLevel->lastStars;
+  SetCell(iParam, 2, 4, stars >= 0 && stars < static_cast<int>(textWin.size()) ? textWin[stars] : "");
+  if (currentLevel->record) SetCell(iParam, 3, 4, textRecord[0]);
+  if (currentLevel->superSolution) SetCell(iParam, 3, 4, textRecord[1]);
+}
+
+void OWResults::BindFields(OFieldTable& table) {
+  OWindow::BindFields(table);
+  table.bind("iNextLevel", iNextLevel);
+  table.bind("iReplay", iReplay);
+  table.bind("iLevels", iLevels);
+  table.bind("iRecord", iRecord);
+  table.bind("iGoogleGame", iGoogleGame);
+  table.bind("iSendTwitter", iSendTwitter);
+  table.bind("iSendFaceBook", iSendFaceBook);
+}
+
+void OWResults::Constructed() {
+  OWindow::Constructed();
+  addEventListener(rt::MouseEvent::CLICK, this, &OWResults::OnClick);
+}
+
+void OWResults::Init() {
+  ScreenServices::PlaySound("WinGameSound");
+  addBackground();
+  const double s = OGlobal::Scale();
+  record = ScreenServices::Picture("NewRecord", s, 344 * s, 355 * s);
+  if (record) addChild(record);
+  OWindow::Init();
+  if (iGoogleGame) iGoogleGame->prVisible(true);
+  addCat();
+  showRecord();
+  addStars();
+  if (ScreenServices::hooks.isQNX && ScreenServices::hooks.isQNX()) {
+    if (iSendTwitter) iSendTwitter->prVisible(false);
+    if (iSendFaceBook && iGoogleGame) iSendFaceBook->prX(iGoogleGame->prX());
+  }
+  watchCat(true);
+}
+
+void OWResults::addBackground() {
+  auto panel = std::make_shared<rt::Sprite>();
+  if (auto picture = ScreenServices::CreateAsset("OWResultsPanel")) panel->addChild(picture);
+  if (auto inner = ScreenServices::Picture("ResultsPanel", 1, 497, 183)) panel->addChild(inner);
+  if (auto seat = ScreenServices::Picture("CatSeat", 1, 710, 510)) panel->addChild(seat);
+  bg = ScreenServices::Fitted(ScreenServices::hooks.resizePanel, panel);
+  addChild(bg);
+}
+
+void OWResults::addCat() {
+  const double s = OGlobal::Scale();
+  auto clip = ScreenServices::CreateClip("HappyCat");
+  if (clip) {
+    clip->scaleX(0.8 * s);
+    clip->scaleY(0.8 * s);
+  }
+  cat = SMovieBitmap::create(std::make_shared<SBitmapConvert>(clip), 540 * s, 315 * s, 0, false, nullptr, 0.5);
+  cat->addSoundPlayedOnFrame(ScreenServices::Sound("CatJouful"), 0);
+  addChild(cat);
+}
+
+void OWResults::showRecord() {
+  const bool shown = currentLevel->record || currentLevel->superSolution;
+  if (iRecord) OIObject::ShowDisplay(*iRecord, shown);
+  if (record) record->visible(shown);
+}
+
+void OWResults::addStars() {
+  const double s = OGlobal::Scale();
+  finalAnimation = std::make_shared<FinalAnimation>(
+      rt::Point{196 * s, -113 * s}, currentLevel->lastStars, 10, PictureClass::library("Star"),
+      PictureClass::library("PlaceForStars"), nullptr, [](int index) {
+        if (index >= 0 && index < static_cast<int>(soundsStars.size())) ScreenServices::PlaySound(soundsStars[index]);
+      });
+  finalAnimation->x(412 * s);
+  finalAnimation->y(305 * s);
+  finalAnimation->scaleX(s);
+  finalAnimation->scaleY(s);
+  finalAnimation->mouseEnabled(false);
+  finalAnimation->mouseChildren(false);
+  addChild(finalAnimation);
+  finalAnimation->start();
+}
+
+void OWResults::watchCat(bool on) {
+  if (on == watchingCat_) return;
+  watchingCat_ = on;
+  if (on)
+    addEventListener(rt::Event::ENTER_FRAME, this, &OWResults::onCatFrame);
+  else
+    removeEventListener(rt::Event::ENTER_FRAME, this, &OWResults::onCatFrame);
+}
+
+void OWResults::onCatFrame(rt::Event&) {
+  const int stars = currentLevel->lastStars;
+  if (!cat || stars < 0 || stars >= static_cast<int>(framesStar.size())) return;
+  if (cat->currentFrame() == framesStar[stars]) {
+    cat->stop();
+    watchCat(false);
+  }
+}
+
+void OWResults::OnClick(rt::MouseEvent& event) {
+  using S = ScreenServices;
+  if (S::ClickedOn(event, iNextLevel.get())) {
+    S::ButtonClickEvent("next_level");
+    nextLevel();
+  } else if (S::ClickedOn(event, iReplay.get())) {
+    S::ButtonClickEvent("replay_level");
+    leaveFor(S::miGameSP);
+  } else if (S::ClickedOn(event, iLevels.get())) {
+    S::ButtonClickEvent("levels_Results");
+    leaveFor(S::miSelectLevel);
+  } else if (S::ClickedOn(event, iGoogleGame.get())) {
+    Achievements::instance().showAchivments();
+  } else if (S::ClickedOn(event, iSendTwitter.get())) {
+    const auto& packs = PacksManagerCustom::instance();
+    Share::SendByTwitterEndLevel(packs.currentPack(), packs.currentLevel(), currentLevel->stars);
+  } else if (S::ClickedOn(event, iSendFaceBook.get())) {
+    const auto& packs = PacksManagerCustom::instance();
+    Share::SendByFacebookEndLevel(packs.currentPack(), packs.currentLevel(), currentLevel->stars);
+  } else if (cat && cat->getBounds(stage()).contains(event.stageX, event.stageY)) {
+    // The cat is a bitmap: the click reaches the window with the pointer over it.
+    if (!cat->played) {
+      cat->gotoAndPlay(0);
+      watchCat(true);
+    }
+  }
+}
+
+void OWResults::nextLevel() {
+  if (ScreenServices::hooks.openBannerInstead && ScreenServices::hooks.openBannerInstead()) return;
+  auto& packs = PacksManagerCustom::instance();
+  leaveFor(ScreenServices::miGameSP);
+  // Pushed last, the pack selection opens first.
+  if (packs.currentLevel() == packs.getCurrentPack()->levelLength() - 1) ScreenServices::Push(ScreenServices::miSelectPack);
+  packs.nextLevel();
+}
+
+void OWResults::leaveFor(int id) {
+  ScreenServices::Push(id);
+  prVisible(false);
+}
+
+void OWResults::Free() {
+  watchCat(false);
+  if (finalAnimation) finalAnimation->stop();
+  if (cat) cat->Free();
+  OWindow::Free();
+}

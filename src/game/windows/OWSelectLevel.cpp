@@ -1,0 +1,106 @@
+#include "game/windows/OWSelectLevel.h"
+
+#include <string>
+
+#include "engine/core/OGlobal.h"
+#include "game/board/Assets.h"
+#include "game/util/PacksManagerCustom.h"
+#include "game/util/ScreenServices.h"
+#include "game/windows/OWSelectPack.h"
+
+OWSelectLevel::OWSelectLevel(rt::Value rows)
+    : OWindow(std::move(rows)), currentPack(PacksManagerCustom::instance().getCurrentPack()) {
+  OWSelectPack::writeStarCounter(iParam);
+}
+
+void OWSelectLevel::BindFields(OFieldTable& table) {
+  OWindow::BindFields(table);
+  table.bind("iBack", iBack);
+}
+
+void OWSelectLevel::Constructed() {
+  OWindow::Constructed();
+  if (ScreenServices::hooks.selectionBanner) ScreenServices::hooks.selectionBanner();
+  ScreenServices::AdVisible(true);
+}
+
+void OWSelectLevel::Init() {
+  auto panel = std::make_shared<rt::Sprite>();
+  if (auto picture = ScreenServices::CreateAsset("OWSelectLevelPanel")) panel->addChild(picture);
+  bg = ScreenServices::Fitted(ScreenServices::hooks.resizePanel, panel);
+  addChild(bg);
+  OWindow::Init();
+
+  auto& packs = PacksManagerCustom::instance();
+  levels.clear();
+  for (int i = 0; i < currentPack->levelLength(); ++i)
+    levels.push_back(std::make_shared<LevelGraph>(packs.getInfoLevel(currentPack->numPack, i)));
+  const double s = OGlobal::Scale();
+  scrollerRow = std::make_shared<ScrollerRows>(Scroller::Items(levels.begin(), levels.end()),
+                                               rt::Rectangle{0, 0, 800 * s, 600 * s}, kLevelsOnRow, 0, 0);
+  scrollerRow->addClickCallBack([this](int i) { onClick(i); });
+  addChild(scrollerRow);
+  addSnakePack();
+  addBonusIcon();
+  if (iBack) iBack->prX(-(ScreenServices::LeftFreeSpace() / 2.0));
+}
+
+void OWSelectLevel::addSnakePack() {
+  const double s = OGlobal::Scale();
+  auto holder = Assets::getSnakeTail(currentPack->indexSnake);
+  holder->scaleX(1.2 * s);
+  holder->scaleY(1.2 * s);
+  holder->x(25 * s);
+  holder->y(15 * s);
+  snakePack = holder;
+  addChild(snakePack);
+}
+
+void OWSelectLevel::addBonusIcon() {
+  const double s = OGlobal::Scale();
+  const bool complete = currentPack->bonus();
+  bonusIcon = complete ? Assets::getPackSnakesIcon(currentPack->numPack) : ScreenServices::CreateAsset("PackSnakeClosed");
+  if (!bonusIcon) return;
+  bonusIcon->scaleX(1.2 * s);
+  bonusIcon->scaleY(1.2 * s);
+  bonusIcon->x(800 * s - bonusIcon->width());
+  bonusIcon->y(465 * s);
+  addChild(bonusIcon);
+  if (complete) return;
+  iAchivment = std::dynamic_pointer_cast<OButton>(ScreenServices::Row(
+      ScreenServices::hooks.invisibleButtonF, {200, 200, bonusIcon->x() / s, bonusIcon->y() / s}));
+  if (iAchivment) addChild(iAchivment);
+}
+
+void OWSelectLevel::onClick(int index) {
+  ScreenServices::PlaySound("Click");
+  if (index < 0 || index >= static_cast<int>(levels.size()) || levels[index]->locked) return;
+  PacksManagerCustom::instance().startLevel(currentPack->numPack, index);
+  ScreenServices::Push(ScreenServices::miGameSP);
+  prVisible(false);
+}
+
+void OWSelectLevel::OnPress(rt::Event*, const rt::Value& object) {
+  if (Is(object, iBack)) {
+    ScreenServices::Push(ScreenServices::miSelectPack);
+    prVisible(false);
+  } else if (Is(object, iAchivment)) {
+    ScreenServices::Push(ScreenServices::miAcivmentConfirm);
+    prActive(false);
+  }
+}
+
+void OWSelectLevel::prActive(bool v) {
+  OWindow::prActive(v);
+  ScreenServices::AdVisible(v);
+}
+
+void OWSelectLevel::Free() {
+  if (scrollerRow) {
+    scrollerRow->Free();
+    scrollerRow.reset();
+  }
+  levels.clear();
+  iAchivment.reset();
+  OWindow::Free();
+}

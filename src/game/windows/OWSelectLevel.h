@@ -1,0 +1,49 @@
+#pragma once
+// The level selection of the current pack: a grid of tiles, seven to a row,
+// each with its number and best stars or a lock, and a bottle once its
+// solution was watched. A tap on an open level starts it on the game screen;
+// a locked one only clicks. Beside the grid: the pack's food, the player's
+// stars against the game's, and the pack's completion picture, or while the
+// pack is incomplete a closed picture whose tap explains what completes it.
+//
+// Layout rows as the pack selection's: iBack, the label, the star counter
+// (row 2, element 5, written here) and the star picture.
+#include <memory>
+#include <vector>
+
+#include "engine/interface/OButton.h"
+#include "engine/interface/OWindow.h"
+#include "game/objects/LevelGraph.h"
+#include "game/util/PackInfoCustom.h"
+#include "game/util/ScrollerRows.h"
+
+class OWSelectLevel : public OWindow {
+ public:
+  static constexpr int kLevelsOnRow = 7;
+
+  explicit OWSelectLevel(rt::Value rows);
+
+  std::shared_ptr<OButton> iBack;
+  // Over the closed completion picture; none once the pack is complete.
+  std::shared_ptr<OButton> iAchivment;
+  std::shared_ptr<PackInfoCustom> currentPack;
+  std::vector<std::shared_ptr<LevelGraph>> levels;
+  std::shared_ptr<ScrollerRows> scrollerRow;
+  std::shared_ptr<rt::DisplayObject> snakePack, bonusIcon, bg;
+
+  void Init() override;
+  void Free() override;
+  void prActive(bool v) override;
+  bool prActive() const override { return OWindow::prActive(); }
+  void OnPress(rt::Event* event, const rt::Value& object) override;
+  // A tap on tile i of the grid.
+  void onClick(int index);
+
+ protected:
+  void Constructed() override;
+  void BindFields(OFieldTable& table) override;
+
+ private:
+  void addSnakePack();
+  void addBonusIcon();
+};

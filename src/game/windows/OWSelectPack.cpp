@@ -1,0 +1,112 @@
+#include "game/windows/OWSelectPack.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/OGlobal.h"
+#include "engine/core/OStatisticSystem.h"
+#include "engine/utils/OSound.h"
+#include "game/util/PacksManagerCustom.h"
+#include "game/util/ScreenServices.h"
+
+void OWSelectPack::writeStarCounter(const rt::Value& rows) {
+  if (!rows.isArray() || rows.array()->size() <= 2) return;
+  auto counter = rows.array()->get(2);
+  if (!counter.isArray() || counter.array()->size() <= 5) return;
+  const auto& packs = PacksManagerCustom::instance();
+  counter.array()->set(5, std::to_string(packs.currentStars()) + "/" + std::to_string(packs.totalStars()));
+}
+
+OWSelectPack::OWSelectPack(rt::Value rows) : OWindow(std::move(rows)) { writeStarCounter(iParam); }
+
+void OWSelectPack::BindFields(OFieldTable& table) {
+  OWindow::BindFields(table);
+  table.bind("iBack", iBack);
+}
+
+void OWSelectPack::Constructed() {
+  OWindow::Constructed();
+  if (ScreenServices::hooks.selectionBanner) ScreenServices::hooks.selectionBanner();
+  ScreenServices::AdVisible(true);
+}
+
+void OWSelectPack::Init() {
+  auto panel = std::make_shared<rt::Sprite>();
+  if (auto picture = ScreenServices::CreateAsset("OWSelectPackPanel")) panel->addChild(picture);
+  bg = ScreenServices::Fitted(ScreenServices::hooks.resizePanel, panel);
+  addChild(bg);
+  OWindow::Init();
+
+  auto& packs = PacksManagerCustom::instance();
+  auto comics = std::make_shared<PackInfoCustom>(0, "strComics");
+  comics->comics = true;
+  auto newLevels = std::make_shared<PackInfoCustom>(0, "strNewLevels");
+  newLevels->newLevels = true;
+  packsGraph.clear();
+  packsGraph.push_back(std::make_shared<PackGraph>(comics));
+  for (int p = 0; p < packs.packsLength(); ++p) packsGraph.push_back(std::make_shared<PackGraph>(packs.getInfoPack(p)));
+  packsGraph.push_back(std::make_shared<PackGraph>(newLevels));
+
+  const double s = OGlobal::Scale();
+  const double margin = ScreenServices::LeftFreeSpace();
+  Scroller::Items tiles(packsGraph.begin(), packsGraph.end());
+  scroller = std::make_shared<Scroller>(tiles, rt::Rectangle{-margin * s, 0, (800 + 2 * margin) * s, 600 * s},
+                                        margin > 50 ? 4 : 3, 20);
+  scroller->addClickCallBack([this](int i) { onClick(i); });
+  if (std::isfinite(currentShift)) scroller->shift(currentShift);
+  addChild(scroller);
+  if (iBack) iBack->prX(-(margin / 2));
+}
+
+void OWSelectPack::onClick(int index) {
+  const int n = PacksManagerCustom::instance().packsLength();
+  if (index == 0) {
+    OStatisticSystem::customEvent("btn_click", rt::makeRecord({{"type", "history"}}));
+    prActive(false);
+    ScreenServices::Push(ScreenServices::miComics);
+    return;
+  }
+  if (index > n) return;
+  const int p = index - 1;
+  auto& packs = PacksManagerCustom::instance();
+  packs.setCurrentPack(p);
+  OStatisticSystem::customEvent("select_pack", rt::makeRecord({{"pack_number", p}}));
+  ScreenServices::PlaySound("Click");
+  if (packs.getInfoPack(p)->locked()) return;
+  ScreenServices::Push(ScreenServices::miSelectLevel);
+  prVisible(false);
+}
+
+void OWSelectPack::OnPress(rt::Event*, const rt::Value& object) {
+  if (Is(object, iBack)) {
+    ScreenServices::Push(ScreenServices::miMenu);
+    prVisible(false);
+  }
+}
+
+void OWSelectPack::prActive(bool v) {
+  OWindow::prActive(v);
+  restoreMenuMusic();
+  if (!v && scroller) currentShift = scroller->shift();
+  ScreenServices::AdVisible(v);
+}
+
+void OWSelectPack::restoreMenuMusic() {
+  bool* played = ScreenServices::hooks.comicsMusicPlayed;
+  if (!played || !*played) return;
+  OSound::StopMusic();
+  OSound::PlayListClear();
+  OSound::PlayListAdd("music.mp3");
+  OSound::PlayMusic();
+  *played = false;
+}
+
+void OWSelectPack::Free() {
+  if (scroller) {
+    currentShift = scroller->shift();
+    scroller->Free();
+    scroller.reset();
+  }
+  packsGraph.clear();
+  OWindow::Free();
+}

@@ -1,0 +1,24 @@
+#include "game/windows/OWEndGame.h"
+
+#include <gtest/gtest.h>
+
+#include "ScreenFixture.h"
+
+namespace {
+
+using namespace screens_test;
+
+class OWEndGameTest : public ScreenFixture {};
+
+TEST_F(OWEndGameTest, AnnouncesTheEndOnceAndClosesEverythingOnATapOutsideItsButtons) {
+  auto w = Open<OWEndGame>(EndGameTable());
+  EXPECT_EQ(std::count(events->log.begin(), events->log.end(), "end_game"), 1);
+  EXPECT_TRUE(w->iNewLevels->visible());
+  TapOn(*w->iGoogleGame);
+  EXPECT_EQ(closeAll, 0);
+  Tap(700, 200);
+  EXPECT_EQ(closeAll, 1);
+  EXPECT_TRUE(root->Drain().empty());
+}
+
+}  // namespace
