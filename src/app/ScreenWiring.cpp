@@ -12,7 +12,9 @@
 #include "game/board/OFieldGame.h"
 #include "game/objects/CatGame.h"
 #include "game/util/SMovieBitmap.h"
+#include "game/util/ScreenServices.h"
 #include "game/util/Share.h"
+#include "game/windows/OWComics.h"
 #include "game/windows/WindowServices.h"
 
 void InstallScreenHooks(Coilrun& root) {
@@ -42,15 +44,38 @@ void InstallScreenHooks(Coilrun& root) {
                 double y) -> std::shared_ptr<rt::DisplayObject> {
     return GL::Header(rt::makeArray({GL::HeaderF(), width, size, colour, text, x, y}));
   };
-  h.showMenuBanner = [] {
+  // The menu and the selection screens ask for the bottom banner unless the
+  // banner (not the centre rectangle) is already loaded.
+  auto bottomBanner = [] {
     if (!(AdMobCustom::adLoaded() && !AdMobCustom::adRectLoaded()))
       AdMobCustom::showAdBottomRightBig(Partner::AD_MOB_ID_ANDROID_BANNER);
   };
+  h.showMenuBanner = bottomBanner;
   h.adVisible = [](bool on) { AdMobCustom::visible(on); };
   h.adLoaded = [] { return AdMobCustom::adLoaded(); };
   h.fullAdReady = [] { return AdMobCustom::fullAdReady(); };
   h.showFullAd = [] { AdMobCustom::showFullAd(); };
   h.onFullAdClosed = [](std::function<void()> f) { AdMobCustom::addFullAdCallBack(std::move(f)); };
+
+  auto& sh = ScreenServices::hooks;
+  sh.createAsset = h.createAsset;
+  sh.sound = h.sound;
+  sh.headerF = GL::HeaderF();
+  sh.textAlignF = GL::TextAlignF();
+  sh.invisibleButtonF = GL::InvisibleButtonF();
+  sh.resizePanel = h.resizePanel;
+  sh.resizeBG = h.resizeBG;
+  sh.leftFreeSpace = h.leftFreeSpace;
+  sh.closeAllWindows = h.closeAllWindows;
+  sh.totalTimeGame = &Coilrun::totalTimeGame;
+  sh.sessionTimeGame = &Coilrun::sessionTimeGame;
+  sh.comicsMusicPlayed = &OWComics::comicsMusicPlayed;
+  sh.selectionBanner = bottomBanner;
+  sh.adVisible = h.adVisible;
+  sh.isQNX = [] { return UI::isQNX; };
+  // No advertisement ever loads here, so the results never open the banner
+  // window in place of the next level.
+  sh.openBannerInstead = [] { return false; };
 
   CatGame::cacheEnabled = Coilrun::cacheEnabled;
   CatGame::soundClass = [](const std::string& member) { return UI::Sound(member); };

@@ -11,12 +11,16 @@
 #include "game/windows/OWCloseApp.h"
 #include "game/windows/OWComics.h"
 #include "game/windows/OWCredits.h"
+#include "game/windows/OWEndGame.h"
 #include "game/windows/OWExitConfirm.h"
 #include "game/windows/OWLanguage.h"
 #include "game/windows/OWMenu.h"
 #include "game/windows/OWOptions.h"
 #include "game/windows/OWResetProgress.h"
 #include "game/windows/OWResetProgressConfirm.h"
+#include "game/windows/OWResults.h"
+#include "game/windows/OWSelectLevel.h"
+#include "game/windows/OWSelectPack.h"
 
 namespace {
 
@@ -41,15 +45,15 @@ std::shared_ptr<OWindow> CreateWindowForId(int id) {
     case UI::miCloseApp: return OIObject::Create<OWCloseApp>(UI::OWCloseApp);
     case UI::miBanner: return OIObject::Create<OWBanner>(UI::OWBanner);
     case UI::miAcivmentConfirm: return OIObject::Create<OWAchivmentConfirm>(UI::OWAchivmentConfirm);
+    case UI::miSelectPack: return OIObject::Create<OWSelectPack>(UI::OWSelectPack);
+    case UI::miSelectLevel: return OIObject::Create<OWSelectLevel>(UI::OWSelectLevel);
+    case UI::miResult: return OIObject::Create<OWResults>(UI::OWResults);
+    case UI::miEndGame: return OIObject::Create<OWEndGame>(UI::OWEndGame);
     case UI::miPlayGame:
     case UI::miGameSP:
     case UI::miTest:
-    case UI::miResult:
     case UI::miInGameMenu:
-    case UI::miSelectPack:
-    case UI::miSelectLevel:
     case UI::miBuySolution:
-    case UI::miEndGame:
       return missing(id);
     default: return nullptr;
   }
