@@ -1,37 +1,15 @@
 #include "app/SaveDump.h"
 
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <ostream>
 
 #include "engine/core/OCache.h"
+#include "engine/core/OJson.h"
 #include "runtime/io/Amf3.h"
 #include "runtime/io/Zlib.h"
 
 namespace {
-
-void quote(std::string& out, const std::string& s) {
-    out += '"';
-    for (char c : s) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(c));
-                    out += buf;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
-}
 
 void number(std::string& out, double d) {
     // JSON has no NaN or infinities.
@@ -50,7 +28,7 @@ void object(std::string& out, int indent, Each each) {
         out += first ? "\n" : ",\n";
         first = false;
         out += pad;
-        quote(out, key);
+        out += OJson::quote(key);
         out += ": ";
         writeValue();
     };
@@ -77,7 +55,7 @@ void write(std::string& out, const rt::Value& v, int indent) {
         case rt::Value::Kind::Bool: out += v.toBool() ? "true" : "false"; return;
         case rt::Value::Kind::Int:
         case rt::Value::Kind::Double: number(out, v.toNumber()); return;
-        case rt::Value::Kind::String: quote(out, v.toString()); return;
+        case rt::Value::Kind::String: out += OJson::quote(v.toString()); return;
         case rt::Value::Kind::Date:
             object(out, indent, [&](auto& emit) { emit("$date", [&] { number(out, v.date().ms); }); });
             return;
@@ -96,7 +74,7 @@ void write(std::string& out, const rt::Value& v, int indent) {
         case rt::Value::Kind::Record: {
             const auto& r = v.record();
             object(out, indent, [&](auto& emit) {
-                if (!r->className.empty()) emit("$class", [&] { quote(out, r->className); });
+                if (!r->className.empty()) emit("$class", [&] { out += OJson::quote(r->className); });
                 for (const auto& [k, field] : r->fields) emit(k, [&] { write(out, field, indent + 2); });
             });
             return;

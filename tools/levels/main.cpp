@@ -12,7 +12,6 @@
 //     moves. A search that spends its budget prints "status": "unknown"; a
 //     level without any solution "status": "unsolvable". Exit status 1 when a
 //     file cannot be read or a level is invalid.
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -20,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/OJson.h"
 #include "game/board/BoardPlay.h"
 #include "game/board/LevelCheck.h"
 #include "game/board/LevelSolver.h"
@@ -28,31 +28,9 @@
 
 namespace {
 
-std::string quoted(const std::string& s) {
-  std::string out = "\"";
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out + "\"";
-}
-
 std::string list(const std::vector<std::string>& items) {
   std::string out = "[";
-  for (std::size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + quoted(items[i]);
+  for (std::size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + OJson::quote(items[i]);
   return out + "]";
 }
 
@@ -82,7 +60,7 @@ bool loadPack(const std::string& file, std::vector<rt::XmlNode>& levels, std::st
 }
 
 void fileError(const std::string& file, const std::string& error) {
-  std::cout << "{\"file\": " << quoted(file) << ", \"error\": " << quoted(error) << "}" << std::endl;
+  std::cout << "{\"file\": " << OJson::quote(file) << ", \"error\": " << OJson::quote(error) << "}" << std::endl;
 }
 
 int check(const std::vector<std::string>& files) {
@@ -111,7 +89,7 @@ int check(const std::vector<std::string>& files) {
         }
       }
       ok = ok && setup && wins;
-      std::cout << "{\"file\": " << quoted(file) << ", \"level\": " << i << ", \"type\": " << quoted(level.LevelType())
+      std::cout << "{\"file\": " << OJson::quote(file) << ", \"level\": " << i << ", \"type\": " << OJson::quote(level.LevelType())
                 << ", \"valid\": " << (setup ? "true" : "false") << ", \"errors\": " << list(errors)
                 << ", \"solutionWins\": " << (wins ? "true" : "false") << ", \"solutionMoves\": " << moves
                 << ", \"solutionSteps\": " << record.size() << "}" << std::endl;
@@ -137,7 +115,7 @@ int solve(const std::string& file, long only, uint64_t maxStates) {
     Slevel level(levels[i]);
     std::vector<std::string> errors;
     auto setup = LevelCheck::makeSetup(level, &errors);
-    std::cout << "{\"file\": " << quoted(file) << ", \"level\": " << i;
+    std::cout << "{\"file\": " << OJson::quote(file) << ", \"level\": " << i;
     if (!setup) {
       ok = false;
       std::cout << ", \"status\": \"invalid\", \"errors\": " << list(errors) << "}" << std::endl;
