@@ -207,10 +207,8 @@ Object ODisplay::SpriteText(const Row& row) {
 }
 
 Object ODisplay::SpriteInRect(const Row& row) {
-  Object sprite = OSprite::CallRow(row->get(1));
+  Object sprite = SpriteScale(row);
   if (!sprite) return nullptr;
-  sprite->scaleX(Num(row, 2));
-  sprite->scaleY(Num(row, 2));
   const rt::Rectangle b = Measure(sprite);
   sprite->x(sprite->x() + (Num(row, 3) - b.width) / 2);
   sprite->y(sprite->y() + (Num(row, 4) - b.height) / 2);
@@ -218,10 +216,8 @@ Object ODisplay::SpriteInRect(const Row& row) {
 }
 
 Object ODisplay::SpriteAlign(const Row& row) {
-  Object sprite = OSprite::CallRow(row->get(1));
+  Object sprite = SpriteScale(row);
   if (!sprite) return nullptr;
-  sprite->scaleX(Num(row, 2));
-  sprite->scaleY(Num(row, 2));
   const rt::Rectangle b = Measure(sprite);
   sprite->x(sprite->x() + AlignOffset(row->get(3).toInt(), Num(row, 5), b.width));
   sprite->y(sprite->y() + AlignOffset(row->get(4).toInt(), Num(row, 6), b.height));
