@@ -3,20 +3,27 @@
 // which library draws a member, what kind it is, how many frames and which
 // named parts its users rely on, and in which order the sounds register.
 //
-// Pictures and clips live in content/library/game/<Name>.svg. A clip's frames
-// are its top-level groups frame1..frameN. A named part is a top-level group
-// whose transform is a plain translation: that point is the part's origin
-// (the exit's door leaves have theirs on their hinges). `RatRight` and
-// `RatUpDown` are plain clips in their files; their users get them as the
-// first child of a holder.
+// Pictures and clips live in content/library/<library>/<symbol>.svg: the
+// board's and the screens' art in "game", the splash logos in "logo" and the
+// cross-promotion pictures in "moregames" and "moregames_portrait". A clip's
+// frames are its top-level groups frame1..frameN. A named part is a top-level
+// group whose transform is a plain translation: that point is the part's
+// origin (the exit's door leaves have theirs on their hinges). Holder members
+// (`RatRight`, `RatUpDown`, the menu cats) are plain clips in their files;
+// their users get them as the first child of a holder. The cross-promotion
+// pictures are the members `OMoreGamesWindow`, `OMoreGamesIconItem`,
+// `OMoreGamesBg`, `OMoreGamesBtnClose`, `OMoreGamesPageDot` and
+// `OMoreGamesPageDotActive` (symbols window, iconItem, bg, btnClose, pageDot,
+// pageDotActive); the same names with Portrait appended are the portrait set.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace rt {
+class DisplayObject;
 class Symbol;
-}
+}  // namespace rt
 
 enum class AssetKind {
     Picture,  // one look, maybe with named parts
@@ -25,12 +32,35 @@ enum class AssetKind {
     Sound,
 };
 
+enum class AssetPartKind {
+    Art,
+    Text,    // a text field the game writes into
+    Holder,  // an empty group the game fills
+};
+
+// A named part that users reach by name.
+struct AssetPart {
+    AssetPart(const char* n) : name(n) {}  // NOLINT: plain art parts read as names
+    AssetPart(std::string n, AssetPartKind k = AssetPartKind::Art, int f = 0, std::vector<std::string> c = {})
+        : name(std::move(n)), kind(k), frames(f), children(std::move(c)) {}
+
+    std::string name;
+    AssetPartKind kind = AssetPartKind::Art;
+    int frames = 0;  // a part that is a clip of its own (frame1..frameN inside it); 0 otherwise
+    // In a clip: the frames that carry the part (the rest lack it); 0, 0 for
+    // a part of the whole picture, or of every frame.
+    int firstFrame = 0;
+    int lastFrame = 0;
+    std::vector<std::string> children;  // named groups or texts inside it
+};
+
 struct AssetEntry {
     std::string member;
     AssetKind kind = AssetKind::Picture;
     std::string library;  // symbol library folder; for sounds the sound file
+    std::string symbol;   // the symbol's name in its library; empty for sounds
     int frames = 1;       // frames of a clip; 1 for pictures
-    std::vector<std::string> parts;  // named parts the game reaches
+    std::vector<AssetPart> parts;  // named parts the game reaches
     bool loops = false;   // sounds only: repeated seamlessly
 };
 
@@ -46,6 +76,9 @@ public:
     // The symbol that draws a picture, clip or holder member; null, with a
     // trace, for an unknown member, a sound, or a missing file.
     static std::shared_ptr<const rt::Symbol> symbol(const std::string& member);
+    // A new instance of a picture, clip or holder member on every call (a
+    // holder's first child is the clip); null, with a trace, like symbol().
+    static std::shared_ptr<rt::DisplayObject> create(const std::string& member);
     // The sound members in registration order.
     static std::vector<const AssetEntry*> sounds();
     // A sound's file relative to the content root; empty, with a trace, when

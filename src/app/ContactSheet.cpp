@@ -18,6 +18,7 @@ constexpr int kLabel = 22;    // label strip under it
 constexpr int kGap = 8;
 constexpr int kColumns = 12;
 constexpr int kPad = 6;       // art inset inside its tile
+constexpr double kMinLabelSize = 7;
 
 struct Tile {
     std::string label;
@@ -65,6 +66,11 @@ void drawTile(cairo_t* cr, const Tile& t, double x, double y) {
     style.color = 0x222222;
     style.align = rt::TextAlign::Center;
     rt::TextLayout label(t.label, style);
+    // Long member names shrink to their tile rather than run into the next one.
+    while (label.textWidth() > kTile + kGap - 2 && style.size > kMinLabelSize) {
+        style.size -= 0.5;
+        label = rt::TextLayout(t.label, style);
+    }
     label.setBoxWidth(kTile + kGap);
     cairo_save(cr);
     cairo_translate(cr, x - kGap / 2.0, y + kTile + 2);

@@ -7,12 +7,60 @@
 #include <string>
 #include <vector>
 
+#include <pugixml.hpp>
+
+#include <set>
+
 #include "app/ContactSheet.h"
+#include "runtime/assets/Library.h"
 #include "runtime/assets/Symbol.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/TextField.h"
 
 namespace {
 
 std::filesystem::path contentRoot() { return std::filesystem::path(GNAW_SOURCE_DIR) / "content"; }
+
+// The clip an instance shows: itself, or a holder's first child.
+std::shared_ptr<rt::MovieClip> clipOf(const AssetEntry& e, const std::shared_ptr<rt::DisplayObject>& object) {
+    if (e.kind == AssetKind::Holder) {
+        auto holder = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(object);
+        return holder && holder->numChildren() > 0 ? std::dynamic_pointer_cast<rt::MovieClip>(holder->getChildAt(0))
+                                                    : nullptr;
+    }
+    return std::dynamic_pointer_cast<rt::MovieClip>(object);
+}
+
+// What the file holds inside a part's group: its frames and the ids below it.
+// An instance draws such a part as one piece of art, so the file is where
+// a part's own frames and children show.
+struct GroupContents {
+    bool found = false;
+    int frames = 0;
+    std::set<std::string> ids;
+};
+
+GroupContents groupContents(const AssetEntry& e, const std::string& part) {
+    GroupContents out;
+    pugi::xml_document doc;
+    if (!doc.load_file(rt::Library::instance().pathOf(e.library, e.symbol).c_str())) return out;
+    pugi::xml_node group = doc.child("svg").find_child_by_attribute("id", part.c_str());
+    if (!group) return out;
+    out.found = true;
+    for (pugi::xml_node c : group.children())
+        if (std::string(c.attribute("id").value()) == "frame" + std::to_string(out.frames + 1)) ++out.frames;
+    for (const pugi::xpath_node& n : group.select_nodes(".//*[@id]")) out.ids.insert(n.node().attribute("id").value());
+    return out;
+}
+
+// The part of that name on the instance, looking on frame `frame` of a clip.
+std::shared_ptr<rt::DisplayObject> partOn(const std::shared_ptr<rt::DisplayObject>& object,
+                                          const std::shared_ptr<rt::MovieClip>& clip, int frame,
+                                          const std::string& name) {
+    if (clip) clip->gotoAndStop(frame);
+    auto container = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(clip ? clip : object);
+    return container ? container->getChildByName(name) : nullptr;
+}
 
 }  // namespace
 
@@ -33,8 +81,137 @@ TEST(AssetCatalogue, EveryMemberResolvesWithItsFramesAndParts) {
             ASSERT_EQ(static_cast<int>(s->frames().size()), e.frames);
             for (const auto& f : s->frames()) EXPECT_FALSE(f.bounds.empty()) << "frame " << f.number;
         }
-        for (const auto& p : e.parts) EXPECT_NE(s->part(p), nullptr) << "part " << p;
+        for (const auto& p : e.parts) EXPECT_NE(s->part(p.name), nullptr) << "part " << p.name;
     }
+}
+
+// Every use gets an instance of its own, with the frames and the parts its
+// users reach by name: text parts are text fields, a part kept to some of a
+// clip's frames is on those and no others, and a part's own frames and
+// children are in the art.
+TEST(AssetCatalogue, EveryMemberIsANewInstanceWithItsFramesAndParts) {
+    for (const auto& e : AssetCatalogue::entries()) {
+        if (e.kind == AssetKind::Sound) continue;
+        SCOPED_TRACE(e.member);
+        auto object = AssetCatalogue::create(e.member);
+        ASSERT_TRUE(object);
+        EXPECT_NE(AssetCatalogue::create(e.member), object);
+        auto clip = clipOf(e, object);
+        if (e.kind == AssetKind::Picture) {
+            EXPECT_FALSE(clip);
+        } else {
+            ASSERT_TRUE(clip);
+            EXPECT_EQ(clip->totalFrames(), e.frames);
+        }
+        for (const auto& p : e.parts) {
+            SCOPED_TRACE("part " + p.name);
+            int first = p.firstFrame ? p.firstFrame : 1, last = p.lastFrame ? p.lastFrame : (clip ? e.frames : 1);
+            for (int f = 1; f <= (clip ? e.frames : 1); ++f) {
+                auto part = partOn(object, clip, f, p.name);
+                if (f < first || f > last) {
+                    EXPECT_FALSE(part) << "frame " << f;
+                    continue;
+                }
+                ASSERT_TRUE(part) << "frame " << f;
+                EXPECT_EQ(std::dynamic_pointer_cast<rt::TextField>(part) != nullptr, p.kind == AssetPartKind::Text);
+            }
+            if (p.frames == 0 && p.children.empty()) continue;
+            GroupContents inside = groupContents(e, p.name);
+            ASSERT_TRUE(inside.found);
+            EXPECT_EQ(inside.frames, p.frames);
+            for (const auto& child : p.children) EXPECT_TRUE(inside.ids.count(child)) << "child " << child;
+        }
+    }
+}
+
+// What the screens, the splash and the cross-promotion window reach.
+TEST(AssetCatalogue, TheScreensMembersAreThere) {
+    struct Case {
+        std::string member;
+        AssetKind kind;
+        int frames;
+        std::vector<std::string> parts;
+    };
+    const std::vector<std::string> moreGamesWindow = {"tfGameName", "spGameIcon", "spGameScreen",
+                                                      "spGameList", "spPages",    "btnPlay"};
+    const std::vector<Case> cases = {
+        {"CatWatch", AssetKind::Clip, 40, {}},
+        {"CatAngry", AssetKind::Clip, 12, {}},
+        {"CatCrying", AssetKind::Clip, 24, {}},
+        {"CatEat", AssetKind::Clip, 12, {}},
+        {"CatJoyful", AssetKind::Clip, 24, {}},
+        {"CatGape", AssetKind::Clip, 36, {"sausage"}},
+        {"HappyCat", AssetKind::Clip, 26, {}},
+        {"CatCatch", AssetKind::Holder, 20, {}},
+        {"CatNya", AssetKind::Holder, 20, {}},
+        {"DoorAnim", AssetKind::Clip, 9, {}},
+        {"DragMouse", AssetKind::Clip, 8, {}},
+        {"MouseBored", AssetKind::Clip, 24, {}},
+        {"Comics", AssetKind::Clip, 4, {}},
+        {"BgObjects",
+         AssetKind::Picture,
+         1,
+         {"cooler", "lvl", "moves", "btnMenu", "btnReload", "btnUndo", "solution", "container"}},
+        {"SolutionButton", AssetKind::Picture, 1, {"container"}},
+        {"OWBuySolutionBG", AssetKind::Picture, 1, {"bg"}},
+        {"PlaceForStars", AssetKind::Picture, 1, {}},
+        {"LWHITE", AssetKind::Picture, 1, {"group0", "group1"}},
+        {"LCOLOR", AssetKind::Picture, 1, {"group0", "group1"}},
+        {"OMoreGamesWindow", AssetKind::Picture, 1, moreGamesWindow},
+        {"OMoreGamesIconItem", AssetKind::Picture, 1, {"spIcon", "tfGameName"}},
+        {"OMoreGamesBg", AssetKind::Picture, 1, {"fon", "border"}},
+        {"OMoreGamesWindowPortrait", AssetKind::Picture, 1, moreGamesWindow},
+        {"OMoreGamesPageDotActivePortrait", AssetKind::Picture, 1, {}},
+    };
+    std::vector<std::string> pictures = {"ButtonText1", "ButtonText4", "ButtonMoreGames", "BackButton", "YesBtn",
+                                         "NoBtn", "ChoiceBtn1", "ChoiceBtn3", "SoundOn", "SoundOff", "MusicOn",
+                                         "MusicOff", "ButtonTwitter", "ButtonFacebook",
+                                         "lib_btn_leaderborad_google", "Star", "NewRecord", "BottleSolution",
+                                         "MiniHelp2_BG", "DragItems", "BgGame", "Universal_BG", "OWMenuPanel",
+                                         "OWEndGame_BG", "OWInGameMenuBg", "OWInGameMenuPanel", "OWOptionsPanel",
+                                         "OWSelectPackPanel", "OWSelectLevelPanel", "OWResultsPanel", "ResultsPanel",
+                                         "CatSeat", "OWLanguage_BG", "PackIconComics", "PackIconNewLevel", "PackLock",
+                                         "LevelIcon", "LevelLock", "PackSnakeOpen1", "PackSnakeOpen5",
+                                         "PackSnakeClosed", "NameGame", "OMoreGamesBtnClose", "OMoreGamesPageDot",
+                                         "OMoreGamesPageDotActive"};
+    std::vector<Case> all = cases;
+    for (const auto& name : pictures) all.push_back({name, AssetKind::Picture, 1, {}});
+    for (const auto& c : all) {
+        SCOPED_TRACE(c.member);
+        const AssetEntry* e = AssetCatalogue::find(c.member);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->kind, c.kind);
+        EXPECT_EQ(e->frames, c.frames);
+        std::vector<std::string> parts;
+        for (const auto& p : e->parts) parts.push_back(p.name);
+        EXPECT_EQ(parts, c.parts);
+    }
+}
+
+// Where the users place things by the art's own coordinates.
+TEST(AssetCatalogue, ScreenArtStandsWhereItsUsersPlaceIt) {
+    // The results' three stars fly into 73-unit slots at x 31, 110 and 189, y 31.
+    auto stars = AssetCatalogue::symbol("PlaceForStars");
+    ASSERT_TRUE(stars);
+    rt::SymbolBox b = stars->bounds();
+    EXPECT_LE(b.x, 31);
+    EXPECT_LE(b.y, 31);
+    EXPECT_GE(b.x + b.width, 189 + 73);
+    EXPECT_GE(b.y + b.height, 31 + 73);
+    // The badge, the bottle and the logos turn and scale about their middle.
+    for (const char* member : {"NewRecord", "BottleSolution", "LWHITE", "LCOLOR"}) {
+        SCOPED_TRACE(member);
+        auto s = AssetCatalogue::symbol(member);
+        ASSERT_TRUE(s);
+        rt::SymbolBox c = s->bounds();
+        EXPECT_NEAR(c.x + c.width / 2, 0, c.width / 4);
+        EXPECT_NEAR(c.y + c.height / 2, 0, c.height / 4);
+    }
+    // The open door is the middle frame the end of a level stops on.
+    auto door = AssetCatalogue::create("DoorAnim");
+    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(door);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->totalFrames() / 2, 4);
 }
 
 TEST(AssetCatalogue, TheBoardsMembersAreThere) {
@@ -137,6 +314,8 @@ TEST(AssetCatalogue, UnknownNamesGiveNothing) {
     EXPECT_EQ(AssetCatalogue::find("Snake32"), nullptr);
     EXPECT_EQ(AssetCatalogue::symbol("NoSuchPicture"), nullptr);
     EXPECT_EQ(AssetCatalogue::symbol("Click"), nullptr);  // a sound has no picture
+    EXPECT_EQ(AssetCatalogue::create("Click"), nullptr);
+    EXPECT_EQ(AssetCatalogue::create("window"), nullptr);  // a symbol's name is not its member's
     EXPECT_EQ(AssetCatalogue::soundFile("Exit"), "");
     EXPECT_EQ(AssetCatalogue::soundFile("NoSuchSound"), "");
 }
