@@ -116,20 +116,15 @@ std::shared_ptr<rt::DisplayObject> UI::Create(const std::string& member) {
     OTrace::write("ERROR -> ASSET -> " + member + " -> IS A SOUND");
     return nullptr;
   }
+  // The catalogue knows each member's library, symbol name and holder; a
+  // picture it does not list is still found by its name in the game library.
+  if (entry) return AssetCatalogue::create(member);
   auto& library = rt::Library::instance();
-  const std::string lib = entry ? entry->library : AssetCatalogue::kLibrary;
-  if (!entry && !library.has(lib, member)) {
+  if (!library.has(AssetCatalogue::kLibrary, member)) {
     OTrace::write("ERROR -> ASSET -> " + member + " -> NOT FOUND");
     return nullptr;
   }
-  auto object = library.create(lib, member);
-  if (!object) return nullptr;
-  if (entry && entry->kind == AssetKind::Holder) {
-    auto holder = std::make_shared<rt::Sprite>();
-    holder->addChild(object);
-    return holder;
-  }
-  return object;
+  return library.create(AssetCatalogue::kLibrary, member);
 }
 
 const rt::Value& UI::OFontCoilrun() { return GL::prFont(); }
