@@ -1,6 +1,8 @@
 #include "app/GL.h"
 
+#include <cairo.h>
 #include <glib.h>
+#include <pango/pango.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +12,7 @@
 #include "engine/core/OGlobal.h"
 #include "engine/display/ODisplay.h"
 #include "engine/display/effects/OEffectPresets.h"
+#include "engine/interface/OInterface.h"
 #include "engine/interface/animators/OAnimatorManager.h"
 #include "engine/interface/elements/OListBoxElement.h"
 #include "engine/interface/elements/SButtonBitmap.h"
@@ -269,6 +272,101 @@ std::shared_ptr<OButton> GL::MakeTextButton(const Row& row) {
   return button;
 }
 
+std::shared_ptr<OIObject> GL::ColorText(const Row& row) {
+  Register();
+  const double size = Num(row, 1);
+  const int spacing = LetterSpacing(size);
+  const std::string preset = Preset(size);
+  const std::string text = row->get(3).toString();
+  const rt::Array colours = row->get(2).array();
+  auto object = OIObject::Create<OIObject>(nullptr, row->get(4));
+  object->Pos(Floor(row, 5), Floor(row, 6));
+  auto sprite = ODisplay::SpriteText(rt::makeArray({{}, prFont(), size, spacing, text}));
+  auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(sprite.get());
+  auto* field = holder && holder->numChildren() > 0 ? dynamic_cast<rt::TextField*>(holder->getChildAt(0).get()) : nullptr;
+  if (!field || !colours || colours->size() == 0) return object;
+  PangoLayout* layout = field->layout().pango();
+  size_t k = 0;  // the colour's turn: spaces take none
+  for (const char* p = text.c_str(); *p; p = g_utf8_next_char(p)) {
+    const std::string character(p, static_cast<const char*>(g_utf8_next_char(p)));
+    if (character == " ") continue;
+    PangoRectangle box;
+    pango_layout_index_to_pos(layout, static_cast<int>(p - text.c_str()), &box);
+    const rt::Value colour = colours->get(k++ % colours->size());
+    object->addChild(ODisplay::OBitmapText(
+        rt::makeArray({ODisplay::OBitmapTextF(), prFont(), size, spacing, character, "GEL", colour, preset, 1,
+                       static_cast<double>(box.x) / PANGO_SCALE, static_cast<double>(box.y) / PANGO_SCALE})));
+  }
+  return object;
+}
+
+std::shared_ptr<OBitmap> GL::MakeBitmap(const Row& row) {
+  const double s = OGlobal::Scale();
+  const int w = std::max(1, static_cast<int>(std::round(800 * s))), h = std::max(1, static_cast<int>(std::round(600 * s)));
+  auto picture = rt::BitmapData::create(w, h, false, 0xFF000000);
+  const rt::Value c = row->get(1);
+  rt::Value made = c.isClass() && c.classRef() && c.classRef()->construct ? c.classRef()->construct({}) : c;
+  std::shared_ptr<rt::BitmapData> source = made.object<rt::BitmapData>();
+  if (!source)
+    if (auto* b = dynamic_cast<rt::Bitmap*>(OSprite::Unwrap(made).get())) source = b->bitmapData();
+  if (source && source->surface() && source->width() > 0 && source->height() > 0) {
+    // Smoothed, with the edge pixels padded outwards: a plain stretch would
+    // fade the frame's borders into the black beneath.
+    cairo_t* cr = cairo_create(picture->surface());
+    cairo_scale(cr, static_cast<double>(w) / source->width(), static_cast<double>(h) / source->height());
+    cairo_set_source_surface(cr, source->surface(), 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    picture->markChanged();
+  }
+  auto bitmap = std::make_shared<OBitmap>(std::make_shared<OBM>(picture, 0, 0, w, h));
+  bitmap->Pos(Num(row, 2), Num(row, 3));
+  return bitmap;
+}
+
+std::shared_ptr<OBitmap> GL::MakeForm(const Row& row) {
+  Register();
+  const rt::Value sprite = row->get(4);
+  auto object = OSprite::Unwrap(sprite);
+  double x = 0, y = 0;
+  if (auto* d = dynamic_cast<IDisplayObject*>(object.get())) {
+    x = d->prX();
+    y = d->prY();
+  } else if (object) {
+    x = object->x() / OGlobal::Scale();
+    y = object->y() / OGlobal::Scale();
+  }
+  const rt::Value spriteRow = rt::makeArray({ODisplay::SpriteLibF(), sprite});
+  return ODisplay::OBitmapSpriteFillRect(rt::makeArray({ODisplay::OBitmapSpriteFillRectF(), row->get(1), row->get(2),
+                                                        spriteRow, "PL", row->get(3), "cell", row->get(5), -x, -y}));
+}
+
+std::shared_ptr<OButton> GL::MakeSpriteButton(const Row& row) {
+  Register();
+  const double w = Num(row, 1), h = Num(row, 2), s = OGlobal::Scale();
+  const rt::Value spriteRow = rt::makeArray({ODisplay::SpriteLibF(), row->get(5)});
+  const rt::Value picture = rt::makeArray({ODisplay::OBitmapSpriteFillRectF(), w, h, spriteRow, "GEL", row->get(3),
+                                           row->get(6), row->get(7), 0, 0, nullptr, 0, true});
+  const rt::Value hit = rt::makeArray({ODisplay::SpriteRectF(), w * s, h * s});
+  auto button = OIObject::Create<OButton>(rt::makeArray({picture, HitRow(hit)}));
+  button->Pos(Floor(row, 8), Floor(row, 9));
+  button->addEventListener(rt::MouseEvent::MOUSE_DOWN, [](rt::Event&) { OSound::PlaySound(GL::ClickSound()); });
+  return button;
+}
+
+std::shared_ptr<OInput> GL::InputText(const Row& row) {
+  Register();
+  const double w = Num(row, 1), h = Num(row, 2);
+  const rt::Value ring = rt::makeArray({SmallBorderF(), w, h, row->get(3), 0, 0, nullptr, 0, true});
+  const rt::Value field = rt::makeArray({OInterface::OInputTextFieldMakeF(), w - 10, h - 10, prFont(), h - 30, 1, false,
+                                         row->get(5), row->get(4), row->get(6), 5, 8, "iText", 0, true});
+  auto input = OIObject::Create<OInput>(rt::makeArray({ring, field}));
+  input->Pos(Floor(row, 7), Floor(row, 8));
+  return input;
+}
+
 std::shared_ptr<OListBox> GL::ListBoxText(const Row& row) {
   Register();
   const double iw = Num(row, 1), ih = Num(row, 2);
@@ -343,6 +441,11 @@ const rt::Value& GL::SmallFrameFiltrF() { return Head([](const Row& r) { return 
 const rt::Value& GL::SmallBorderF() { return Head([](const Row& r) { return SmallBorder(r); }); }
 const rt::Value& GL::FishkaF() { return Head([](const Row& r) { return Fishka(r); }); }
 const rt::Value& GL::MakeImageButtonF() { return Head([](const Row& r) { return MakeImageButton(r); }); }
+const rt::Value& GL::ColorTextF() { return Head([](const Row& r) { return ColorText(r); }); }
+const rt::Value& GL::MakeBitmapF() { return Head([](const Row& r) { return MakeBitmap(r); }); }
+const rt::Value& GL::MakeFormF() { return Head([](const Row& r) { return MakeForm(r); }); }
+const rt::Value& GL::MakeSpriteButtonF() { return Head([](const Row& r) { return MakeSpriteButton(r); }); }
+const rt::Value& GL::InputTextF() { return Head([](const Row& r) { return InputText(r); }); }
 
 // Screen fit.
 

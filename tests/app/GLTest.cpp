@@ -418,4 +418,88 @@ TEST_F(GLPresses, CheckBoxTogglesBeforeItReports) {
   EXPECT_EQ(Plays(), 1u);
 }
 
+TEST_F(GLPresses, SpriteButtonReportsThePressAndClicks) {
+  auto art = std::make_shared<OSprite>();
+  art->graphics().beginFill(0xFFFFFF);
+  art->graphics().drawRect(0, 0, 10, 10);
+  auto button = GL::MakeSpriteButton(rt::makeArray(
+      {GL::MakeSpriteButtonF(), 100, 50, "yellow", 0, OSprite::Wrap(art), "border", 1, 200.4, 300.4}));
+  EXPECT_DOUBLE_EQ(button->x(), 240) << "floor(200.4 x 1.2)";
+  EXPECT_DOUBLE_EQ(button->y(), 360);
+  EXPECT_FALSE(button->prAnimatorParams().isNull()) << "the button's default animators";
+  window->addChild(button);
+  platform->pointerMove(355, 415);  // inside 100 x 50 from (240, 360)
+  platform->pointerDown(355, 415);
+  EXPECT_EQ(window->log, (std::vector<std::string>{"press after 0 sounds"}));
+  EXPECT_EQ(Plays(), 1u);
+}
+
+TEST_F(GLFactories, InputTextIsAnInputOfARingAndAFieldInsideIt) {
+  auto input = GL::InputText(
+      rt::makeArray({GL::InputTextF(), 200, 60, "yellow", "Ann", rt::makeArray({120, 1, 1}), 8, 86.4, 10}));
+  EXPECT_DOUBLE_EQ(input->x(), 103);
+  ASSERT_EQ(input->numChildren(), 2);
+  EXPECT_NE(dynamic_cast<OBitmap*>(input->getChildAt(0).get()), nullptr) << "the ring below";
+  ASSERT_TRUE(input->iText);
+  EXPECT_EQ(input->getChildAt(1), input->iText);
+  EXPECT_DOUBLE_EQ(input->iText->width(), 190 * 1.2);
+  EXPECT_DOUBLE_EQ(input->iText->height(), 50 * 1.2);
+  EXPECT_DOUBLE_EQ(input->iText->x(), 5 * 1.2);
+  EXPECT_DOUBLE_EQ(input->iText->y(), 8 * 1.2);
+  EXPECT_DOUBLE_EQ(*input->iText->prFormat().size, 30 * 1.2);
+  EXPECT_DOUBLE_EQ(*input->iText->prFormat().letterSpacing, 1.2);
+  EXPECT_EQ(*input->iText->prFormat().color, 0x00FF00u);
+  EXPECT_EQ(input->iText->maxChars(), 8);
+  EXPECT_FALSE(input->iText->border());
+  EXPECT_EQ(input->prText(), "Ann");
+}
+
+TEST_F(GLFactories, ColorTextDrawsEachCharacterButSpacesInTheColoursInTurn) {
+  auto text = GL::ColorText(rt::makeArray(
+      {GL::ColorTextF(), 40, rt::makeArray({"yellow", "blue"}), "A B!", nullptr, 86.4, 86.4}));
+  EXPECT_DOUBLE_EQ(text->x(), 103);
+  ASSERT_EQ(text->numChildren(), 3);
+  const char* expected[][2] = {{"A", "yellow"}, {"B", "blue"}, {"!", "yellow"}};
+  double lastX = -1;
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    auto* letter = dynamic_cast<OBitmap*>(text->getChildAt(i).get());
+    ASSERT_NE(letter, nullptr);
+    auto alone = ODisplay::OBitmapText(rt::makeArray({ODisplay::OBitmapTextF(), GL::prFont(), 40, 2, expected[i][0],
+                                                      "GEL", expected[i][1], "text 40", 1, letter->prX(),
+                                                      letter->prY()}));
+    EXPECT_TRUE(SamePixels(*letter, *alone));
+    EXPECT_GT(letter->prX(), lastX) << "left to right along the line";
+    lastX = letter->prX();
+  }
+}
+
+TEST_F(GLFactories, MakeBitmapStretchesTheLibraryBitmapOverTheDesignFrame) {
+  const rt::Value halves = rt::makeClass("Halves", [](const std::vector<rt::Value>&) {
+    auto b = rt::BitmapData::create(2, 1, false, 0xFFFF0000);
+    b->setPixel32(1, 0, 0xFF0000FF);
+    return rt::Value::object(b);
+  });
+  auto picture = GL::MakeBitmap(rt::makeArray({GL::MakeBitmapF(), halves, 86.4, 10}));
+  EXPECT_DOUBLE_EQ(picture->x(), 86.4 * 1.2) << "raw position";
+  ASSERT_TRUE(picture->iOBM && picture->iOBM->iBM);
+  const auto& bm = *picture->iOBM->iBM;
+  EXPECT_EQ(bm.width(), 960);
+  EXPECT_EQ(bm.height(), 720);
+  EXPECT_FALSE(bm.transparent());
+  EXPECT_EQ(bm.getPixel32(10, 360), 0xFFFF0000u);
+  EXPECT_EQ(bm.getPixel32(950, 360), 0xFF0000FFu);
+}
+
+TEST_F(GLFactories, MakeFormStandsBackByTheSpritesOwnPosition) {
+  auto art = std::make_shared<OSprite>();
+  art->graphics().beginFill(0xFFFFFF);
+  art->graphics().drawRect(0, 0, 40, 40);
+  art->Pos(10, 20);
+  auto form = GL::MakeForm(rt::makeArray({GL::MakeFormF(), 60, 60, "yellow", OSprite::Wrap(art), 1}));
+  EXPECT_DOUBLE_EQ(form->prX(), -10);
+  EXPECT_DOUBLE_EQ(form->prY(), -20);
+  EXPECT_GT(form->prWidth(), 0);
+}
+
 }  // namespace

@@ -1,8 +1,12 @@
 #include "engine/interface/OApplication.h"
 
+#include <algorithm>
+
 #include "engine/core/OGlobal.h"
 #include "engine/core/OMobileSupportSystem.h"
 #include "engine/core/OStatisticSystem.h"
+#include "engine/debug/OStats.h"
+#include "engine/display/OBackground.h"
 #include "engine/utils/OSound.h"
 #include "runtime/display/Stage.h"
 
@@ -25,6 +29,28 @@ OApplication::~OApplication() {
 void OApplication::AddToStage(rt::Stage& stage, const std::shared_ptr<OApplication>& app) { stage.addChild(app); }
 
 void OApplication::SetShowMoreGames(std::function<void()> show) { showMoreGames() = std::move(show); }
+
+void OApplication::InitBackground(const rt::Value& pictures, int index, bool tile) {
+  if (iBackground && iBackground->parent()) iBackground->parent()->removeChild(iBackground.get());
+  iBackground = nullptr;
+  if (tile) {
+    iBackground = std::make_shared<OBackground>(pictures, index);
+  } else {
+    const rt::Array list = pictures.isArray() ? pictures.array() : nullptr;
+    const rt::Value picture = list ? list->get(static_cast<size_t>(std::max(index, 0))) : rt::Value();
+    if (picture.isClass() && picture.classRef() && picture.classRef()->construct)
+      iBackground = OSprite::Unwrap(picture.classRef()->construct({}));
+    if (iBackground) {
+      iBackground->width(800 * OGlobal::Scale());
+      iBackground->height(600 * OGlobal::Scale());
+    }
+  }
+  if (iBackground) addChildAt(iBackground, 0);
+}
+
+void OApplication::ShowDebugPanel() {
+  if (rt::Stage* stage = OGlobal::prStage()) stage->addChild(std::make_shared<OStats>());
+}
 
 void OApplication::RunConstruction() {
   sInstance = this;

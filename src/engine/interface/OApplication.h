@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/interface/OWindow.h"
+#include "runtime/core/Value.h"
 
 namespace rt {
 class Stage;
@@ -71,6 +72,13 @@ class OApplication : public OWindow {
   // OSupportSystem::autoShowMoreGames). Installed by the service set-up;
   // until then nothing is asked.
   static void SetShowMoreGames(std::function<void()> show);
+
+  // Replaces the background (the application's bottom child): with `tile`, the
+  // pictures tiled over the stage from `index` (OBackground); else an
+  // instance of the picture class at `index` stretched over the design frame.
+  void InitBackground(const rt::Value& pictures, int index = 0, bool tile = true);
+  // A frame-rate and memory panel (OStats) on top of the stage.
+  void ShowDebugPanel();
 
   bool iBlackberry = false;
 

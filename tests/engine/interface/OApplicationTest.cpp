@@ -7,11 +7,14 @@
 
 #include "../EngineFixture.h"
 #include "engine/core/OStatisticSystem.h"
+#include "engine/debug/OStats.h"
+#include "engine/display/OBackground.h"
 #include "engine/interface/OAlert.h"
 #include "engine/interface/ODialog.h"
 #include "engine/utils/OSound.h"
 #include "runtime/audio/SilentAudioBackend.h"
 #include "runtime/audio/SoundMixer.h"
+#include "runtime/display/BitmapData.h"
 
 namespace {
 
@@ -260,6 +263,44 @@ TEST_F(OApplicationTest, ADialogOpensCentredAndFadesIn) {
   EXPECT_EQ(d->alpha(), 1);
   frame();
   EXPECT_FALSE(d->prAnimation());
+}
+
+TEST_F(OApplicationTest, ABackgroundReplacesThePreviousOneAtTheBottom) {
+  auto shell = MakeShell();
+  shell->addChild(std::make_shared<rt::Sprite>());
+  const rt::Value green = rt::Value::object(rt::BitmapData::create(300, 200, false, 0xFF00FF00));
+  const rt::Value panel = rt::makeClass("Panel", [](const std::vector<rt::Value>&) {
+    auto s = std::make_shared<rt::Sprite>();
+    s->graphics().beginFill(0xFF0000);
+    s->graphics().drawRect(0, 0, 40, 30);
+    return OSprite::Wrap(s);
+  });
+  struct Case {
+    bool tile;
+    bool tiled;
+  };
+  for (const Case& c : std::vector<Case>{{true, true}, {false, false}, {true, true}}) {
+    SCOPED_TRACE(c.tile);
+    const int children = shell->numChildren();
+    shell->InitBackground(rt::makeArray({green, panel}), c.tile ? 0 : 1, c.tile);
+    EXPECT_EQ(shell->numChildren(), children == 1 ? 2 : children) << "the previous background is gone";
+    auto bottom = shell->getChildAt(0);
+    EXPECT_EQ(dynamic_cast<OBackground*>(bottom.get()) != nullptr, c.tiled);
+    if (!c.tiled) {
+      EXPECT_DOUBLE_EQ(bottom->width(), 800);
+      EXPECT_DOUBLE_EQ(bottom->height(), 600);
+    }
+  }
+}
+
+TEST_F(OApplicationTest, TheDebugPanelGoesOnTopOfTheStageOnce) {
+  auto shell = MakeShell();
+  shell->ShowDebugPanel();
+  shell->ShowDebugPanel();
+  int panels = 0;
+  for (int i = 0; i < stage().numChildren(); ++i) panels += dynamic_cast<OStats*>(stage().getChildAt(i).get()) != nullptr;
+  EXPECT_EQ(panels, 1);
+  EXPECT_NE(dynamic_cast<OStats*>(stage().getChildAt(stage().numChildren() - 1).get()), nullptr);
 }
 
 }  // namespace
