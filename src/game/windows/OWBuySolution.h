@@ -1,0 +1,34 @@
+#pragma once
+// The solution dialog: how many solutions the player has left and, when
+// watching is possible (solutions left, the level's solution watched before,
+// or a tutorial level), the button to watch this level's solution. A granted
+// solution sets usedSolution, which the game screen consumes when it becomes
+// active again; the progress is written to the save file at once.
+#include <memory>
+
+#include "engine/interface/OButton.h"
+#include "engine/interface/OWindow.h"
+
+class OWBuySolution : public OWindow {
+ public:
+  // The player chose to watch and the progress granted it; the game screen clears it.
+  static inline bool usedSolution = false;
+
+  // Writes the solution count text into row 0 of `rows`.
+  explicit OWBuySolution(rt::Value rows);
+
+  std::shared_ptr<rt::DisplayObject> iSolutionText;
+  std::shared_ptr<OButton> iUseSolution, iNo;
+  std::shared_ptr<rt::DisplayObject> bg;
+
+  void Init() override;
+  void Free() override;
+  void OnPress(rt::Event* event, const rt::Value& object) override;
+
+ protected:
+  void BindFields(OFieldTable& table) override;
+
+ private:
+  void UseSolution();
+  void Close();
+};

@@ -1,0 +1,632 @@
+#include "game/windows/OWGame.h"
+
+#include <algorithm>
+
+#include "engine/core/OGlobal.h"
+#include "engine/core/OStatisticSystem.h"
+#include "engine/interface/OApplication.h"
+#include "engine/utils/OSound.h"
+#include "engine/utils/SStrings.h"
+#include "game/achievements/Achievements.h"
+#include "game/board/Assets.h"
+#include "game/board/OField.h"
+#include "game/effects/AnimationScale.h"
+#include "game/effects/FinalAnimation.h"
+#include "game/effects/PictureClass.h"
+#include "game/objects/CatGame.h"
+#include "game/util/PacksManagerCustom.h"
+#include "game/windows/GameWindowServices.h"
+#include "game/windows/OWBuySolution.h"
+#include "game/windows/WindowServices.h"
+#include "runtime/core/TimerEvent.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+#include "runtime/tween/Easing.h"
+#include "runtime/tween/TweenEvent.h"
+
+namespace {
+
+constexpr int kFoodInterval = 300;    // ms between two flying foods
+constexpr int kFoodFlight = 100;      // frames of one flight
+constexpr int kDoorSoundDelay = 500;  // ms from the start of the finish
+
+double S() { return OGlobal::Scale(); }
+
+void click() { OSound::PlaySound(WindowServices::Sound("Click")); }
+
+void inGameEvent(const char* what) { OStatisticSystem::customEvent("InGame", rt::makeRecord({{"Event", what}})); }
+
+std::string levelKey() {
+  const auto& packs = PacksManagerCustom::instance();
+  return GameWindowServices::PackLevelKey(packs.currentPack(), packs.currentLevel());
+}
+
+// Timers that outlive the screen that started them (the door's sound).
+void playLater(int ms, OSoundClass sound) {
+  static std::vector<std::shared_ptr<rt::Timer>> loose;
+  std::erase_if(loose, [](const auto& t) { return !t->running(); });
+  auto timer = std::make_shared<rt::Timer>(ms, 1);
+  timer->addEventListener(rt::TimerEvent::TIMER, [sound](rt::Event&) { OSound::PlaySound(sound); });
+  timer->start();
+  loose.push_back(timer);
+}
+
+void place(rt::DisplayObject& object, double x, double y, double scale) {
+  object.x(x);
+  object.y(y);
+  object.scaleX(scale);
+  object.scaleY(scale);
+}
+
+}  // namespace
+
+OWGame::OWGame(rt::Value rows) : OWindow(std::move(rows)) {}
+
+OWGame::~OWGame() = default;
+
+void OWGame::BindFields(OFieldTable& table) {
+  OWindow::BindFields(table);
+  table.bind("iSolutionHeader", iSolutionHeader);
+  table.bind("iLevelHeader", iLevelHeader);
+  table.bind("iMovesHeader", iMovesHeader);
+  table.bind("iLoading", iLoading);
+}
+
+double OWGame::margin() const {
+  const rt::Stage* stage = OGlobal::prStage();
+  if (!stage) return 0;
+  return (stage->stageWidth() - OGlobal::DesignWidth * S()) / 2;
+}
+
+std::shared_ptr<rt::DisplayObject> OWGame::child(const char* name) const {
+  return bgObjects ? bgObjects->getChildByName(name) : nullptr;
+}
+
+void OWGame::Init() {
+  if (WindowServices::hooks.adVisible) WindowServices::hooks.adVisible(false);
+  auto& packs = PacksManagerCustom::instance();
+  auto level = packs.getCurrentLevel();
+  lvl.emplace(level->level);
+  OStatisticSystem::customEvent("start_level", rt::makeRecord({{"pack_level", levelKey()},
+                                                               {"old_stars", level->stars},
+                                                               {"old_moves", level->moves}}));
+  buildPictures();
+  fillDisplay();
+
+  for (auto* layer : {&bgLayer, &fieldLayer, &particleLayer, &animLayer, &doorLayer, &catLayer, &levelHelpLayer})
+    *layer = std::make_shared<rt::Sprite>();
+  if (auto bg = WindowServices::Fitted(WindowServices::hooks.resizeBG, WindowServices::CreateAsset("BgGame")))
+    bgLayer->addChild(bg);
+  if (bgObjects) bgLayer->addChild(bgObjects);
+  if (door) doorLayer->addChild(door);
+  for (const auto& layer : {bgLayer, fieldLayer, particleLayer, animLayer, doorLayer, catLayer}) addChild(layer);
+  OWindow::Init();
+  addChild(catLayer);  // above the labels
+  levelHelpLayer->visible(false);
+  addChild(levelHelpLayer);
+
+  // The blocker covers the whole background, the wide-screen margins included,
+  // so that no drag reaches the board while a solution is shown.
+  blockerSprite = std::make_shared<rt::Sprite>();
+  const rt::Rectangle area = bgLayer->getBounds(this);
+  blockerSprite->graphics().beginFill(0, 0);
+  blockerSprite->graphics().drawRect(std::min(0.0, area.x), std::min(0.0, area.y),
+                                     std::max(area.width, OGlobal::DesignWidth * S()),
+                                     std::max(area.height, OGlobal::DesignHeight * S()));
+  blockerSprite->graphics().endFill();
+  blockerSprite->visible(false);
+  blockerSprite->addEventListener(rt::MouseEvent::CLICK, this, &OWGame::onBlockerClick);
+  addChild(blockerSprite);
+
+  const double shift = margin() / 2 / S();
+  for (const auto& label : {iSolutionHeader, iLevelHeader, iMovesHeader})
+    if (label) label->Move(shift, 0);
+
+  addBottle();
+  if (auto undo = child("btnUndo")) animationScale = std::make_shared<AnimationScale>(undo);
+}
+
+void OWGame::Constructed() {
+  OWindow::Constructed();
+  State(ST_BEFORE_LOADING);
+}
+
+void OWGame::buildPictures() {
+  const double s = S();
+  const double m = margin();
+  bgObjects = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(WindowServices::CreateAsset("BgObjects"));
+  if (bgObjects) {
+    place(*bgObjects, 495 * s + m / 2, 35 * s, 0.85 * s);
+    if (auto solution = std::dynamic_pointer_cast<rt::MovieClip>(child("solution"))) {
+      asButton(solution);
+      solution->filters({});
+    }
+  }
+  door = WindowServices::CreateClip("DoorAnim");
+  if (door) {
+    place(*door, 513 * s + m / 2, 321 * s, 0.85 * s);
+    door->gotoAndStop(1);
+  }
+  bgHelpInfo = WindowServices::CreateAsset("MiniHelp2_BG");
+  if (bgHelpInfo) place(*bgHelpInfo, 0, 0, 0.8 * s);
+}
+
+void OWGame::fillDisplay() {
+  const auto& packs = PacksManagerCustom::instance();
+  if (auto lvlText = std::dynamic_pointer_cast<rt::TextField>(child("lvl"))) {
+    lvlText->text(std::to_string(packs.currentPack() + 1) + "-" + std::to_string(packs.currentLevel() + 1));
+    lvlText->mouseEnabled(false);
+  }
+  if (auto moves = std::dynamic_pointer_cast<rt::TextField>(child("moves"))) moves->text("0");
+  if (auto cooler = child("cooler")) cooler->mouseEnabled(false);
+  listenDisplay(true);
+}
+
+void OWGame::listenDisplay(bool on) {
+  const std::pair<const char*, void (OWGame::*)(rt::MouseEvent&)> controls[] = {
+      {"btnUndo", &OWGame::onUndoClick},
+      {"btnReload", &OWGame::onReloadClick},
+      {"btnMenu", &OWGame::onMenuClick},
+      {"solution", &OWGame::onSolutionClick}};
+  for (const auto& [name, handler] : controls) {
+    auto control = child(name);
+    if (!control) continue;
+    if (on) {
+      control->addEventListener(rt::MouseEvent::CLICK, this, handler);
+    } else {
+      control->removeEventListener(rt::MouseEvent::CLICK, this, handler);
+    }
+  }
+}
+
+std::shared_ptr<rt::MovieClip> OWGame::asButton(std::shared_ptr<rt::MovieClip> clip) {
+  if (!clip) return nullptr;
+  auto* c = clip.get();
+  c->gotoAndStop(1);
+  c->mouseChildren(false);
+  auto down = c->addEventListener(rt::MouseEvent::MOUSE_DOWN, [c](rt::Event&) { c->gotoAndStop(2); });
+  auto up = c->addEventListener(rt::MouseEvent::MOUSE_UP, [c](rt::Event&) { c->gotoAndStop(1); });
+  auto out = c->addEventListener(rt::MouseEvent::ROLL_OUT, [c](rt::Event&) { c->gotoAndStop(1); });
+  c->addEventListener(rt::Event::REMOVED_FROM_STAGE, [c, down, up, out](rt::Event&) {
+    c->removeEventListener(rt::MouseEvent::MOUSE_DOWN, down);
+    c->removeEventListener(rt::MouseEvent::MOUSE_UP, up);
+    c->removeEventListener(rt::MouseEvent::ROLL_OUT, out);
+  });
+  return clip;
+}
+
+// --- States ---
+
+void OWGame::State(int state) {
+  OWindow::State(state);
+  switch (state) {
+    case ST_PLAY: createField(); break;
+    case ST_ANIMATION_END: beginAnimation(); break;
+    case ST_WIN: complete(); break;
+    default: break;
+  }
+}
+
+void OWGame::OnEnterFrame(rt::Event& event) {
+  OWindow::OnEnterFrame(event);
+  switch (State()) {
+    case ST_BEFORE_LOADING:
+      createImageEat();
+      addCat();
+      State(ST_LOADING);
+      break;
+    case ST_LOADING: State(ST_PLAY); break;
+    case ST_PLAY: {
+      if (!field || !field->field()) break;
+      if (auto moves = std::dynamic_pointer_cast<rt::TextField>(child("moves"))) {
+        const std::string text = std::to_string(field->field()->getMoves());
+        if (moves->text() != text) moves->text(text);
+      }
+      const int boardState = field->state();
+      if (boardState == OField::ST_WIN) {
+        for (const auto& layer : {bgLayer, fieldLayer}) {
+          layer->mouseEnabled(false);
+          layer->mouseChildren(false);
+        }
+      } else if (boardState == OField::ST_ANIMATION_WIN) {
+        State(ST_ANIMATION_END);
+      }
+      break;
+    }
+    case ST_WAIT_CAT_EAT:
+      if (catGame && catGame->animationComplete) State(ST_WIN);
+      break;
+    default: break;
+  }
+}
+
+void OWGame::createImageEat() {
+  const auto& food = lvl->indexImage;
+  const auto& names = Assets::snakeTails();
+  if (names.empty()) return;
+  // A food number out of range wraps, as the board's own food pictures do.
+  const int n = food.empty() ? 0 : food[0];
+  const int count = static_cast<int>(names.size());
+  classEat = PictureClass::library(names[static_cast<size_t>(((n % count) + count) % count)]);
+}
+
+void OWGame::addCat() {
+  if (catGame) return;
+  catGame = CatGame::create(classEat);
+  catGame->x(550 * S() + margin() / 2);
+  catGame->y(360 * S());
+  catLayer->addChild(catGame);
+  catGame->addEventListener(CatGame::EV_CAT_GAPE, this, &OWGame::onGapeClick);
+  catGame->showWatch();
+}
+
+void OWGame::createField() {
+  if (!GameWindowServices::hooks.adRectLoaded || !WindowServices::hooks.adLoaded ||
+      !(WindowServices::hooks.adLoaded() && GameWindowServices::hooks.adRectLoaded())) {
+    if (GameWindowServices::hooks.showAdCenterBig) GameWindowServices::hooks.showAdCenterBig();
+  }
+  if (GameWindowServices::hooks.loadFullAd) GameWindowServices::hooks.loadFullAd();
+
+  auto bg = GameWindowServices::RootBackground();
+  auto* app = OApplication::sInstance;
+  if (bg && app && bg->parent() && (bg->parent() == app || app->contains(bg.get()))) {
+    bg->parent()->removeChild(bg.get());
+    bgTaken_ = true;
+  }
+  if (!WindowServices::CacheEnabled()) CatGame::createCats();
+  auto& packs = PacksManagerCustom::instance();
+  ++packs.levelsPassed;
+
+  if (field) {
+    field->free();
+    if (field->parent()) field->parent()->removeChild(field.get());
+  }
+  field = OField::create(packs.getCurrentLevel()->level);
+  field->addEventListener(OField::GAPE_EVENT, this, &OWGame::onCat_Gape);
+  field->addEventListener(OField::PLAY_EVENT, this, &OWGame::onCat_Play);
+  field->addEventListener(OField::WIN_EVENT, this, &OWGame::onCat_Win);
+  field->addEventListener(OField::DEADEND_EVENT, this, &OWGame::onCat_Cry);
+  fieldLayer->addChild(field);
+  if (iLoading) iLoading->prVisible(false);
+
+  GameWindowServices::ShowInGameMenu(false);
+  if (lvl->help) {
+    blockerSprite->visible(true);
+    showMiniHelp(SStrings::getString("strlevelHelp" + std::to_string(lvl->helpIndex)));
+  } else {
+    hideHelp();
+  }
+  catGame->showGape();
+  field->showLureExit();
+}
+
+// --- Help ---
+
+void OWGame::showMiniHelp(const std::string& text) {
+  if (textHelp && textHelp->parent() == levelHelpLayer.get()) levelHelpLayer->removeChild(textHelp.get());
+  levelHelpLayer->visible(true);
+  const double panelWidth = bgHelpInfo ? bgHelpInfo->width() / S() : 0;
+  textHelp = WindowServices::hooks.header ? WindowServices::hooks.header(text, panelWidth, 30, "yellow", 0, 45)
+                                          : nullptr;
+  if (bgHelpInfo) levelHelpLayer->addChild(bgHelpInfo);
+  if (textHelp) levelHelpLayer->addChild(textHelp);
+  if (!field || !field->field()) return;
+  const auto& board = *field->field();
+  const double half = board.getLogicalWidth() / 2.0;
+  const double layerWidth = levelHelpLayer->width();
+  levelHelpLayer->x(board.x() + half - layerWidth / 2);
+  levelHelpLayer->y(board.y() + half - layerWidth / 2);
+}
+
+void OWGame::hideHelp() {
+  levelHelpLayer->visible(false);
+  GameWindowServices::ShowInGameMenu(true);
+}
+
+void OWGame::stopPulse() {
+  if (animationScale && animationScale->isPlayed) animationScale->stop();
+}
+
+// --- One-shot handlers on the whole screen ---
+
+void OWGame::armOneShot(const char* type, bool& armed, void (OWGame::*handler)(rt::MouseEvent&)) {
+  if (armed) return;
+  armed = true;
+  addEventListener(type, this, handler);
+}
+
+void OWGame::disarmOneShots() {
+  removeEventListener(rt::MouseEvent::CLICK, this, &OWGame::onHideCatAngry);
+  removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &OWGame::onHideHelp);
+  catHideArmed_ = helpHideArmed_ = false;
+  disarmSkip();
+}
+
+void OWGame::onHideCatAngry(rt::MouseEvent&) {
+  removeEventListener(rt::MouseEvent::CLICK, this, &OWGame::onHideCatAngry);
+  catHideArmed_ = false;
+  if (catGame) catGame->showWatch();
+}
+
+void OWGame::onHideHelp(rt::MouseEvent&) {
+  removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &OWGame::onHideHelp);
+  helpHideArmed_ = false;
+  if (catGame) catGame->showWatch();
+  hideHelp();
+  if (field) field->hideLureExit();
+}
+
+// --- Board and cat events ---
+
+void OWGame::onCat_Play(rt::Event&) {
+  if (reloadClicked) {
+    reloadClicked = false;
+    return;
+  }
+  catGame->showWatch();
+}
+
+void OWGame::onCat_Cry(rt::Event&) {
+  catGame->showCrying();
+  showMiniHelp(SStrings::getString("strlevelHelp6"));
+  if (animationScale) animationScale->start();
+}
+
+void OWGame::onCat_Win(rt::Event&) { catGame->showJouful(); }
+
+void OWGame::onCat_Gape(rt::Event&) { gape(); }
+
+void OWGame::gape() {
+  catGame->showGape();
+  armOneShot(rt::MouseEvent::CLICK, catHideArmed_, &OWGame::onHideCatAngry);
+}
+
+void OWGame::onGapeClick(rt::Event&) {
+  if (field) field->showLureExit();
+  armOneShot(rt::MouseEvent::MOUSE_DOWN, helpHideArmed_, &OWGame::onHideHelp);
+}
+
+// --- Head-up display ---
+// Until the board exists (the first two frame steps) its controls do nothing.
+
+void OWGame::onUndoClick(rt::MouseEvent&) {
+  if (!field || !field->field()) return;
+  inGameEvent("undo");
+  click();
+  if (field->field()->prevStep()) Achievements::instance().addMove();
+  stopPulse();
+  hideHelp();
+}
+
+void OWGame::onReloadClick(rt::MouseEvent&) {
+  if (!field || !field->field()) return;
+  inGameEvent("reload");
+  click();
+  field->field()->loadToBegin();
+  reloadClicked = true;
+  gape();
+  stopPulse();
+  hideHelp();
+}
+
+void OWGame::onMenuClick(rt::MouseEvent&) {
+  if (!field) return;
+  WindowServices::ButtonClickEvent("in_game_menu");
+  click();
+  showInGameMenu();
+}
+
+void OWGame::onSolutionClick(rt::MouseEvent&) {
+  if (!field) return;
+  WindowServices::ButtonClickEvent("solution_game");
+  click();
+  WindowServices::Push(GameWindowServices::miBuySolution);
+  prActive(false);
+}
+
+void OWGame::showInGameMenu() {
+  if (OApplication::sInstance) OApplication::sInstance->OnPress(nullptr, GameWindowServices::miInGameMenu);
+  prActive(false);
+}
+
+// --- Activation and solutions ---
+
+void OWGame::prActive(bool v) {
+  OWindow::prActive(v);
+  if (!catGame) return;
+  catGame->visible(v);
+  if (!v) {
+    catGame->stop();
+    return;
+  }
+  catGame->play();
+  if (OWBuySolution::usedSolution && field) {
+    OWBuySolution::usedSolution = false;
+    useSolution();
+  }
+}
+
+void OWGame::addBottle() {
+  auto level = PacksManagerCustom::instance().getCurrentLevel();
+  if (!level || !level->solutionUsed) {
+    solutionUsed = false;
+    return;
+  }
+  if (!bottleSolution) {
+    bottleSolution = WindowServices::CreateAsset("BottleSolution");
+    if (!bottleSolution) bottleSolution = std::make_shared<rt::Sprite>();
+    place(*bottleSolution, 485 * S() + margin() / 2, 450 * S(), S());
+  }
+  addChild(bottleSolution);  // on top of everything
+  solutionUsed = true;
+}
+
+void OWGame::useSolution() {
+  auto& packs = PacksManagerCustom::instance();
+  if (!bottleSolution) {
+    addBottle();
+    ++packs.usedSolutionNumber;
+    const std::string key = levelKey();
+    OStatisticSystem::customEvent("hint_used", rt::makeRecord({{"level_num", key},
+                                                               {"hints_total", packs.usedSolutionNumber},
+                                                               {"levels_passed", packs.levelsPassed}}));
+    if (!packs.lastHintSended && packs.usedSolutionNumber >= 10) {
+      packs.lastHintSended = true;
+      OStatisticSystem::customEvent("last_free_hint", rt::makeRecord({{"level_num", key}}));
+    }
+    packs.levelsPassed = 0;
+  }
+  blockerSprite->visible(true);
+  field->playLevelRecord();
+  hideHelp();
+  stopPulse();
+}
+
+void OWGame::onBlockerClick(rt::MouseEvent&) {
+  blockerSprite->visible(false);
+  if (!field) return;
+  field->hideLureExit();
+  field->endHelp();
+  hideHelp();
+  if (catGame) catGame->showWatch();
+}
+
+// --- The finish ---
+
+void OWGame::beginAnimation() {
+  if (!WindowServices::CacheEnabled()) {
+    State(ST_WIN);
+    return;
+  }
+  addParticle();
+  playLater(kDoorSoundDelay, WindowServices::Sound("OutDoor"));
+  if (door) {
+    doorStop_ = door->totalFrames() / 2 + 1;  // the middle frame, counted from 1
+    door->addEventListener(rt::Event::ENTER_FRAME, this, &OWGame::onDoorFrame);
+    door->gotoAndPlay(1);
+  }
+  const int n = field ? field->getSnakeItemsLength() : 0;
+  for (int k = 0; k < n; ++k) {
+    auto timer = std::make_shared<rt::Timer>(k * kFoodInterval, 1);
+    timer->addEventListener(rt::TimerEvent::TIMER, [this](rt::Event&) { moveItem(); });
+    timer->start();
+    timeOuts.push_back(timer);
+  }
+  // On the stage: after the winning step the panel and the board take no
+  // pointer, so most taps would not reach the screen itself.
+  if (auto* stage = OGlobal::prStage(); stage && !skipArmed_) {
+    skipArmed_ = true;
+    stage->addEventListener(rt::MouseEvent::CLICK, this, &OWGame::onEatAnimationSkip);
+  }
+}
+
+void OWGame::addParticle() {
+  finalAnimation = std::make_shared<FinalAnimation>(rt::Point{0, 0}, 0, 10, PictureClass::library("Star"));
+  place(*finalAnimation, 630 * S() + WindowServices::LeftFreeSpace(), 500 * S(), S());
+  particleLayer->addChild(finalAnimation);
+  finalAnimation->start();
+}
+
+void OWGame::onDoorFrame(rt::Event&) {
+  if (door->currentFrame() < doorStop_) return;
+  door->gotoAndStop(doorStop_);
+  door->removeEventListener(rt::Event::ENTER_FRAME, this, &OWGame::onDoorFrame);
+}
+
+void OWGame::moveItem() {
+  auto food = PictureClass::instance(classEat);
+  if (!food) return;
+  const double s = S();
+  const double m = margin();
+  food->scaleX(0.7 * s);
+  food->scaleY(0.7 * s);
+  animLayer->addChild(food);
+  const double w = food->width();
+  const double h = food->height();
+  auto x = std::make_shared<rt::Tween>(rt::TweenProperty::of(food, "x"), rt::easing::Regular::easeInOut,
+                                       553 * s - w / 2 + m / 2, 573 * s - w / 2 + m / 2, kFoodFlight);
+  auto y = std::make_shared<rt::Tween>(rt::TweenProperty::of(food, "y"), rt::easing::Regular::easeInOut,
+                                       345 * s - h / 2, 540 * s - h / 2, kFoodFlight);
+  for (const auto& t : {x, y}) {
+    t->addEventListener(rt::TweenEvent::MOTION_FINISH, this, &OWGame::finishAnimation);
+    tweens.push_back(t);
+  }
+}
+
+void OWGame::finishAnimation(rt::Event& e) {
+  if (auto* tween = dynamic_cast<rt::Tween*>(e.currentTarget()))
+    tween->removeEventListener(rt::TweenEvent::MOTION_FINISH, this, &OWGame::finishAnimation);
+  if (catGame && catGame->state == CatGame::ST_CAT_JOUFUL) catGame->showEat();
+  const bool flying = std::any_of(tweens.begin(), tweens.end(), [](const auto& t) { return t->isPlaying(); });
+  if (!flying && State() == ST_ANIMATION_END) State(ST_WAIT_CAT_EAT);
+}
+
+void OWGame::disarmSkip() {
+  if (!skipArmed_) return;
+  skipArmed_ = false;
+  if (auto* stage = OGlobal::prStage()) stage->removeEventListener(rt::MouseEvent::CLICK, this, &OWGame::onEatAnimationSkip);
+}
+
+void OWGame::onEatAnimationSkip(rt::MouseEvent&) {
+  disarmSkip();
+  if (State() != ST_ANIMATION_END && State() != ST_WAIT_CAT_EAT) return;
+  State(ST_WIN);
+  if (catGame) catGame->hideAll();
+}
+
+void OWGame::complete() {
+  if (completed_) return;
+  completed_ = true;
+  auto& packs = PacksManagerCustom::instance();
+  auto& achievements = Achievements::instance();
+  if (!lvl->StonePos().empty()) achievements.addLevelStone();
+  const int moves = field ? field->moves() : 0;
+  const int stars = packs.getStarsOnLevel(moves);
+  if (stars == 4) achievements.addSuperSolution();
+  auto level = packs.getCurrentLevel();
+  level->levelComplete({stars, moves});
+  const char* result = level->superSolution ? "super_solution" : level->record ? "high_score" : "normal";
+  OStatisticSystem::customEvent("end_level", rt::makeRecord({{"pack_level", levelKey()},
+                                                             {"stars", level->stars},
+                                                             {"moves", level->moves},
+                                                             {"result", result}}));
+  if (OApplication::sInstance) OApplication::sInstance->OnPress(nullptr, GameWindowServices::miResult);
+  prVisible(false);
+}
+
+// --- Freeing ---
+
+void OWGame::Free() {
+  if (WindowServices::hooks.adVisible) WindowServices::hooks.adVisible(false);
+  if (bgTaken_) {
+    if (auto bg = GameWindowServices::RootBackground(); bg && OApplication::sInstance)
+      OApplication::sInstance->addChildAt(bg, 0);
+    bgTaken_ = false;
+  }
+  Assets::clearMouseAnimationCache();
+  if (animationScale) animationScale->free();
+  animationScale.reset();
+  if (field) {
+    field->removeEventListener(OField::GAPE_EVENT, this, &OWGame::onCat_Gape);
+    field->removeEventListener(OField::PLAY_EVENT, this, &OWGame::onCat_Play);
+    field->removeEventListener(OField::WIN_EVENT, this, &OWGame::onCat_Win);
+    field->removeEventListener(OField::DEADEND_EVENT, this, &OWGame::onCat_Cry);
+    field->free();
+    field.reset();
+  }
+  disarmOneShots();
+  if (blockerSprite) blockerSprite->removeEventListener(rt::MouseEvent::CLICK, this, &OWGame::onBlockerClick);
+  listenDisplay(false);
+  if (door) door->removeEventListener(rt::Event::ENTER_FRAME, this, &OWGame::onDoorFrame);
+  if (catGame) {
+    catGame->removeEventListener(CatGame::EV_CAT_GAPE, this, &OWGame::onGapeClick);
+    catGame->free();
+    catGame.reset();
+    if (!WindowServices::CacheEnabled()) CatGame::removeCats();
+  }
+  for (const auto& t : timeOuts) t->stop();
+  timeOuts.clear();
+  for (const auto& t : tweens) t->stop();
+  tweens.clear();
+  OWindow::Free();
+}

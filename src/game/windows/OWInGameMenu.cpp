@@ -1,0 +1,88 @@
+#include "game/windows/OWInGameMenu.h"
+
+#include "engine/core/OStatisticSystem.h"
+#include "engine/utils/OSound.h"
+#include "engine/utils/SStrings.h"
+#include "game/util/PacksManagerCustom.h"
+#include "game/windows/GameWindowServices.h"
+#include "game/windows/OWBuySolution.h"
+#include "game/windows/WindowServices.h"
+#include "runtime/display/Sprite.h"
+
+namespace {
+constexpr size_t kTitleRow = 0;
+constexpr size_t kHeaderText = 4;
+}  // namespace
+
+OWInGameMenu::OWInGameMenu(rt::Value rows) : OWindow(std::move(rows)) {
+  tempMute = OSound::Mute();
+  OSound::Mute(true);
+  const auto& packs = PacksManagerCustom::instance();
+  GameWindowServices::WriteCell(iParam, kTitleRow, kHeaderText,
+                                SStrings::getString("strLevel") + " " + std::to_string(packs.currentPack() + 1) +
+                                    "-" + std::to_string(packs.currentLevel() + 1));
+}
+
+void OWInGameMenu::BindFields(OFieldTable& table) {
+  OWindow::BindFields(table);
+  table.bind("iResume", iResume);
+  table.bind("iLevels", iLevels);
+  table.bind("iSkipLevel", iSkipLevel);
+  table.bind("iMenu", iMenu);
+  table.bind("iSolution", iSolution);
+}
+
+void OWInGameMenu::Init() {
+  auto holder = WindowServices::CreateAsset("OWInGameMenuBg");
+  if (auto sprite = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(holder))
+    if (auto panel = WindowServices::CreateAsset("OWInGameMenuPanel")) sprite->addChild(panel);
+  bg = WindowServices::Fitted(WindowServices::hooks.resizeBG, holder);
+  if (bg) addChild(bg);
+  OWindow::Init();
+  addEventListener(rt::MouseEvent::CLICK, this, &OWInGameMenu::OnClick);
+}
+
+void OWInGameMenu::Free() {
+  OWindow::Free();
+  removeEventListener(rt::MouseEvent::CLICK, this, &OWInGameMenu::OnClick);
+  bg.reset();
+  OSound::Mute(tempMute);
+}
+
+void OWInGameMenu::prActive(bool v) {
+  OWindow::prActive(v);
+  if (v && OWBuySolution::usedSolution) prVisible(false);
+}
+
+void OWInGameMenu::OnClick(rt::MouseEvent& event) {
+  auto on = [&](const auto& field) { return WindowServices::ClickedOn(event, field.get()); };
+  if (on(iSolution)) {
+    WindowServices::ButtonClickEvent("solution_inGameMenu");
+    WindowServices::Push(GameWindowServices::miBuySolution);
+    prActive(false);
+  } else if (on(iResume)) {
+    WindowServices::ButtonClickEvent("resume");
+    prVisible(false);
+  } else if (on(iLevels)) {
+    WindowServices::ButtonClickEvent("levels");
+    WindowServices::Push(GameWindowServices::miSelectLevel);
+    if (WindowServices::hooks.closeAllWindows) WindowServices::hooks.closeAllWindows();
+  } else if (on(iSkipLevel)) {
+    SkipLevel();
+  } else if (on(iMenu)) {
+    WindowServices::ButtonClickEvent("main_menu");
+    if (WindowServices::hooks.closeAllWindows) WindowServices::hooks.closeAllWindows();
+  }
+}
+
+void OWInGameMenu::SkipLevel() {
+  auto& packs = PacksManagerCustom::instance();
+  // The skip key names the pack from 0 and unpadded, unlike the level events.
+  OStatisticSystem::customEvent(
+      "skip_level", rt::makeRecord({{"Pack_level", std::to_string(packs.currentPack()) + "_" +
+                                                       GameWindowServices::PadInt(packs.currentLevel() + 1)}}));
+  if (auto level = packs.getCurrentLevel()) level->levelComplete({0, LevelInfo::kSkipped});
+  WindowServices::Push(GameWindowServices::miGameSP);
+  if (WindowServices::hooks.closeAllWindows) WindowServices::hooks.closeAllWindows();
+  packs.nextLevel();
+}

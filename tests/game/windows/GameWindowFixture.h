@@ -1,0 +1,254 @@
+#pragma once
+// The game screen's world on a headless stage: a small application shell
+// whose window-id stack the windows push on, the layout factories, one pack
+// of levels written inline with its star bounds, the texts the windows show,
+// the hooks the application would install, and the analytics events kept.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../engine/EngineFixture.h"
+#include "app/GL.h"
+#include "engine/core/OStatisticSystem.h"
+#include "engine/display/effects/OEffectPresets.h"
+#include "engine/display/effects/OEffects.h"
+#include "engine/interface/OApplication.h"
+#include "engine/utils/OSound.h"
+#include "engine/utils/SStrings.h"
+#include "game/achievements/Achievements.h"
+#include "game/board/Assets.h"
+#include "game/board/Cell.h"
+#include "game/board/OField.h"
+#include "game/board/Snake.h"
+#include "game/objects/CatGame.h"
+#include "game/util/PacksManagerCustom.h"
+#include "game/util/PlayerRecord.h"
+#include "game/windows/GameWindowServices.h"
+#include "game/windows/OWBuySolution.h"
+#include "game/windows/OWGame.h"
+#include "game/windows/WindowServices.h"
+#include "runtime/display/TextField.h"
+#include "runtime/io/Xml.h"
+
+// The root as the windows see it: OnPress without an event pushes the id.
+class GameTestRoot : public OApplication {
+ public:
+  GameTestRoot() : OApplication("test") {}
+  void OnPress(rt::Event* event, const rt::Value& object) override {
+    if (!event) prMenuItem(object.toInt());
+  }
+};
+
+class EventLog : public OStatisticSystem::Client {
+ public:
+  void startSession() override {}
+  void endSession() override {}
+  void logEvent(const std::string& name, const rt::Value& parameters) override {
+    events.push_back({name, parameters.isRecord() ? parameters.record() : rt::makeRecord()});
+  }
+  // The parameters of the last event of that name; null when none came.
+  rt::Record last(const std::string& name) const {
+    for (auto it = events.rbegin(); it != events.rend(); ++it)
+      if (it->first == name) return it->second;
+    return nullptr;
+  }
+  int count(const std::string& name) const {
+    int n = 0;
+    for (const auto& e : events) n += e.first == name;
+    return n;
+  }
+  std::vector<std::pair<std::string, rt::Record>> events;
+};
+
+namespace game_window_levels {
+// Pack 1: level 1 one mouse of two cells, the exit two steps right of its
+// head, with its record; level 2 the same as a tutorial; level 3 a hex board; level 4
+// the square level again, with a saucepot out of the way.
+inline const char* kPack = R"(<pack unlockStars="0">
+  <level indexImage="4"><type value="sq"/><fsizeX value="5"/><fsizeY value="1"/><number value="1"/>
+    <pos value="0,1;0,0"/><expos value="0,3"/>
+    <record><moveTo snakeId="0" toX="0" toY="2"/><moveTo snakeId="0" toX="0" toY="3"/></record></level>
+  <level help="1" helpIndex="0" indexImage="2"><type value="sq"/><fsizeX value="5"/><fsizeY value="1"/><number value="1"/>
+    <pos value="0,1;0,0"/><expos value="0,3"/>
+    <record><moveTo snakeId="0" toX="0" toY="2"/><moveTo snakeId="0" toX="0" toY="3"/></record></level>
+  <level indexImage="7"><type value="hex"/><fsize value="4"/><number value="1"/>
+    <pos value="1,1;1,0"/><expos value="1,3"/></level>
+  <level indexImage="9"><type value="sq"/><fsizeX value="5"/><fsizeY value="2"/><number value="1"/>
+    <pos value="0,1;0,0"/><expos value="0,3"/><stpos value="1,4"/></level>
+</pack>)";
+inline const char* kStars = R"(<root><full>
+  <level pack="1" level="1" stars2="3" stars3="1"/>
+  <level pack="1" level="4" stars2="4" stars3="2"/>
+</full></root>)";
+inline const char* kTexts = R"(<root>
+  <text id="strLevel">Level</text><text id="strMoves">moves</text><text id="strSolution">Solution</text>
+  <text id="strLoading">Loading...</text><text id="strlevelHelp1">Guide the mouse\n with the cat's treat\n to the fridge door.</text>
+  <text id="strlevelHelp6">No way out: undo a step</text>
+  <text id="strYouHaveSolution">You have [numSolutions] Solutions</text>
+  <text id="strUseSolution">Watch Solution</text><text id="strResume">Resume</text>
+  <text id="strLevels">Levels</text><text id="strSkipLevel">Skip Level</text><text id="strMainMenu">Main Menu</text>
+</root>)";
+}  // namespace game_window_levels
+
+class GameWindowFixture : public EngineFixture {
+ protected:
+  explicit GameWindowFixture(int width = 800, int height = 600, bool cache = true) : EngineFixture(width, height) {
+    GL::stageWidth = width;
+    GL::stageHeight = height;
+    GL::Register();
+    Snake::speedMove = 15;
+    Assets::clearMouseAnimationCache();
+    UseCache(cache);
+    SStrings::AddStrings(texts.root());
+    PacksManagerCustom::Reset();
+    Achievements::Reset();
+    PlayerRecord::load = [this] { return record; };
+    PlayerRecord::save = [this](rt::Value r) { record = std::move(r); };
+    auto& packs = PacksManagerCustom::instance();
+    auto pack = std::make_shared<PackInfoCustom>(0, "strPack1");
+    packs.addPack(pack);
+    for (const rt::XmlNode& lvl : levels.root().children("level")) pack->addLevel(std::make_shared<LevelInfoCustom>(lvl));
+    packs.starTable = stars.root().child("full");
+    packs.startLevel(0, 0);
+    OStatisticSystem::setClient(log);
+
+    root = OApplication::CreateOnStage<GameTestRoot>(stage());
+    background = std::make_shared<rt::Sprite>();
+    root->addChildAt(background, 0);
+    WindowServices::hooks = {};
+    WindowServices::hooks.cacheEnabled = [this] { return cacheOn; };
+    WindowServices::hooks.header = [](const std::string& text, double w, double size, const std::string& colour,
+                                      double x, double y) -> std::shared_ptr<rt::DisplayObject> {
+      return GL::Header(rt::makeArray({GL::HeaderF(), w, size, colour, text, x, y}));
+    };
+    WindowServices::hooks.resizeBG = [](auto o) { return GL::resizeBG(std::move(o)); };
+    WindowServices::hooks.centeringBG = [](auto o) { return GL::centeringBG(std::move(o)); };
+    WindowServices::hooks.leftFreeSpace = [] { return GL::getLeftFreeSpace(); };
+    WindowServices::hooks.closeAllWindows = [this] { ++closedAll; };
+    GameWindowServices::hooks = {};
+    GameWindowServices::hooks.setShowInGameMenu = [this](bool on) { showInGameMenu = on; };
+    GameWindowServices::hooks.rootBackground = [this] { return background; };
+    GameWindowServices::hooks.saveCache = [this] { ++saves; return true; };
+    OWBuySolution::usedSolution = false;
+    OWGame::solutionUsed = false;
+  }
+  ~GameWindowFixture() override {
+    if (game) game->Free();
+    game.reset();
+    if (root) root->Free();
+    root.reset();
+    CatGame::removeCats();
+    CatGame::cacheEnabled = true;
+    Assets::clearMouseAnimationCache();
+    WindowServices::hooks = {};
+    GameWindowServices::hooks = {};
+    OStatisticSystem::setClient(nullptr);
+    PlayerRecord::load = nullptr;
+    PlayerRecord::save = nullptr;
+    Achievements::Reset();
+    PacksManagerCustom::Reset();
+    OSound::Reset();
+    OEffects::Reset();
+    OEffectPresets::Reset();
+    GL::stageWidth = GL::stageHeight = 0;
+    OWBuySolution::usedSolution = false;
+    OWGame::solutionUsed = false;
+  }
+
+  void UseCache(bool on) {
+    cacheOn = on;
+    CatGame::removeCats();
+    CatGame::cacheEnabled = on;
+    if (on) CatGame::createCats();
+  }
+
+  static PacksManagerCustom& packs() { return PacksManagerCustom::instance(); }
+  static LevelInfoCustom& level(int n) { return *packs().getInfoLevel(0, n); }
+
+  // The game screen's label table.
+  static rt::Value GameTable() {
+    return rt::makeArray({Header(127, 30, "strSolution", 511, 155, "iSolutionHeader"),
+                          Header(64, 25, "strLevel", 530, 47, "iLevelHeader"),
+                          Header(62, 30, "strMoves", 552, 285, "iMovesHeader"),
+                          Header(500, 50, "strLoading", 0, 265, "iLoading")});
+  }
+  static rt::Value Header(double w, double size, const char* text, double x, double y, const char* field,
+                          const char* colour = "yellow") {
+    const rt::Value name = field ? rt::Value(field) : rt::Value();
+    return rt::makeArray({GL::HeaderF(), w, size, colour, SStrings::getString(text), x, y, name, 0, true});
+  }
+  static rt::Value TextButton(double w, double h, const char* text, double size, int skin, double x, double y,
+                              const char* field) {
+    const std::string up = "ButtonText" + std::to_string(skin);
+    const std::string down = "ButtonText" + std::to_string(skin % 4 + 1);
+    return rt::makeArray({GL::MakeImageButtonShiftF(), w, h, SStrings::getString(text), size, "yellow",
+                          rt::makeArray({GL::Picture(up), GL::Picture(up), GL::Picture(down)}), x, y, 0, 0, field,
+                          0, true});
+  }
+
+  // The game screen of the current level in the root, its first `steps` frames run.
+  OWGame& Open(int steps = 2) {
+    game = OIObject::Create<OWGame>(GameTable());
+    root->addChild(game);
+    frames(steps);
+    return *game;
+  }
+  OFieldGame& board() { return *game->field->field(); }
+
+  // Stage pixels of the centre of an object.
+  static rt::Point CentreOf(const rt::DisplayObject& object) {
+    const rt::Rectangle b = object.getBounds(nullptr);
+    return {b.x + b.width / 2, b.y + b.height / 2};
+  }
+  // A tap (press and release) at an object's centre, then one frame.
+  void Tap(const rt::DisplayObject& object) {
+    const rt::Point p = CentreOf(object);
+    platform->click(p.x, p.y);
+    frame();
+  }
+  std::shared_ptr<rt::DisplayObject> Hud(const char* name) const { return game->bgObjects->getChildByName(name); }
+  std::string MovesText() const {
+    return std::dynamic_pointer_cast<rt::TextField>(Hud("moves"))->text();
+  }
+  // The centre of board cell (row, col) in stage pixels.
+  rt::Point CellCentre(int row, int col) {
+    auto& b = board();
+    const auto& cell = *b.iCellArray[b.iCellNumX * row + col];
+    const bool hex = b.lvl.LevelType() == "hex";
+    return cell.localToGlobal(hex ? rt::Point{0, 0} : rt::Point{cell.iWidth / 2.0, cell.iHeight / 2.0});
+  }
+  // A drag of the mouse whose head is on the first cell through the others.
+  void Drag(std::initializer_list<std::pair<int, int>> cells) {
+    bool first = true;
+    rt::Point p;
+    for (const auto& [row, col] : cells) {
+      p = CellCentre(row, col);
+      if (first) platform->pointerDown(p.x, p.y);
+      else platform->pointerMove(p.x, p.y);
+      first = false;
+    }
+    platform->pointerUp(p.x, p.y);
+  }
+  // The window ids pushed so far, bottom first; the stack is emptied.
+  std::vector<int> Pushed() {
+    std::vector<int> ids;
+    for (int id = root->prMenuItem(); id != -1; id = root->prMenuItem()) ids.insert(ids.begin(), id);
+    return ids;
+  }
+
+  rt::XmlDocument levels = rt::XmlDocument::parse(game_window_levels::kPack);
+  rt::XmlDocument stars = rt::XmlDocument::parse(game_window_levels::kStars);
+  rt::XmlDocument texts = rt::XmlDocument::parse(game_window_levels::kTexts);
+  rt::Value record = rt::makeRecord();
+  std::shared_ptr<EventLog> log = std::make_shared<EventLog>();
+  std::shared_ptr<GameTestRoot> root;
+  std::shared_ptr<rt::Sprite> background;
+  std::shared_ptr<OWGame> game;
+  bool cacheOn = true;
+  bool showInGameMenu = false;
+  int closedAll = 0;
+  int saves = 0;
+};

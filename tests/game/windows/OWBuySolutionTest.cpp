@@ -1,0 +1,89 @@
+#include "game/windows/OWBuySolution.h"
+
+#include <gtest/gtest.h>
+
+#include "GameWindowFixture.h"
+
+namespace {
+
+class OWBuySolutionTest : public GameWindowFixture {
+ protected:
+  static rt::Value DialogTable() {
+    return rt::makeArray({Header(800, 40, "strYouHaveSolution", 0, 150, "iSolutionText"),
+                          TextButton(500, 69, "strUseSolution", 30, 3, 150, 300, "iUseSolution"),
+                          rt::makeArray({GL::MakeImageButtonShiftF(), 160, 166, "", 0, "yellow",
+                                         rt::makeArray({GL::Picture("NoBtn"), GL::Picture("NoBtn"),
+                                                        GL::Picture("NoBtn")}),
+                                         620, 20, 0, 0, "iNo", 0, true})});
+  }
+  OWBuySolution& OpenDialog() {
+    dialog = OIObject::Create<OWBuySolution>(table);
+    root->addChild(dialog);
+    return *dialog;
+  }
+  ~OWBuySolutionTest() override {
+    if (dialog) dialog->Free();
+  }
+  std::string Text() const { return table.array()->get(0).array()->get(4).toString(); }
+
+  rt::Value table = DialogTable();
+  std::shared_ptr<OWBuySolution> dialog;
+};
+
+TEST_F(OWBuySolutionTest, WatchingSpendsOneSolutionMarksTheLevelAndWritesTheSaveFile) {
+  OpenDialog();
+  EXPECT_EQ(Text(), "YOU HAVE 10 SOLUTIONS");
+  ASSERT_TRUE(dialog->iUseSolution->visible());
+  Tap(*dialog->iUseSolution);
+  EXPECT_TRUE(OWBuySolution::usedSolution);
+  EXPECT_EQ(packs().solutionNumber, 9);
+  EXPECT_TRUE(level(0).solutionUsed);
+  EXPECT_EQ(level(0).stars, 0);  // a never-finished level now opens the next one
+  EXPECT_EQ(level(0).bestMoves, LevelInfo::kNoMoves);
+  EXPECT_EQ(saves, 1);
+  EXPECT_FALSE(dialog->prVisible());
+  EXPECT_EQ(Pushed(), std::vector<int>{GameWindowServices::miLastWindow});
+}
+
+TEST_F(OWBuySolutionTest, NoClosesWithoutRecordingAnything) {
+  OpenDialog();
+  Tap(*dialog->iNo);
+  EXPECT_FALSE(OWBuySolution::usedSolution);
+  EXPECT_EQ(packs().solutionNumber, 10);
+  EXPECT_EQ(saves, 0);
+  EXPECT_FALSE(dialog->prVisible());
+  EXPECT_EQ(Pushed(), std::vector<int>{GameWindowServices::miLastWindow});
+}
+
+TEST_F(OWBuySolutionTest, WithNoSolutionsLeftTheButtonShowsOnlyWhereWatchingIsFree) {
+  const struct {
+    const char* name;
+    int levelIndex;
+    bool watchedBefore;
+    bool shown;
+  } cases[] = {{"ordinary level", 0, false, false},
+               {"watched before", 0, true, true},
+               {"tutorial level", 1, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    packs().solutionNumber = 0;
+    packs().startLevel(0, c.levelIndex);
+    OWGame::solutionUsed = c.watchedBefore;
+    level(c.levelIndex).solutionUsed = c.watchedBefore;
+    OpenDialog();
+    EXPECT_EQ(Text(), "YOU HAVE 0 SOLUTIONS");
+    EXPECT_EQ(dialog->iUseSolution->prVisible(), c.shown);
+    if (c.shown) {
+      Tap(*dialog->iUseSolution);
+      EXPECT_TRUE(OWBuySolution::usedSolution);
+      EXPECT_EQ(packs().solutionNumber, 0);
+    }
+    dialog->Free();
+    root->removeChild(dialog.get());
+    dialog.reset();
+    OWBuySolution::usedSolution = false;
+    Pushed();
+  }
+}
+
+}  // namespace
