@@ -1,18 +1,19 @@
 #include "app/WindowFactory.h"
 
-#include <string>
 
 #include "app/UI.h"
 #include "engine/interface/OAlert.h"
 #include "engine/interface/OWindow.h"
-#include "engine/utils/OTrace.h"
 #include "game/windows/OWAchivmentConfirm.h"
 #include "game/windows/OWBanner.h"
+#include "game/windows/OWBuySolution.h"
 #include "game/windows/OWCloseApp.h"
 #include "game/windows/OWComics.h"
 #include "game/windows/OWCredits.h"
 #include "game/windows/OWEndGame.h"
 #include "game/windows/OWExitConfirm.h"
+#include "game/windows/OWGame.h"
+#include "game/windows/OWInGameMenu.h"
 #include "game/windows/OWLanguage.h"
 #include "game/windows/OWMenu.h"
 #include "game/windows/OWOptions.h"
@@ -21,15 +22,6 @@
 #include "game/windows/OWResults.h"
 #include "game/windows/OWSelectLevel.h"
 #include "game/windows/OWSelectPack.h"
-
-namespace {
-
-std::shared_ptr<OWindow> missing(int id) {
-  OTrace::write("window " + std::to_string(id) + " not available");
-  return nullptr;
-}
-
-}  // namespace
 
 std::shared_ptr<OWindow> CreateWindowForId(int id) {
   switch (id) {
@@ -51,10 +43,9 @@ std::shared_ptr<OWindow> CreateWindowForId(int id) {
     case UI::miEndGame: return OIObject::Create<OWEndGame>(UI::OWEndGame);
     case UI::miPlayGame:
     case UI::miGameSP:
-    case UI::miTest:
-    case UI::miInGameMenu:
-    case UI::miBuySolution:
-      return missing(id);
+    case UI::miTest: return OIObject::Create<OWGame>(UI::OWGameParam);
+    case UI::miInGameMenu: return OIObject::Create<OWInGameMenu>(UI::OWInGameMenuParam);
+    case UI::miBuySolution: return OIObject::Create<OWBuySolution>(UI::OWBuySolution);
     default: return nullptr;
   }
 }
