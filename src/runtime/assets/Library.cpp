@@ -60,6 +60,28 @@ namespace {
 
 std::shared_ptr<DisplayObject> makePart(const std::shared_ptr<const Symbol>& symbol, const SymbolPart& part) {
     if (part.kind == SymbolPartKind::Text) return Library::makeText(part);
+    if (!part.frames.empty()) {
+        // A part that is a clip: its frames' content, and its other content
+        // over every frame, drawn where the file puts them, the clip standing
+        // at the part's origin.
+        auto place = [&](std::shared_ptr<DisplayObject> child) {
+            child->x(child->x() - part.originX);
+            child->y(child->y() - part.originY);
+            return child;
+        };
+        std::vector<MovieClip::Frame> frames;
+        for (const auto& f : part.frames) {
+            MovieClip::Frame children;
+            for (const auto& p : f.parts) children.push_back(place(makePart(symbol, p)));
+            frames.push_back(std::move(children));
+        }
+        auto clip = std::make_shared<MovieClip>(std::move(frames));
+        for (const auto& p : part.children) clip->addChild(place(makePart(symbol, p)));
+        clip->name(part.name);
+        clip->x(part.originX);
+        clip->y(part.originY);
+        return clip;
+    }
     auto art = std::make_shared<SymbolArt>(symbol, part.elementId);
     if (part.name.empty()) return art;
     // The holder stands at the part's origin, so scaling or turning it pivots

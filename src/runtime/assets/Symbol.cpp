@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <regex>
 #include <sstream>
 
@@ -16,6 +17,8 @@ namespace rt {
 namespace {
 
 const char* kGeneratedPrefix = "gnaw-part-";
+// Marks the frames of a part that is itself a clip.
+const char* kFrameAttribute = "data-gnaw-frame";
 
 std::string trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r\n"), e = s.find_last_not_of(" \t\r\n");
@@ -152,8 +155,25 @@ std::shared_ptr<Symbol> Symbol::load(const std::string& path, const std::string&
     }
     int counter = 0;
     nameChildren(svg, counter);
-    for (auto n : svg.children())
-        if (isContent(n) && frameNumber(n.attribute("id").value())) nameChildren(n, counter);
+    for (auto n : svg.children()) {
+        if (!isContent(n)) continue;
+        if (frameNumber(n.attribute("id").value())) {
+            nameChildren(n, counter);
+            continue;
+        }
+        // Frames of a part that is a clip: marked, and their content named so
+        // each piece can be drawn alone.
+        bool clip = false;
+        for (auto c : n.children()) {
+            if (!isContent(c)) continue;
+            if (int f = frameNumber(c.attribute("id").value())) {
+                c.append_attribute(kFrameAttribute) = f;
+                nameChildren(c, counter);
+                clip = true;
+            }
+        }
+        if (clip) nameChildren(n, counter);
+    }
 
     std::ostringstream text;
     doc.save(text, "", pugi::format_raw);
@@ -181,7 +201,7 @@ std::shared_ptr<Symbol> Symbol::load(const std::string& path, const std::string&
     }
     s->bounds_ = s->boundsOf({});
 
-    auto makePart = [&](pugi::xml_node n) {
+    std::function<SymbolPart(pugi::xml_node)> makePart = [&](pugi::xml_node n) {
         SymbolPart p;
         p.elementId = n.attribute("id").value();
         if (p.elementId.rfind(kGeneratedPrefix, 0) != 0) p.name = p.elementId;
@@ -190,7 +210,27 @@ std::shared_ptr<Symbol> Symbol::load(const std::string& path, const std::string&
             readText(n, p);
         }
         p.bounds = s->boundsOf(p.elementId);
-        if (p.kind == SymbolPartKind::Art) translationOf(n.attribute("transform").value(), p.originX, p.originY);
+        if (p.kind == SymbolPartKind::Art) {
+            translationOf(n.attribute("transform").value(), p.originX, p.originY);
+            for (auto c : n.children()) {
+                if (!isContent(c)) continue;
+                const int f = c.attribute(kFrameAttribute).as_int();
+                if (f <= 0) {
+                    p.children.push_back(makePart(c));
+                    continue;
+                }
+                SymbolFrame frame;
+                frame.number = f;
+                frame.elementId = c.attribute("id").value();
+                frame.bounds = s->boundsOf(frame.elementId);
+                for (auto cc : c.children())
+                    if (isContent(cc)) frame.parts.push_back(makePart(cc));
+                p.frames.push_back(std::move(frame));
+            }
+            if (p.frames.empty()) p.children.clear();
+            std::sort(p.frames.begin(), p.frames.end(),
+                      [](const SymbolFrame& a, const SymbolFrame& b) { return a.number < b.number; });
+        }
         return p;
     };
     for (auto n : svg.children()) {

@@ -29,6 +29,8 @@ enum class SymbolPartKind {
     Text,  // a text element, shown as a text field
 };
 
+struct SymbolFrame;
+
 struct SymbolPart {
     std::string name;     // the id in the file; empty for unnamed content
     std::string elementId;  // the id to render it by (generated for unnamed content)
@@ -38,6 +40,11 @@ struct SymbolPart {
     // which is where the part's own origin lies (a door leaf's hinge, say).
     double originX = 0;
     double originY = 0;
+    // Art parts only: the frames of a part that is itself a clip (groups
+    // `frame1`, `frame2`, ... directly inside it); empty for a still part.
+    std::vector<SymbolFrame> frames;
+    // With frames: the part's other content, shown over every frame.
+    std::vector<SymbolPart> children;
     // Text parts only: what it says and how, and the anchor point of its
     // first line's baseline (the SVG's x and y; the alignment says which end).
     std::string text;

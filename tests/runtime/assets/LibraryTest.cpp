@@ -87,3 +87,16 @@ TEST(Library, APartStandsAtItsGroupsTranslationAndScalesAboutIt) {
     // A part without a translation keeps its origin at the symbol's.
     EXPECT_DOUBLE_EQ(sprite->getChildByName("left")->x(), 0);
 }
+
+TEST(Library, APartWithFramesBecomesAClipShowingOneFrameAtATime) {
+    auto sprite = std::dynamic_pointer_cast<rt::Sprite>(testLibrary().create("test", "Panel"));
+    ASSERT_TRUE(sprite);
+    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(sprite->getChildByName("switch"));
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->totalFrames(), 2);
+    EXPECT_DOUBLE_EQ(clip->x(), 50);
+    // Frame 1 and the dot drawn over every frame, where the file puts them.
+    EXPECT_EQ(clip->getBounds(sprite.get()), (rt::Rectangle{40, 20, 20, 20}));
+    clip->gotoAndStop(2);
+    EXPECT_EQ(clip->getBounds(sprite.get()), (rt::Rectangle{30, 25, 40, 10}));
+}
