@@ -14,6 +14,7 @@
 #include "game/util/SMovieBitmap.h"
 #include "game/util/ScreenServices.h"
 #include "game/util/Share.h"
+#include "game/windows/GameWindowServices.h"
 #include "game/windows/OWComics.h"
 #include "game/windows/WindowServices.h"
 
@@ -76,6 +77,14 @@ void InstallScreenHooks(Coilrun& root) {
   // No advertisement ever loads here, so the results never open the banner
   // window in place of the next level.
   sh.openBannerInstead = [] { return false; };
+
+  auto& g = GameWindowServices::hooks;
+  g.setShowInGameMenu = [](bool on) { UI::ShowInGameMenu = on; };
+  g.rootBackground = []() -> std::shared_ptr<rt::DisplayObject> { return Coilrun::bg; };
+  g.saveCache = [] { return UI::iGAME->SaveCache(); };
+  g.adRectLoaded = [] { return AdMobCustom::adRectLoaded(); };
+  g.showAdCenterBig = [] { AdMobCustom::showAdCenterBig(Partner::AD_MOB_ID_ANDROID_IAB_MRECT); };
+  g.loadFullAd = [] { AdMobCustom::loadFullAd(Partner::AD_MOB_ID_ANDROID_FULL); };
 
   CatGame::cacheEnabled = Coilrun::cacheEnabled;
   CatGame::soundClass = [](const std::string& member) { return UI::Sound(member); };
