@@ -48,7 +48,7 @@ std::shared_ptr<OIObject> OMoreGames::Make(const std::string& name) { return OIO
 OMoreGames::OMoreGames(std::string name) : OWindow(rt::makeArray()), gameName(std::move(name)) {}
 
 OMoreGames::~OMoreGames() {
-  if (keyStage_) keyStage_->removeEventListener(rt::KeyboardEvent::KEY_DOWN, this, &OMoreGames::OnKeyDown);
+  if (auto ks = keyStage_.lock()) ks->removeEventListener(rt::KeyboardEvent::KEY_DOWN, this, &OMoreGames::OnKeyDown);
 }
 
 std::string OMoreGames::Library() const {
@@ -68,7 +68,7 @@ void OMoreGames::Build() {
     OTrace::write("[OWMoreGames] ERROR: no stage");
     return;
   }
-  keyStage_ = stage;
+  keyStage_ = stage->weak_from_this();
   stage->addEventListener(rt::KeyboardEvent::KEY_DOWN, this, &OMoreGames::OnKeyDown);
 
   // 1. Orientation and the largest scale at which the whole frame fits.
@@ -354,9 +354,9 @@ void OMoreGames::OnStripDown(rt::MouseEvent& e) {
   pressOffset_ = p.x - iImageContainer->x();
   lastX = iImageContainer->x();
   dragging_ = true;
-  if (keyStage_) {
-    keyStage_->addEventListener(rt::MouseEvent::MOUSE_MOVE, this, &OMoreGames::OnStageMove);
-    keyStage_->addEventListener(rt::MouseEvent::MOUSE_UP, this, &OMoreGames::OnStageUp);
+  if (auto ks = keyStage_.lock()) {
+    ks->addEventListener(rt::MouseEvent::MOUSE_MOVE, this, &OMoreGames::OnStageMove);
+    ks->addEventListener(rt::MouseEvent::MOUSE_UP, this, &OMoreGames::OnStageUp);
   }
 }
 
@@ -368,9 +368,9 @@ void OMoreGames::OnStageMove(rt::MouseEvent& e) {
 }
 
 void OMoreGames::OnStageUp(rt::MouseEvent& e) {
-  if (keyStage_) {
-    keyStage_->removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &OMoreGames::OnStageMove);
-    keyStage_->removeEventListener(rt::MouseEvent::MOUSE_UP, this, &OMoreGames::OnStageUp);
+  if (auto ks = keyStage_.lock()) {
+    ks->removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &OMoreGames::OnStageMove);
+    ks->removeEventListener(rt::MouseEvent::MOUSE_UP, this, &OMoreGames::OnStageUp);
   }
   if (!dragging_) return;
   OnStageMove(e);
@@ -431,11 +431,11 @@ void OMoreGames::Hide() {
 }
 
 void OMoreGames::Free() {
-  if (keyStage_) {
-    keyStage_->removeEventListener(rt::KeyboardEvent::KEY_DOWN, this, &OMoreGames::OnKeyDown);
-    keyStage_->removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &OMoreGames::OnStageMove);
-    keyStage_->removeEventListener(rt::MouseEvent::MOUSE_UP, this, &OMoreGames::OnStageUp);
-    keyStage_ = nullptr;
+  if (auto ks = keyStage_.lock()) {
+    ks->removeEventListener(rt::KeyboardEvent::KEY_DOWN, this, &OMoreGames::OnKeyDown);
+    ks->removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &OMoreGames::OnStageMove);
+    ks->removeEventListener(rt::MouseEvent::MOUSE_UP, this, &OMoreGames::OnStageUp);
+    keyStage_.reset();
   }
   for (const auto& l : {iconLoader, screenLoader}) {
     if (!l) continue;

@@ -131,5 +131,6 @@ class OMoreGames : public OWindow {
   double cellHeight_ = 0;    // the strip's height in units
   bool dragging_ = false;
   bool stripMoved_ = false;
-  rt::Stage* keyStage_ = nullptr;
+  // Held weakly: the window can outlive the stage at the end of the process.
+  std::weak_ptr<rt::EventDispatcher> keyStage_;
 };
