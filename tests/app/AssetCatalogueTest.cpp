@@ -1,4 +1,5 @@
 #include "app/AssetCatalogue.h"
+#include "gnaw/SourcePaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "app/LibraryDefault.h"
+#include "gnaw/SourcePaths.h"
 
 #include <gmock/gmock.h>
 

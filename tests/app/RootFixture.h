@@ -3,6 +3,7 @@
 // with its own storage directory and probe windows in place of the screens:
 // each probe records the id that opened it and how often it was freed.
 #include <memory>
+#include "gnaw/SourcePaths.h"
 #include <set>
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 // three-star bound is the stored solution's move count and never beats the
 // fewest moves the solver finds; the two-star bound is not below it.
 #include <gtest/gtest.h>
+#include "gnaw/SourcePaths.h"
 
 #include <fstream>
 #include <map>

@@ -1,6 +1,7 @@
 // The shipped text files: every text id the game reads exists in every
 // language, and every translation keeps the English text's placeholders.
 #include <gtest/gtest.h>
+#include "gnaw/SourcePaths.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,4 +1,5 @@
 #include "runtime/io/AssetFiles.h"
+#include "gnaw/SourcePaths.h"
 
 #include <fstream>
 #include <iterator>

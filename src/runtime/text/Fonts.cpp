@@ -1,4 +1,5 @@
 #include "runtime/text/Fonts.h"
+#include "gnaw/SourcePaths.h"
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>

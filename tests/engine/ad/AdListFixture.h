@@ -4,6 +4,7 @@
 // list's random numbers chosen by the test, and the analytics events that
 // reach the service recorded.
 #include <gtest/gtest.h>
+#include "gnaw/SourcePaths.h"
 
 #include <filesystem>
 #include <fstream>

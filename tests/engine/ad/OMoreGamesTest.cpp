@@ -1,4 +1,5 @@
 #include "engine/ad/OMoreGames.h"
+#include "gnaw/SourcePaths.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // broken.ogg), with OSound as at start and the mixer unmuted; everything
 // goes back to the silent back end and the real asset root at the end.
 #include <memory>
+#include "gnaw/SourcePaths.h"
 
 #include "engine/utils/OSound.h"
 #include "runtime/audio/RecordingAudioBackend.h"

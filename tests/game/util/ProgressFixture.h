@@ -5,6 +5,7 @@
 // local game service stand-in on a scripted network and a virtual clock,
 // and the analytics events recorded.
 #include <gtest/gtest.h>
+#include "gnaw/SourcePaths.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,5 @@
 #include "game/util/SConfigLoader.h"
+#include "gnaw/SourcePaths.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 // file of its own name, so the audio log names it; tables are written here
 // as the game's layouts lay them out.
 #include <gtest/gtest.h>
+#include "gnaw/SourcePaths.h"
 
 #include <filesystem>
 #include <memory>

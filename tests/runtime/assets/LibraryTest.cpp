@@ -1,4 +1,5 @@
 #include "runtime/assets/Library.h"
+#include "gnaw/SourcePaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "runtime/assets/Symbol.h"
+#include "gnaw/SourcePaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "runtime/audio/Sound.h"
+#include "gnaw/SourcePaths.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // tolerance for anti-aliasing. GNAW_UPDATE_GOLDEN=1 rewrites the stored picture.
 
 #include <gtest/gtest.h>
+#include "gnaw/SourcePaths.h"
 
 #include <cairo.h>
 
