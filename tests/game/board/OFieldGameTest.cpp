@@ -266,6 +266,22 @@ TEST_F(OFieldGameTest, TheDemoStepsEveryThirtyOneFramesCountsRunsAndStartsOver) 
   EXPECT_EQ(at(1, 0).y, board->iSizeCell);  // mouse 1 back on (1, 1) at once
 }
 
+TEST_F(OFieldGameTest, ADemoStartedDuringADemoShowsOneHandThatFollowsTheHead) {
+  build(kTwoRuns);
+  board->playLevelRecordHelp();
+  frames(40);
+  board->playLevelRecordHelp();
+  frames(31 * 4 + 10);  // mouse 0 walks
+  std::vector<std::shared_ptr<rt::DisplayObject>> hands;
+  for (const auto& child : board->children())
+    if (child != board->gameSprite && child->visible()) hands.push_back(child);
+  ASSERT_EQ(hands.size(), 1u);
+  EXPECT_EQ(hands[0], board->handCursorLayer);
+  const auto& head = *board->iSnakeArray[0]->Tail()[0];
+  EXPECT_DOUBLE_EQ(board->handCursor->x(), head.x() + head.iWidth / 2.0);
+  EXPECT_DOUBLE_EQ(board->handCursor->y(), head.y() + head.iHeight / 2.0);
+}
+
 TEST_F(OFieldGameTest, PointerDragsWinWithTheMovesTheRulesPredict) {
   build(kTwoRuns);
   const Slevel lvl(level(kTwoRuns));
