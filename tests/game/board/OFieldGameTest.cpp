@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "BoardFixture.h"
+#include "engine/utils/OTrace.h"
 #include "game/board/BoardPlay.h"
 #include "game/board/LittleStone.h"
 #include "game/board/SnakeExit.h"
 #include "game/board/StrawBerry.h"
+#include "gnaw/SourcePaths.h"
 
 namespace {
 
@@ -329,6 +333,22 @@ TEST_F(OFieldGameTest, ATutorialLevelDemonstratesFromTheStartWithoutPlayEvents) 
   EXPECT_EQ(events["play"], 0);
   f->endHelp();
   EXPECT_EQ(f->moves(), 0);
+}
+
+TEST_F(OFieldGameTest, ABoardBeyondTheLargestShownIsRefusedWithItsSize) {
+  std::ifstream in(GNAW_TEST_DATA "/levels/limits_pack.xml", std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  auto doc = rt::XmlDocument::parse(bytes.str());
+  OTrace::Capture trace;
+  wrapper = OField::create(doc.root().children("level").at(2));
+  EXPECT_EQ(wrapper->field(), nullptr);
+  EXPECT_TRUE(trace.contains("refused: board size 256 x 256 (columns x rows) is not playable: 1 to 15 of each"))
+      << (trace.lines().empty() ? "" : trace.lines()[0]);
+  // A jar of a mouse that does not exist is no reason to refuse: it keeps every mouse out.
+  wrapper->free();
+  wrapper = OField::create(doc.root().children("level").at(1));
+  EXPECT_NE(wrapper->field(), nullptr);
 }
 
 TEST_F(OFieldGameTest, ALevelThatCannotBePlayedGetsNoBoard) {
