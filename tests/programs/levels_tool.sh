@@ -44,6 +44,9 @@ expect "solve small" 0 '{"file": "small_pack.xml", "level": 0, "minMoves": 1, "m
 expect "solve one level" 0 '{"file": "small_pack.xml", "level": 1, "minMoves": 2, "minSteps": 5, "states": 72, "solution": [[1, 0, 1], [1, 0, 2], [1, 1, 2], [0, 1, 1], [0, 0, 1]]}' \
   "$bin" solve small_pack.xml --level 1
 
+expect "solve opening with mouse 1" 0 '{"file": "small_pack.xml", "level": 3, "minMoves": 2, "states": 132, "solution": [[1, 0, 3], [0, 0, 2], [0, 1, 2], [0, 1, 1], [0, 1, 0], [0, 2, 0], [0, 2, 1], [0, 2, 2], [0, 2, 3], [0, 2, 4], [0, 1, 4], [0, 0, 4]]}' \
+  "$bin" solve small_pack.xml --level 3 --first-mouse 1
+
 expect "budget spent" 0 '{"file": "small_pack.xml", "level": 1, "status": "unknown", "states": 6}' \
   "$bin" solve small_pack.xml --level 1 --max-states 5
 

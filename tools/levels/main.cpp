@@ -13,10 +13,11 @@
 //     below the fewest moves. Exit status 1 when any level shows a problem or
 //     a file cannot be read.
 //
-//   gnawbright-levels solve FILE [--level N] [--max-states N]
+//   gnawbright-levels solve FILE [--level N] [--max-states N] [--first-mouse M]
 //     One JSON object per level with the fewest moves (runs of one mouse),
 //     the fewest head steps, the positions stored and a solution of the fewest
-//     moves. A search that spends its budget prints "status": "unknown"; a
+//     moves. With --first-mouse, only the fewest moves of the routes that open
+//     with mouse M and one such route (no fewest steps). A search that spends its budget prints "status": "unknown"; a
 //     level without any solution "status": "unsolvable". Exit status 1 when a
 //     file cannot be read or a level is invalid.
 #include <cstdlib>
@@ -186,7 +187,7 @@ int check(const std::vector<std::string>& files, const std::string& starsFile, u
   return ok ? 0 : 1;
 }
 
-int solve(const std::string& file, long only, uint64_t maxStates) {
+int solve(const std::string& file, long only, uint64_t maxStates, long firstMouse) {
   std::vector<rt::XmlNode> levels;
   std::string error;
   if (!loadPack(file, levels, error)) {
@@ -209,11 +210,13 @@ int solve(const std::string& file, long only, uint64_t maxStates) {
       std::cout << ", \"status\": \"invalid\", \"errors\": " << list(errors) << "}" << std::endl;
       continue;
     }
-    LevelSolver::Result r = LevelSolver::solve(*setup, maxStates);
+    LevelSolver::Result r = firstMouse < 0 ? LevelSolver::solve(*setup, maxStates)
+                                           : LevelSolver::solveMoves(*setup, maxStates, static_cast<int>(firstMouse));
     switch (r.status) {
       case LevelSolver::Status::Solved: {
-        std::cout << ", \"minMoves\": " << r.minMoves << ", \"minSteps\": " << r.minSteps << ", \"states\": " << r.states
-                  << ", \"solution\": [";
+        std::cout << ", \"minMoves\": " << r.minMoves;
+        if (firstMouse < 0) std::cout << ", \"minSteps\": " << r.minSteps;
+        std::cout << ", \"states\": " << r.states << ", \"solution\": [";
         for (std::size_t s = 0; s < r.solution.size(); ++s)
           std::cout << (s ? ", " : "") << "[" << r.solution[s].snakeId << ", " << r.solution[s].toX << ", "
                     << r.solution[s].toY << "]";
@@ -236,7 +239,7 @@ int solve(const std::string& file, long only, uint64_t maxStates) {
 
 int usage() {
   std::cerr << "usage: gnawbright-levels check [--stars STARS] [--max-states N] FILE...\n"
-               "       gnawbright-levels solve FILE [--level N] [--max-states N]\n";
+               "       gnawbright-levels solve FILE [--level N] [--max-states N] [--first-mouse M]\n";
   return 2;
 }
 
@@ -271,10 +274,12 @@ int main(int argc, char** argv) {
   }
   if (args[0] == "solve") {
     std::string file;
-    long only = -1, budget = 10'000'000;
+    long only = -1, budget = 10'000'000, firstMouse = -1;
     for (std::size_t i = 1; i < args.size(); ++i) {
       if (args[i] == "--level" && i + 1 < args.size()) {
         if (!number(args[++i].c_str(), only)) return usage();
+      } else if (args[i] == "--first-mouse" && i + 1 < args.size()) {
+        if (!number(args[++i].c_str(), firstMouse)) return usage();
       } else if (args[i] == "--max-states" && i + 1 < args.size()) {
         if (!number(args[++i].c_str(), budget)) return usage();
       } else if (file.empty() && args[i].rfind("--", 0) != 0) {
@@ -284,7 +289,7 @@ int main(int argc, char** argv) {
       }
     }
     if (file.empty()) return usage();
-    return solve(file, only, static_cast<uint64_t>(budget));
+    return solve(file, only, static_cast<uint64_t>(budget), firstMouse);
   }
   return usage();
 }
