@@ -24,6 +24,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,24 +44,22 @@ std::string list(const std::vector<std::string>& items) {
   return out + "]";
 }
 
-bool readFile(const std::string& file, std::string& bytes) {
+// The XML document of a file, or nullopt with the reason in `error`.
+std::optional<rt::XmlDocument> readXml(const std::string& file, std::string& error) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
+  if (!in) {
+    error = "cannot read the file";
+    return std::nullopt;
+  }
   std::stringstream buffer;
   buffer << in.rdbuf();
-  bytes = buffer.str();
-  return true;
+  return rt::XmlDocument::tryParse(buffer.str(), &error);
 }
 
 // The levels of a pack file, each completed with the pack's food list when it
 // has none of its own, as the game does when it registers a pack.
 bool loadPack(const std::string& file, std::vector<rt::XmlNode>& levels, std::string& error) {
-  std::string bytes;
-  if (!readFile(file, bytes)) {
-    error = "cannot read the file";
-    return false;
-  }
-  auto doc = rt::XmlDocument::tryParse(bytes, &error);
+  auto doc = readXml(file, error);
   if (!doc) return false;
   rt::XmlNode pack = doc->root();
   if (pack.localName() != "pack") {
@@ -86,12 +85,7 @@ struct StarRow {
 // The star table's `full` rows by (pack, level), both from 1; the first row
 // of a level counts, as in the game.
 bool loadStars(const std::string& file, std::map<std::pair<int, int>, StarRow>& rows, std::string& error) {
-  std::string bytes;
-  if (!readFile(file, bytes)) {
-    error = "cannot read the file";
-    return false;
-  }
-  auto doc = rt::XmlDocument::tryParse(bytes, &error);
+  auto doc = readXml(file, error);
   if (!doc) return false;
   for (const rt::XmlNode& row : doc->root().child("full").children("level")) {
     auto key = std::make_pair(Slevel::toInt(row.attributeOr("pack", "")), Slevel::toInt(row.attributeOr("level", "")));

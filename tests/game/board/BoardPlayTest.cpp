@@ -263,12 +263,16 @@ int demoCount(BoardPlay& p) {
 // The player's count of the same record: one drag per run of steps of one mouse.
 int playerCount(const BoardRules::Setup& setup, const std::vector<BoardRules::RecordStep>& record) {
   BoardPlay p(setup);
-  for (std::size_t s = 0; s < record.size();) {
-    const int mouse = record[s].snakeId;
-    p.onSnakeClick(mouse);
-    for (; s < record.size() && record[s].snakeId == mouse; ++s) EXPECT_TRUE(p.onOver({record[s].toX, record[s].toY}));
-    p.onUp();
+  std::vector<Cells> runs;
+  std::vector<int> mice;
+  for (const auto& step : record) {
+    if (mice.empty() || mice.back() != step.snakeId) {
+      mice.push_back(step.snakeId);
+      runs.emplace_back();
+    }
+    runs.back().push_back({step.toX, step.toY});
   }
+  for (std::size_t r = 0; r < runs.size(); ++r) drag(p, mice[r], runs[r]);
   EXPECT_TRUE(p.endGame);
   return p.getMoves();
 }
