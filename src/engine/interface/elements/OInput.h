@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/interface/OIObject.h"
+#include "runtime/core/ScopedListener.h"
 #include "engine/interface/elements/OInputTextField.h"
 
 namespace rt {
@@ -35,5 +36,5 @@ class OInput : public OIObject {
   void OnKeyUp(rt::KeyboardEvent& e);
   void StopKeys();
 
-  rt::EventDispatcher* keySource_ = nullptr;  // the stage we take keys from
+  rt::ScopedListener keys_;  // on the stage we take keys from
 };
