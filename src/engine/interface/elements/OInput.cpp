@@ -26,7 +26,8 @@ void OInput::prText(const std::string& text) {
 void OInput::Init() {
   OIObject::Init();
   StopKeys();
-  if (rt::Stage* stage = OGlobal::prStage()) keys_ = rt::ScopedListener(*stage, rt::KeyboardEvent::KEY_UP, this, &OInput::OnKeyUp);
+  if (rt::Stage* stage = OGlobal::prStage())
+    keys_ = rt::ScopedListener(*stage, rt::KeyboardEvent::KEY_UP, this, &OInput::OnKeyUp);
 }
 
 void OInput::Free() {

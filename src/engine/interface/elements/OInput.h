@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/interface/OIObject.h"
-#include "runtime/core/ScopedListener.h"
 #include "engine/interface/elements/OInputTextField.h"
+#include "runtime/core/ScopedListener.h"
 
 namespace rt {
 class KeyboardEvent;
