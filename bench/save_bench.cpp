@@ -27,7 +27,10 @@ void BM_DecodeSave(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_DecodeSave)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_DecodeSave)
+    ->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // Printing the same saves for a maintainer, and a save whose links each hold
 // the next one twice: as many links, but 2^links paths through them.
@@ -37,7 +40,10 @@ void BM_DumpSave(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(saveTreeJson(tree));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_DumpSave)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_DumpSave)
+    ->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 void BM_DumpSharedChain(benchmark::State& state) {
     rt::Record link = rt::makeRecord({{"end", true}});
@@ -46,6 +52,9 @@ void BM_DumpSharedChain(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(saveTreeJson(tree));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_DumpSharedChain)->Arg(25)->Arg(50)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_DumpSharedChain)
+    ->Arg(25)->Arg(50)->Arg(100)->Arg(150)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
 
 } // namespace
