@@ -152,14 +152,14 @@ std::vector<NetworkInterface> SdlDesktopServices::readNetworkInterfaces() {
     return out;
 }
 
-void SdlDesktopServices::exit() {
+void SdlDesktopServices::requestExit() {
     // The window's event loop treats this as closing the window.
     if (SDL_WasInit(SDL_INIT_EVENTS)) {
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
     } else {
-        std::exit(0);
+        std::exit(exitStatus());
     }
 }
 

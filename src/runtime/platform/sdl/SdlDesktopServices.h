@@ -23,10 +23,12 @@ public:
                                                     std::string* error = nullptr) override;
     bool openLink(const std::string& url, std::string* error = nullptr) override;
     std::vector<NetworkInterface> networkInterfaces() override;
-    void exit() override;
 
     // The interfaces getifaddrs reports, grouped by name, loopback left out.
     static std::vector<NetworkInterface> readNetworkInterfaces();
+
+protected:
+    void requestExit() override;
 
 private:
     std::vector<std::string> args_;
