@@ -5,6 +5,10 @@
 // root's start flag, runs its callback (the root's Init, which does the
 // whole start-up) and hides itself. The root makes it at construction and
 // puts it on the stage above itself.
+//
+// When a file the game cannot do without fails to load, the message goes to
+// the trace and to a message box, and the application is asked to end with
+// kCannotStartStatus.
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +23,8 @@ class Preloader : public OSAppLoader {
   static inline std::string sPath;
   static inline std::string baseUrl;
 
+  static constexpr int kCannotStartStatus = 1;
+
   explicit Preloader(std::function<void()> callback = nullptr);
   ~Preloader() override;
 
@@ -30,6 +36,7 @@ class Preloader : public OSAppLoader {
 
  private:
   void StartGame();
+  static void CannotStart(const std::string& message);
 
   std::function<void()> iCallBack;
   std::unique_ptr<SConfigLoader> iConfigLoader;
