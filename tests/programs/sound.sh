@@ -54,6 +54,12 @@ fail=0
 [ "$hidden" -eq 0 ] || { echo "sound.sh: the hidden window is heard" >&2; fail=1; }
 [ "$back" -gt 1000 ] || { echo "sound.sh: silent after the window came back" >&2; fail=1; }
 [ "$status" -eq 0 ] || { echo "sound.sh: SIGTERM ended the game with status $status" >&2; fail=1; }
+# Ending shows nothing: since the return (the last session start) no
+# cross-promotion, and no event after the session's end.
+log="$tmp/storage/analytics.log"
+last_visit=$(tac "$log" | sed '/"session":"start"/q')
+tail -1 "$log" | grep -q '"session":"end"' || { echo "sound.sh: events after the session's end" >&2; fail=1; }
+if grep -q '"ad_showed"' <<<"$last_visit"; then echo "sound.sh: ending showed the cross-promotion" >&2; fail=1; fi
 [ "$fail" -eq 0 ] || cat "$tmp/log" >&2
 exit "$fail"
 INNER
