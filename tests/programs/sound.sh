@@ -33,18 +33,17 @@ wid=$(timeout 30 xdotool search --sync --onlyvisible --name Gnawbright | head -1
 sleep 8  # the splash, the loading and the story's first seconds
 start=$(size)
 started=$(loud 0 "$start")
+# Loud samples written during $2 seconds, after $1 seconds to settle.
+listen() {
+  sleep "$1"
+  local from; from=$(size)
+  sleep "$2"
+  loud "$from" "$(size)"
+}
 xdotool windowunmap "$wid"
-sleep 1
-hidden_from=$(size)
-sleep 2
-hidden_to=$(size)
-hidden=$(loud "$hidden_from" "$hidden_to")
+hidden=$(listen 1 2)
 xdotool windowmap "$wid"
-sleep 1
-back_from=$(size)
-sleep 3
-back_to=$(size)
-back=$(loud "$back_from" "$back_to")
+back=$(listen 1 3)
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?

@@ -42,23 +42,6 @@ void OStatisticLogClient::logEvent(const std::string& name, const rt::Value& par
   append("\"event\":" + OJson::quote(name) + ",\"parameters\":{" + fields + "}");
 }
 
-namespace {
-
-bool writeAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-}  // namespace
-
 void OStatisticLogClient::append(const std::string& body) {
   auto path = rt::Storage::resolve(fileName);
   if (!path) throw std::runtime_error("no place for " + fileName);
@@ -85,7 +68,7 @@ void OStatisticLogClient::append(const std::string& body) {
     if (::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n') line.insert(0, 1, '\n');
   }
   // One write of the whole line, so a line is never split between two files.
-  const bool ok = writeAll(fd, line);
+  const bool ok = rt::Storage::writeAll(fd, {reinterpret_cast<const uint8_t*>(line.data()), line.size()});
   const int err = errno;
   ::close(fd);
   if (!ok) throw std::runtime_error("cannot write " + path->string() + ": " + std::strerror(err));

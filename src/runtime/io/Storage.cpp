@@ -24,7 +24,9 @@ fs::path& overrideDir() {
 
 std::string errnoText(const std::string& what) { return what + ": " + std::strerror(errno); }
 
-bool writeAll(int fd, std::span<const uint8_t> bytes) {
+}  // namespace
+
+bool Storage::writeAll(int fd, std::span<const uint8_t> bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -36,8 +38,6 @@ bool writeAll(int fd, std::span<const uint8_t> bytes) {
     }
     return true;
 }
-
-}  // namespace
 
 fs::path Storage::directory() {
     if (!overrideDir().empty()) return overrideDir();

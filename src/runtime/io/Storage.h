@@ -57,6 +57,10 @@ public:
     static int clearStaleTemporaries();
 
     static bool exists(const std::string& name);
+
+    // Writes every byte to the open file, going on after partial writes and
+    // interrupted ones; false (errno set) on a failure.
+    static bool writeAll(int fd, std::span<const uint8_t> bytes);
 };
 
 }  // namespace rt
