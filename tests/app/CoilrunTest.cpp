@@ -468,7 +468,6 @@ class SessionLog : public OStatisticSystem::Client {
 TEST_F(CoilrunTest, ClosingSavesWhateverHoldsTheLockAndShowsOrLogsNothingAfter) {
   for (bool locked : {false, true}) {
     SCOPED_TRACE(locked);
-    OSupportSystem::init(std::make_shared<OSupportSystem>());  // none held from an earlier test
     Start();
     ToMenu();  // the menu has been seen, so a leave would show the cross-promotion
     auto log = std::make_shared<SessionLog>();

@@ -36,7 +36,10 @@ class LeavingShippedTest : public ::testing::Test {
     OSupportSystem::init(std::make_shared<OSupportSystem>());
     OSound::Mute(false);
   }
-  ~LeavingShippedTest() override { OSupportSystem::init(std::make_shared<OSupportSystem>()); }
+  ~LeavingShippedTest() override {
+    OSupportSystem::init(std::make_shared<OSupportSystem>());
+    OSupportSystem::gameInstance(nullptr);  // the game's record is gone with the game
+  }
 
   // From the start through the story's Skip to the main menu.
   void ToMenu() {
