@@ -21,8 +21,8 @@ void Preloader::addApplication() {
 }
 
 void Preloader::CannotStart(const std::string& message) {
-  // The game cannot run without the file: say so where the player looks, and end.
-  OTrace::write(message);
+  // The game cannot run without the file: the loader has traced it; say so
+  // where the player looks too, and end.
   rt::DesktopServices& desktop = rt::DesktopServices::current();
   std::string error;
   if (!desktop.showMessageBox(UI::strGameName + " cannot start", message, {"OK"}, &error)) OTrace::write(error);

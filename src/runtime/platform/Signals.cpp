@@ -16,8 +16,9 @@ void catchQuit() {
     struct sigaction action {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
-    // No SA_RESTART: a wait in progress returns, so the request is seen soon.
-    action.sa_flags = 0;
+    // Calls under way go on (a modal message box's read must not fail); the
+    // frame loop looks at the request once a frame.
+    action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
 }

@@ -27,6 +27,11 @@ public:
     // The interfaces getifaddrs reports, grouped by name, loopback left out.
     static std::vector<NetworkInterface> readNetworkInterfaces();
 
+    // The text broken into lines of at most `width` characters at spaces (a
+    // longer word keeps a line of its own); its own line breaks stay.
+    static std::string wrap(const std::string& text, size_t width);
+    static constexpr size_t kBoxLineWidth = 72;
+
 protected:
     void requestExit() override;
 
