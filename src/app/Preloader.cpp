@@ -2,6 +2,7 @@
 
 #include "app/Coilrun.h"
 #include "app/GL.h"
+#include "app/UI.h"
 #include "engine/core/OConfiguration.h"
 #include "engine/utils/OTrace.h"
 #include "game/objects/CatGame.h"
@@ -16,8 +17,16 @@ Preloader::~Preloader() = default;
 void Preloader::addApplication() {
   OSAppLoader::addApplication();
   iConfigLoader = std::make_unique<SConfigLoader>(
-      [this] { StartGame(); }, rt::DesktopServices::current().systemInfo().parameters,
-      [](const std::string& message) { OTrace::write(message); });
+      [this] { StartGame(); }, rt::DesktopServices::current().systemInfo().parameters, &Preloader::CannotStart);
+}
+
+void Preloader::CannotStart(const std::string& message) {
+  // The game cannot run without the file: the loader has traced it; say so
+  // where the player looks too, and end.
+  rt::DesktopServices& desktop = rt::DesktopServices::current();
+  std::string error;
+  if (!desktop.showMessageBox(UI::strGameName + " cannot start", message, {"OK"}, &error)) OTrace::write(error);
+  desktop.exit(kCannotStartStatus);
 }
 
 void Preloader::StartGame() {

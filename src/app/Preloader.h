@@ -5,6 +5,10 @@
 // root's start flag, runs its callback (the root's Init, which does the
 // whole start-up) and hides itself. The root makes it at construction and
 // puts it on the stage above itself.
+//
+// When a file the game cannot do without fails to load, the message goes to
+// the trace and to a message box, and the application is asked to end with
+// kCannotStartStatus.
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +22,8 @@ class Preloader : public OSAppLoader {
   // Put before every content path by the loader; empty in this game.
   static inline std::string sPath;
   static inline std::string baseUrl;
+
+  static constexpr int kCannotStartStatus = 1;
 
   explicit Preloader(std::function<void()> callback = nullptr);
   ~Preloader() override;
@@ -41,6 +47,7 @@ class Preloader : public OSAppLoader {
 
  private:
   void StartGame();
+  static void CannotStart(const std::string& message);
   void OnHoldFrame(rt::Event& e);
 
   std::function<void()> iCallBack;

@@ -42,11 +42,24 @@ public:
     // The machine's network interfaces, loopback left out.
     virtual std::vector<NetworkInterface> networkInterfaces() = 0;
 
-    // Asks the application to end, as closing its window does.
-    virtual void exit() = 0;
+    // Asks the application to end, as closing its window does, and to leave
+    // with `status` (the highest asked for wins, so a failure is not lost to
+    // a later ordinary exit).
+    void exit(int status = 0) {
+        if (status > exitStatus_) exitStatus_ = status;
+        requestExit();
+    }
+    // The status the program ends with: 0 unless a failure asked for another.
+    int exitStatus() const { return exitStatus_; }
 
     // True for an absolute http or https link without white space or control characters.
     static bool isOutsideLink(const std::string& url, std::string* why = nullptr);
+
+protected:
+    virtual void requestExit() = 0;
+
+private:
+    int exitStatus_ = 0;
 };
 
 } // namespace rt

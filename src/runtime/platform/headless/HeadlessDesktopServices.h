@@ -26,7 +26,6 @@ public:
                                                     std::string* error = nullptr) override;
     bool openLink(const std::string& url, std::string* error = nullptr) override;
     std::vector<NetworkInterface> networkInterfaces() override { return interfaces; }
-    void exit() override { ++exitRequests; }
 
     // Presses button `index` (-1: closes the box) of the oldest unanswered
     // box; its MessageBoxEvent arrives on the next frame. False when no box waits.
@@ -41,6 +40,9 @@ public:
     std::vector<MessageBoxRequest> messageBoxes;
     std::vector<std::string> openedLinks;
     int exitRequests = 0;
+
+protected:
+    void requestExit() override { ++exitRequests; }
 };
 
 } // namespace rt
