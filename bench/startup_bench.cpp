@@ -25,21 +25,11 @@
 #include <vector>
 
 #include "app/Coilrun.h"
-#include "app/UI.h"
-#include "engine/core/OFileSystem.h"
-#include "engine/core/OGlobal.h"
-#include "engine/core/OStatisticSystem.h"
-#include "engine/facebook/OShare.h"
-#include "engine/utils/OSound.h"
-#include "game/achievements/Achievements.h"
-#include "game/objects/CatGame.h"
-#include "game/util/PacksManagerCustom.h"
 #include "game/windows/OWComics.h"
 #include "game/windows/OWMenu.h"
 #include "gnaw/SourcePaths.h"
 #include "runtime/assets/Library.h"
 #include "runtime/core/Clock.h"
-#include "runtime/core/FrameLoop.h"
 #include "runtime/core/SystemClock.h"
 #include "runtime/io/Storage.h"
 #include "runtime/platform/headless/HeadlessDesktopServices.h"
@@ -97,28 +87,15 @@ void BM_LoadLibraryRaw(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLibraryRaw)->Unit(benchmark::kMillisecond);
 
-void ResetGame() {
-  Achievements::Reset();
-  PacksManagerCustom::Reset();
-  UI::Reset();
-  Coilrun::ResetStatics();
-  CatGame::removeCats();
-  OStatisticSystem::setBackend(nullptr);
-  OShare::release();
-  OFileSystem::release();
-  OSound::Reset();
-  OGlobal::Reset();
-  rt::FrameLoop::instance().clearPosted();
-}
-
 void BM_StartToMenu(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   const fs::path storage = fs::temp_directory_path() / "gnawbright-bench-storage";
   for (auto _ : state) {
     fs::remove_all(storage);
     rt::Storage::setDirectory(storage);
-    ResetGame();
-    rt::Library::instance().setRoot({});  // nothing loaded yet, as at launch
+    // A launch: nothing of the game has run in this process yet (the
+    // benchmark runs once), and no symbol is loaded.
+    rt::Library::instance().setRoot({});
     rt::DesktopServices::install(std::make_unique<rt::HeadlessDesktopServices>());
     double longest = 0, busy = 0;
     int frames = 0, skippedByKey = 0;
@@ -162,7 +139,6 @@ void BM_StartToMenu(benchmark::State& state) {
     state.counters["frames"] = frames;
     state.counters["skipped_by_key"] = skippedByKey;
   }
-  ResetGame();
   fs::remove_all(storage);
 }
 BENCHMARK(BM_StartToMenu)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -87,10 +87,12 @@ bool ClipCache::Prepare(int budgetMs) {
       if (!start(e)) {
         c.entries.erase(it);
         c.queue.pop_front();
+        continue;
       }
-    } else if (!e.frames->DrawNext()) {
-      c.queue.pop_front();
+    } else {
+      e.frames->DrawNext();
     }
+    if (e.frames->Complete()) c.queue.pop_front();
     if (Clock::now() >= until) break;
   }
   return c.queue.empty();
