@@ -11,6 +11,7 @@
 #include "app/Coilrun.h"
 #include "app/Preloader.h"
 #include "app/UI.h"
+#include "engine/ad/OSupportSystem.h"
 #include "engine/core/OFileSystem.h"
 #include "engine/core/OStatisticSystem.h"
 #include "engine/facebook/OShare.h"
@@ -68,6 +69,7 @@ class RootFixture : public EngineFixture {
     UI::Reset();
     Coilrun::ResetStatics();
     CatGame::removeCats();
+    OSupportSystem::gameInstance(nullptr);  // it points at the game record UI::Reset frees
     OStatisticSystem::setBackend(nullptr);
     OShare::release();
     OFileSystem::release();
