@@ -64,6 +64,7 @@ void OWComics::createComics() {
     auto data = std::make_shared<rt::BitmapData>(width, height, false, 0xFFFFFFFF);
     auto bitmap = std::make_shared<rt::Bitmap>(data, true);
     WindowServices::Fitted(WindowServices::hooks.resizeBGDisplayObject, bitmap);
+    fitToScreen(*bitmap);
     bitmap->visible(false);
     comicsLayer->addChild(bitmap);
     frames.push_back(bitmap);
@@ -89,6 +90,20 @@ bool OWComics::DrawPage() {
 void OWComics::OnDrawFrame(rt::Event&) {
   if (!DrawPage() || pagesDrawn >= frames.size())
     removeEventListener(rt::Event::ENTER_FRAME, this, &OWComics::OnDrawFrame);
+}
+
+void OWComics::fitToScreen(rt::DisplayObject& page) const {
+  // A page fitted to the frame's height is wider than a 4:3 screen, and its
+  // outer panels would be cut: such a page shrinks to the screen's width and
+  // stands centred on the frame, the fill showing above and below.
+  const double s = OGlobal::Scale();
+  const double shown = WindowServices::hooks.rectGame ? WindowServices::hooks.rectGame().width : 800 * s;
+  if (page.width() <= shown || page.width() <= 0) return;
+  const double f = shown / page.width();
+  page.scaleX(page.scaleX() * f);
+  page.scaleY(page.scaleY() * f);
+  page.x((800 * s - page.width()) / 2);
+  page.y((600 * s - page.height()) / 2);
 }
 
 void OWComics::addNameGame() {
