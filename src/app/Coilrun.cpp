@@ -251,9 +251,10 @@ void Coilrun::Build() {
     keysStage_ = s->weak_from_this();
   }
 
-  // The cat's clips are drawn once for the whole run. That is a second of
-  // work, so it is spread over frames under the splash, and the story opens
-  // when they are ready.
+  // The cat's clips, and those of the main menu and the results, are drawn
+  // once for the whole run. That is more than a second of work, so it is
+  // spread over frames under the splash, and the story opens when they are
+  // ready.
   std::weak_ptr<rt::EventDispatcher> weak = weak_from_this();
   auto openComics = [weak] {
     auto self = std::static_pointer_cast<Coilrun>(weak.lock());
@@ -262,7 +263,7 @@ void Coilrun::Build() {
     self->OnMenuItem();
   };
   if (cacheEnabled && iPreloader && iPreloader->stage()) {
-    iPreloader->PrepareCats(openComics);
+    iPreloader->PrepareClips(openComics);
   } else {
     openComics();
     if (cacheEnabled) CatGame::createCats();

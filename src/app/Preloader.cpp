@@ -6,6 +6,9 @@
 #include "engine/core/OConfiguration.h"
 #include "engine/utils/OTrace.h"
 #include "game/objects/CatGame.h"
+#include "game/util/ClipCache.h"
+#include "game/windows/OWMenu.h"
+#include "game/windows/OWResults.h"
 #include "game/util/SConfigLoader.h"
 #include "runtime/display/Stage.h"
 #include "runtime/platform/DesktopServices.h"
@@ -48,8 +51,10 @@ void Preloader::HoldWhile(std::function<bool()> step, std::function<void()> then
   iHoldThen = std::move(then);
 }
 
-void Preloader::PrepareCats(std::function<void()> then) {
-  HoldWhile([] { return CatGame::prepareCats(kCatSliceMs); }, std::move(then));
+void Preloader::PrepareClips(std::function<void()> then) {
+  OWMenu::WantClips();
+  OWResults::WantClips();
+  HoldWhile([] { return CatGame::prepareCats(kClipSliceMs) && ClipCache::Prepare(kClipSliceMs); }, std::move(then));
 }
 
 void Preloader::OnHoldFrame(rt::Event&) {

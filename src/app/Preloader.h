@@ -36,10 +36,12 @@ class Preloader : public OSAppLoader {
   // `then` runs and the splash hides. Called from the completion callback,
   // it holds the hiding that would follow it.
   void HoldWhile(std::function<bool()> step, std::function<void()> then);
-  // The start-up's drawing of the cat's shared clips, held as above: each
-  // frame spends about kCatSliceMs on it; `then` runs once they are ready.
-  void PrepareCats(std::function<void()> then);
-  static constexpr int kCatSliceMs = 25;
+  // The start-up's drawing of the clips that are drawn once for the run
+  // (the cat's shared clips, then the main menu's and the results' clips),
+  // held as above: each frame spends about kClipSliceMs on it; `then` runs
+  // once they are ready.
+  void PrepareClips(std::function<void()> then);
+  static constexpr int kClipSliceMs = 25;
   bool Holding() const { return static_cast<bool>(iHoldStep); }
 
  protected:

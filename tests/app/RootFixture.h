@@ -73,6 +73,7 @@ class RootFixture : public EngineFixture {
     UI::Reset();
     Coilrun::ResetStatics();
     CatGame::removeCats();
+    OSupportSystem::gameInstance(nullptr);  // it points at the game record UI::Reset frees
     OStatisticSystem::setBackend(nullptr);
     OShare::release();
     OFileSystem::release();
