@@ -17,17 +17,28 @@ BG_W, BG_H = 1440, 600
 PANEL_W = 1136
 
 
-def tile_pattern(pid, size, fill, line, dot=None):
-    d = f'<circle cx="{size / 2}" cy="{size / 2}" r="{size * 0.08}" fill="{dot}" {NS}/>' if dot else ""
-    return (f'<pattern id="{pid}" width="{size}" height="{size}" patternUnits="userSpaceOnUse">'
-            f'<rect width="{size}" height="{size}" fill="{fill}"/>'
-            f'<path d="M0 0.75 H{size} M0.75 0 V{size}" stroke="{line}" stroke-width="1.5"/>{d}</pattern>')
+def tiles(w, h, size, fill, line, dot=None):
+    """Square wall tiles from the top-left corner, drawn out one by one: a
+    pattern fill would look the same, but the renderer resamples a pattern
+    slowly whenever a tile is not a whole number of pixels on screen, which
+    froze the screens for a fifth of a second at most window sizes."""
+    assert w % size == 0 and h % size == 0, "tiles fill the wall exactly"
+    grid = ("".join(f"M0 {n(y + 0.75)} H{w}" for y in range(0, h, size)) +
+            "".join(f"M{n(x + 0.75)} 0 V{h}" for x in range(0, w, size)))
+    out = (f'<rect width="{w}" height="{h}" fill="{fill}"/>'
+           f'<path d="{grid}" stroke="{line}" stroke-width="1.5"/>')
+    if dot:
+        r = size * 0.08
+        dots = "".join(f"M{n(x + size / 2 - r)} {n(y + size / 2)} a{n(r)} {n(r)} 0 1 0 {n(2 * r)} 0 "
+                       f"a{n(r)} {n(r)} 0 1 0 {n(-2 * r)} 0 Z"
+                       for y in range(0, h, size) for x in range(0, w, size))
+        out += f'<path d="{dots}" fill="{dot}" {NS}/>'
+    return out
 
 
-def kitchen(w, h, pid, wall=WALL, line=WALL_DARK, floor_y=470, window_x=None):
+def kitchen(w, h, wall=WALL, line=WALL_DARK, floor_y=470, window_x=None):
     """A warm kitchen wall with a tiled splash-back and a wooden floor."""
-    defs = tile_pattern(pid, 60, wall, line, dot="#ffffff")
-    body = (f'<rect width="{w}" height="{h}" fill="url(#{pid})"/>'
+    body = (tiles(w, h, 60, wall, line, dot="#ffffff") +
             f'<rect width="{w}" height="{h}" fill="#fff3d8" fill-opacity="0.25"/>'
             f'<rect y="{floor_y - 26}" width="{w}" height="26" fill="{WOOD_LIGHT}" {stroke(4)}/>'
             f'<rect y="{floor_y}" width="{w}" height="{h - floor_y}" fill="{FLOOR}"/>'
@@ -41,7 +52,7 @@ def kitchen(w, h, pid, wall=WALL, line=WALL_DARK, floor_y=470, window_x=None):
             + f'<path d="M0 {floor_y} H{w}" stroke="{INK}" stroke-width="5"/>')
     if window_x is not None:
         body += window(window_x, 60)
-    return defs, body
+    return body
 
 
 def window(x, y, w=220, h=170):
@@ -91,14 +102,14 @@ def bunting(x0, x1, y, colours=(RED, GOLD, GREEN, BLUE, PINK)):
 def build_backgrounds():
     # game screen: the board stands on the left half of the frame (x 320 to
     # 810 here), the panel, door and cat on the right
-    defs, body = kitchen(BG_W, BG_H, "tilesGame", floor_y=520)
+    body = kitchen(BG_W, BG_H, floor_y=520)
     body += (f'<rect x="330" y="20" width="470" height="560" rx="28" fill="{WOOD_DARK}" fill-opacity="0.35" {NS}/>'
              + shelf(1140, 180, 230) + jars(1160, 180) + window(60, 70) + pots_row(1180, 420))
-    write(LIB, "BgGame", box(0, 0, BG_W, BG_H) + body, (0, 0, BG_W, BG_H), defs=defs, origin="top-left; frame at x 320")
+    write(LIB, "BgGame", box(0, 0, BG_W, BG_H) + body, (0, 0, BG_W, BG_H), origin="top-left; frame at x 320")
 
-    defs, body = kitchen(BG_W, BG_H, "tilesRoot", floor_y=500, window_x=120)
+    body = kitchen(BG_W, BG_H, floor_y=500, window_x=120)
     body += shelf(1150, 150, 220) + jars(1168, 150) + pots_row(1160, 470)
-    write(LIB, "Universal_BG", box(0, 0, BG_W, BG_H) + body, (0, 0, BG_W, BG_H), defs=defs, origin="top-left; frame at x 320")
+    write(LIB, "Universal_BG", box(0, 0, BG_W, BG_H) + body, (0, 0, BG_W, BG_H), origin="top-left; frame at x 320")
 
     # main menu panel, placed at the background's origin: a shelf under the
     # food chain's run along the top, a rug where the cat sits, a cushion
@@ -113,7 +124,7 @@ def build_backgrounds():
     write(LIB, "OWMenuPanel", menu, (0, 0, BG_W, BG_H), origin="Universal_BG's origin")
 
     # end of the game: a feast under bunting, the text stands right of centre
-    defs, body = kitchen(BG_W, BG_H, "tilesEnd", floor_y=480)
+    body = kitchen(BG_W, BG_H, floor_y=480)
     body += (bunting(300, 1140, 20) + bunting(330, 1110, 80, (GOLD, PINK, SKY, GREEN)) +
              f'<ellipse cx="560" cy="470" rx="230" ry="46" fill="{INK}" fill-opacity="0.2" {NS}/>'
              f'<path d="M340 420 h440 l-20 50 h-400 z" fill="#fffaf0" {stroke(5)}/>'
@@ -124,12 +135,12 @@ def build_backgrounds():
     body += cat(Pose(eyes="happy", mouth="grin", paw_l=150, paw_r=140, blush=1, sparkle=0.4), 560, 420, 0.95)
     body += mouse(430, 420, 0.9, pose="cheer") + mouse(700, 420, 0.9, pose="cheer", flip=True)
     body += bottle(470, 380, 0.5) + g(f'<path d="M-30 0 Q-32 -20 -8 -18 Q8 -16 20 -24 Q34 -26 30 -10 Q26 8 4 6 Q-10 4 -22 10 Z" fill="#d35b3f" {stroke(3)}/>', 660, 400)
-    write(LIB, "OWEndGame_BG", box(0, 0, BG_W, BG_H) + body, (0, 0, BG_W, BG_H), defs=defs, origin="top-left; frame at x 320")
+    write(LIB, "OWEndGame_BG", box(0, 0, BG_W, BG_H) + body, (0, 0, BG_W, BG_H), origin="top-left; frame at x 320")
 
     # in-game menu: a dimmed kitchen with a wooden board behind the buttons
-    defs, body = kitchen(BG_W, BG_H, "tilesPause", floor_y=500)
+    body = kitchen(BG_W, BG_H, floor_y=500)
     body += f'<rect width="{BG_W}" height="{BG_H}" fill="#1a0f0a" fill-opacity="0.55"/>'
-    write(LIB, "OWInGameMenuBg", box(0, 0, BG_W, BG_H) + body, (0, 0, BG_W, BG_H), defs=defs, origin="top-left; frame at x 320")
+    write(LIB, "OWInGameMenuBg", box(0, 0, BG_W, BG_H) + body, (0, 0, BG_W, BG_H), origin="top-left; frame at x 320")
     panel = (box(0, 0, BG_W, BG_H) + plate(320, 60, 800, 500, 40, WOOD, drop=10) +
              f'<rect x="340" y="82" width="760" height="72" rx="24" fill="{WOOD_DARK}" {NS}/>'
              + "".join(f'<circle cx="{x}" cy="{y}" r="7" fill="{WOOD_DARK}" {stroke(2.5)}/>' for x, y in ((350, 180), (1090, 180), (350, 530), (1090, 530))))
