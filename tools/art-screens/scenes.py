@@ -52,7 +52,9 @@ def kitchen(w, h, wall=WALL, line=WALL_DARK, floor_y=470, window_x=None):
             + f'<path d="M0 {floor_y} H{w}" stroke="{INK}" stroke-width="5"/>')
     if window_x is not None:
         body += window(window_x, 60)
-    return body
+    # One group, so the screens raster the whole wall once instead of each
+    # of its full-size layers on its own.
+    return f"<g>{body}</g>"
 
 
 def window(x, y, w=220, h=170):
