@@ -319,6 +319,19 @@ SymbolBox Symbol::boundsOf(const std::string& elementId) const {
     return box;
 }
 
+SymbolBox Symbol::inkOf(const std::string& elementId) const {
+    if (auto it = inked_.find(elementId); it != inked_.end()) return it->second;
+    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* cr = cairo_create(recording);
+    draw(cr, elementId);
+    cairo_destroy(cr);
+    SymbolBox box;
+    cairo_recording_surface_ink_extents(recording, &box.x, &box.y, &box.width, &box.height);
+    cairo_surface_destroy(recording);
+    inked_.emplace(elementId, box);
+    return box;
+}
+
 SymbolRaster Symbol::render(double scale, const std::string& elementId) const {
     SymbolRaster r;
     if (!(scale > 0)) return r;

@@ -112,6 +112,12 @@ public:
     // walks the element's part of the document, so it happens only when
     // first asked, once per element.
     SymbolBox boundsOf(const std::string& elementId) const;
+    // Where an element actually puts ink, from a recording of its drawing:
+    // tighter than boundsOf, which for a straight line or any other stroke
+    // of a flat path also takes in the origin. Conservative (it may be a
+    // little larger than the painted pixels, never smaller), measured once
+    // per element.
+    SymbolBox inkOf(const std::string& elementId) const;
 
 private:
     Symbol() = default;
@@ -122,6 +128,7 @@ private:
     // Measuring an element walks its part of the document, so each is
     // measured once. One thread draws symbols, so no lock.
     mutable std::unordered_map<std::string, SymbolBox> measured_;
+    mutable std::unordered_map<std::string, SymbolBox> inked_;
     std::vector<SymbolPart> parts_;
     std::vector<SymbolFrame> frames_;
 };

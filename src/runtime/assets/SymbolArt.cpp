@@ -31,6 +31,12 @@ bool SymbolArt::hitTestContent(Point local, bool shapeFlag) const {
     return hit;
 }
 
+Rectangle SymbolArt::inkBounds() const {
+    if (!symbol_) return {};
+    const SymbolBox b = symbol_->inkOf(elementId_);
+    return {b.x, b.y, b.width, b.height};
+}
+
 void SymbolArt::renderContent(cairo_t* cr) const {
     if (symbol_) symbol_->draw(cr, elementId_);
 }

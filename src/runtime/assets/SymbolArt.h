@@ -23,6 +23,8 @@ public:
     // By bounds; with shapeFlag only where the art covers the point.
     bool hitTestContent(Point local, bool shapeFlag) const override;
     void renderContent(cairo_t* cr) const override;
+    // Where the art puts ink, in its own units (see Symbol::inkOf).
+    Rectangle inkBounds() const;
 
 private:
     std::shared_ptr<const Symbol> symbol_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "runtime/assets/SymbolArt.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/DisplayEffects.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -49,6 +50,14 @@ struct Compositor::Pass {
 namespace {
 
 const ColorTransform kIdentity;
+
+// Content covering more device pixels than this is rasterised by its ink.
+constexpr double kLargeRaster = 512.0 * 512.0;
+
+// A transparent picture: a new surface is clear already, so it is not filled.
+std::shared_ptr<BitmapData> blank(int w, int h) {
+    return std::make_shared<BitmapData>(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+}
 
 void setMatrix(cairo_t* cr, const Matrix& m) {
     cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
@@ -389,6 +398,15 @@ void Compositor::drawContent(Pass& pass, const DisplayObject& obj, const Matrix&
     if (bounds.isEmpty()) return;
     Matrix linear{m.a, m.b, m.c, m.d, 0, 0};
     Rectangle d = linear.transformRect(bounds);
+    if (auto* art = dynamic_cast<const SymbolArt*>(&obj); art && d.width * d.height > kLargeRaster) {
+        // Art measured far larger than its ink (a straight line is measured
+        // from the origin) would cost a raster of that size to fill, draw and
+        // scan; the ink's own box, with a margin for the scale's rounding,
+        // holds every pixel that shows.
+        const Rectangle ink = intersect(grow(art->inkBounds(), {2, 2, 2, 2}), bounds);
+        if (ink.isEmpty()) return;
+        d = linear.transformRect(ink);
+    }
     int x0 = static_cast<int>(std::floor(d.x)) - 1, y0 = static_cast<int>(std::floor(d.y)) - 1;
     int x1 = static_cast<int>(std::ceil(d.right())) + 1, y1 = static_cast<int>(std::ceil(d.bottom())) + 1;
     bool huge = double(x1 - x0) * double(y1 - y0) > 4096.0 * 4096.0;
@@ -451,7 +469,7 @@ void Compositor::drawContent(Pass& pass, const DisplayObject& obj, const Matrix&
         return;
     }
     if (!current || !sameScale) {
-        e.raster = BitmapData::create(x1 - x0, y1 - y0, true, 0);
+        e.raster = blank(x1 - x0, y1 - y0);
         cairo_t* r = cairo_create(e.raster->surface());
         setMatrix(r, linear.then(translation(-x0, -y0)));
         obj.renderContent(r);
@@ -460,7 +478,7 @@ void Compositor::drawContent(Pass& pass, const DisplayObject& obj, const Matrix&
         PixelRect used = inkOf(*e.raster);
         if (used != e.raster->rect()) {
             // Blits cost by area: keep only the pixels that show.
-            auto tight = BitmapData::create(std::max(1, used.width), std::max(1, used.height), true, 0);
+            auto tight = blank(std::max(1, used.width), std::max(1, used.height));
             tight->copyPixels(*e.raster, used, 0, 0);
             e.raster = tight;
         }
@@ -536,7 +554,7 @@ void Compositor::drawLayer(Pass& pass, const DisplayObject& obj, const Matrix& m
 
 void Compositor::renderLayer(Pass& inner, const DisplayObject& obj, const Matrix& m,
                              const ColorTransform& ct, Entry& e, int x0, int y0, int w, int h) {
-    auto result = BitmapData::create(w, h, true, 0);
+    auto result = blank(w, h);
     cairo_t* cr = cairo_create(result->surface());
     inner.cr = cr;
     inner.clip = {0, 0, static_cast<double>(w), static_cast<double>(h)};
@@ -556,7 +574,7 @@ void Compositor::renderLayer(Pass& inner, const DisplayObject& obj, const Matrix
     if (const auto& mask = obj.mask()) {
         // The mask cuts the filtered picture; it stands where it stands in the
         // tree, whatever its own visibility.
-        auto maskPixels = BitmapData::create(result->width(), result->height(), true, 0);
+        auto maskPixels = blank(result->width(), result->height());
         cairo_t* mc = cairo_create(maskPixels->surface());
         Pass mp = inner;
         mp.cr = mc;

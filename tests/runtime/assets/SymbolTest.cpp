@@ -188,3 +188,30 @@ TEST(Symbol, RefusesFilesThatAskTooMuch) {
         EXPECT_NE(err.find(c.fault), std::string::npos) << err;
     }
 }
+
+// Where an element puts ink: a straight line far from the origin is found
+// where it lies, and a clear box puts none.
+TEST(Symbol, InkOfAnElementIsWhereItsPaintLies) {
+    const auto dir = std::filesystem::temp_directory_path() / ("gnaw-ink-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "ink");
+    std::ofstream(dir / "ink" / "Line.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"700\">"
+           "<rect width=\"1000\" height=\"700\" fill=\"#fff\" fill-opacity=\"0\"/>"
+           "<path d=\"M20 650 H980\" stroke=\"#000\" stroke-width=\"4\"/></svg>";
+    Library lib(dir.string());
+    auto s = lib.symbol("ink", "Line");
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->parts().size(), 2u);
+    EXPECT_TRUE(s->inkOf(s->parts()[0].elementId).empty());
+    const rt::SymbolBox line = s->inkOf(s->parts()[1].elementId);
+    // It holds the stroke, and little more.
+    EXPECT_LE(line.x, 20);
+    EXPECT_GE(line.x, 18);
+    EXPECT_LE(line.y, 648);
+    EXPECT_GE(line.y, 646);
+    EXPECT_GE(line.x + line.width, 980);
+    EXPECT_LE(line.x + line.width, 982);
+    EXPECT_GE(line.y + line.height, 652);
+    EXPECT_LE(line.y + line.height, 654);
+    std::filesystem::remove_all(dir);
+}

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
 #include "RenderFixtures.h"
+#include "runtime/assets/Library.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/GlowFilter.h"
 #include "runtime/display/Sprite.h"
@@ -174,4 +181,38 @@ TEST(Compositor, ForgetsObjectsThatAreGone) {
     s.stage->removeChildAt(0);
     s.compositor.sweep();
     EXPECT_EQ(s.compositor.cachedEntries(), 0u);
+}
+
+// Straight strokes far from the origin, which the SVG library measures from
+// the origin, and a clear box the size of the whole art: the screen shows
+// them exactly as they are drawn straight into a bitmap.
+TEST(Compositor, LargeArtShowsAsItIsDrawnWhateverItsMeasuredBounds) {
+    const auto dir = std::filesystem::temp_directory_path() / ("gnaw-compositor-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "art");
+    std::ofstream(dir / "art" / "Floor.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"700\" viewBox=\"0 0 1000 700\">"
+           "<rect width=\"1000\" height=\"700\" fill=\"#fff\" fill-opacity=\"0\"/>"
+           "<path d=\"M20 650 H980\" stroke=\"#a55a2e\" stroke-width=\"3\" stroke-opacity=\"0.6\"/>"
+           "<path d=\"M900 560 v60\" stroke=\"#3b2418\" stroke-width=\"5\" stroke-linecap=\"round\"/>"
+           "<path d=\"M10 20 H990 M10 20 V680\" stroke=\"#123456\" stroke-width=\"1.5\"/></svg>";
+    rt::Library lib(dir.string());
+    for (double scale : {1.0, 0.7, 1.198}) {
+        Scene s;
+        s.stage = std::make_shared<rt::Stage>(1200, 840);
+        s.stage->color(0xFFFFFF);
+        auto art = lib.create("art", "Floor");
+        ASSERT_TRUE(art);
+        art->scaleX(scale);
+        art->scaleY(scale);
+        s.stage->addChild(art);
+        auto shown = s.frame();
+        auto drawn = rt::BitmapData::create(1200, 840, true, 0xFFFFFFFF);
+        drawn->draw(*art, art->transform());
+        int differ = 0;
+        for (int y = 0; y < 840; ++y)
+            for (int x = 0; x < 1200; ++x) differ += !near(shown->getPixel32(x, y) | 0xFF000000u, drawn->getPixel32(x, y) | 0xFF000000u);
+        EXPECT_EQ(differ, 0) << scale;
+        EXPECT_NE(shown->getPixel32(static_cast<int>(500 * scale), static_cast<int>(650 * scale)), 0xFFFFFFFFu) << scale;
+    }
+    std::filesystem::remove_all(dir);
 }
