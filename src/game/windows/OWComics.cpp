@@ -1,5 +1,6 @@
 #include "game/windows/OWComics.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/OGlobal.h"
@@ -59,12 +60,22 @@ void OWComics::createComics() {
   comics->scaleY(k);
   const int width = static_cast<int>(std::ceil(comics->width()));
   const int height = static_cast<int>(std::ceil(comics->height()));
+  // A bitmap of the measured size takes the fits first; each page is then
+  // drawn straight at the size and place it would have after them, so that
+  // every frame of the story blits its pages instead of scaling them.
+  auto sizing = std::make_shared<rt::Bitmap>(std::make_shared<rt::BitmapData>(width, height, true, 0), true);
+  WindowServices::Fitted(WindowServices::hooks.resizeBGDisplayObject, sizing);
+  fitToScreen(*sizing);
+  const double fit = sizing->scaleX();
+  pageScale = k * fit;
+  const int shownWidth = std::max(1, static_cast<int>(std::lround(width * fit)));
+  const int shownHeight = std::max(1, static_cast<int>(std::lround(height * fit)));
   pagesDrawn = 0;
   for (int f = 1; f <= comics->totalFrames(); ++f) {
-    auto data = std::make_shared<rt::BitmapData>(width, height, false, 0xFFFFFFFF);
+    auto data = std::make_shared<rt::BitmapData>(shownWidth, shownHeight, false, 0xFFFFFFFF);
     auto bitmap = std::make_shared<rt::Bitmap>(data, true);
-    WindowServices::Fitted(WindowServices::hooks.resizeBGDisplayObject, bitmap);
-    fitToScreen(*bitmap);
+    bitmap->x(sizing->x());
+    bitmap->y(sizing->y());
     bitmap->visible(false);
     comicsLayer->addChild(bitmap);
     frames.push_back(bitmap);
@@ -79,10 +90,9 @@ bool OWComics::DrawPage() {
   if (pagesDrawn >= frames.size() || !comics) return false;
   auto page = WindowServices::CreateClip("Comics");
   if (!page) return false;
-  const double k = comics->scaleX();
   page->gotoAndStop(static_cast<int>(pagesDrawn) + 1);
   const auto& data = frames[pagesDrawn]->bitmapData();
-  data->draw(*page, rt::Matrix(k, 0, 0, k, 0, 0));
+  data->draw(*page, rt::Matrix(pageScale, 0, 0, pageScale, 0, 0));
   ++pagesDrawn;
   return true;
 }

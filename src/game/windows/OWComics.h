@@ -44,6 +44,9 @@ class OWComics : public OWindow {
   // Only the first page is drawn as the story opens; the others one a frame
   // after it, or at once when they are due first.
   size_t pagesDrawn = 0;
+  // The scale the pages are drawn at: the page height's fit, times the fit
+  // to the screen, so that each page bitmap shows at its own size.
+  double pageScale = 1;
 
   void Init() override;
   void OnPress(rt::Event* event, const rt::Value& object) override;

@@ -34,7 +34,10 @@ TEST_F(Story, OnePageBitmapPerClipFrameAsWideAsTheScreenAndOnlyTheFirstShows) {
   ASSERT_EQ(w->frames.size(), 4u);
   for (size_t i = 0; i < w->frames.size(); ++i) {
     // The page of the frame's full height would be wider than this screen:
-    // it shrinks to the screen's width, centred on the frame.
+    // it shrinks to the screen's width, centred on the frame, drawn at the
+    // size it shows at so that no frame has to scale it.
+    EXPECT_EQ(w->frames[i]->scaleX(), 1);
+    EXPECT_EQ(w->frames[i]->scaleY(), 1);
     EXPECT_NEAR(w->frames[i]->width(), 1200, 1);
     EXPECT_LT(w->frames[i]->height(), 720);
     EXPECT_NEAR(w->frames[i]->y() * 2 + w->frames[i]->height(), 720, 1);
@@ -53,8 +56,7 @@ TEST_F(Story, PagesAfterTheFirstAreDrawnOnTheNextFramesAsTheyWouldBeAtOnce) {
     clip->gotoAndStop(page);
     const auto& shown = w.frames[static_cast<size_t>(page - 1)]->bitmapData();
     auto data = std::make_shared<rt::BitmapData>(shown->width(), shown->height(), false, 0xFFFFFFFF);
-    const double k = w.comics->scaleX();
-    data->draw(*clip, rt::Matrix(k, 0, 0, k, 0, 0));
+    data->draw(*clip, rt::Matrix(w.pageScale, 0, 0, w.pageScale, 0, 0));
     return data;
   };
   auto same = [](const rt::BitmapData& a, const rt::BitmapData& b) {
