@@ -59,6 +59,27 @@ std::shared_ptr<BitmapData> blank(int w, int h) {
     return std::make_shared<BitmapData>(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
 }
 
+// Only the pixels that show, since blits cost by area. Most of a picture
+// is kept as a view into it rather than copied; a picture mostly empty is
+// copied, so that its memory goes.
+std::shared_ptr<BitmapData> cropped(const std::shared_ptr<BitmapData>& raster, const PixelRect& used) {
+    const bool mostlyUsed = 2.0 * used.width * used.height >= double(raster->width()) * raster->height();
+    if (!mostlyUsed || used.width <= 0 || used.height <= 0) {
+        auto tight = blank(std::max(1, used.width), std::max(1, used.height));
+        tight->copyPixels(*raster, used, 0, 0);
+        return tight;
+    }
+    static cairo_user_data_key_t keepsAlive;
+    cairo_surface_t* whole = raster->surface();
+    cairo_surface_flush(whole);
+    const int stride = cairo_image_surface_get_stride(whole);
+    unsigned char* first = cairo_image_surface_get_data(whole) + used.y * stride + used.x * 4;
+    cairo_surface_t* view = cairo_image_surface_create_for_data(first, CAIRO_FORMAT_ARGB32, used.width, used.height, stride);
+    cairo_surface_set_user_data(view, &keepsAlive, cairo_surface_reference(whole),
+                                reinterpret_cast<cairo_destroy_func_t>(cairo_surface_destroy));
+    return std::make_shared<BitmapData>(view);
+}
+
 void setMatrix(cairo_t* cr, const Matrix& m) {
     cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
     cairo_set_matrix(cr, &cm);
@@ -134,21 +155,35 @@ Rectangle deviceBounds(const DisplayObject& obj, const Matrix& m) {
 }
 
 // The smallest rectangle holding every pixel that is not fully transparent.
+// Each row is searched from both ends only as far as the box found so far,
+// so opaque art costs a few pixels a row.
 PixelRect inkOf(const BitmapData& bd) {
     cairo_surface_t* s = bd.surface();
     cairo_surface_flush(s);
     const unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
-    int l = bd.width(), t = bd.height(), r = -1, b = -1;
+    const int w = bd.width();
+    int l = w, t = bd.height(), r = -1, b = -1;
     for (int y = 0; y < bd.height(); ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-        for (int x = 0; x < bd.width(); ++x)
+        bool inked = false;
+        for (int x = 0; x < std::min(l, w); ++x)
             if (row[x] >> 24) {
-                l = std::min(l, x);
-                r = std::max(r, x);
-                t = std::min(t, y);
-                b = std::max(b, y);
+                l = x;
+                inked = true;
+                break;
             }
+        for (int x = w - 1; x > r && x >= 0; --x)
+            if (row[x] >> 24) {
+                r = x;
+                inked = true;
+                break;
+            }
+        for (int x = l; !inked && x <= r; ++x) inked = (row[x] >> 24) != 0;
+        if (inked) {
+            t = std::min(t, y);
+            b = y;
+        }
     }
     if (r < 0) return {0, 0, 0, 0};
     return {l, t, r - l + 1, b - t + 1};
@@ -160,22 +195,27 @@ std::shared_ptr<cairo_surface_t> coverageOf(const BitmapData& bd, uint32_t& colo
     cairo_surface_t* s = bd.surface();
     const unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
+    // The colour is taken from the first of the most opaque pixels.
     uint32_t strongest = 0;
-    for (int y = 0; y < bd.height(); ++y) {
+    for (int y = 0; y < bd.height() && (strongest >> 24) < 255; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
         for (int x = 0; x < bd.width(); ++x)
-            if ((row[x] >> 24) > (strongest >> 24)) strongest = row[x];
+            if ((row[x] >> 24) > (strongest >> 24)) {
+                strongest = row[x];
+                if ((strongest >> 24) == 255) break;
+            }
     }
     if (strongest == 0) return nullptr;
     const uint32_t rgb = unpremultiply(strongest) & 0xFFFFFF;
+    uint32_t want[256];
+    for (uint32_t a = 0; a < 256; ++a) want[a] = premultiply((a << 24) | rgb);
     for (int y = 0; y < bd.height(); ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
         for (int x = 0; x < bd.width(); ++x) {
             const uint32_t p = row[x], a = p >> 24;
             if (a == 0) continue;
-            const uint32_t want = premultiply((a << 24) | rgb);
             for (int sh = 0; sh < 24; sh += 8) {
-                int d = static_cast<int>((p >> sh) & 0xFF) - static_cast<int>((want >> sh) & 0xFF);
+                int d = static_cast<int>((p >> sh) & 0xFF) - static_cast<int>((want[a] >> sh) & 0xFF);
                 if (d > 1 || d < -1) return nullptr;
             }
         }
@@ -476,12 +516,7 @@ void Compositor::drawContent(Pass& pass, const DisplayObject& obj, const Matrix&
         cairo_destroy(r);
         e.raster->markChanged();
         PixelRect used = inkOf(*e.raster);
-        if (used != e.raster->rect()) {
-            // Blits cost by area: keep only the pixels that show.
-            auto tight = blank(std::max(1, used.width), std::max(1, used.height));
-            tight->copyPixels(*e.raster, used, 0, 0);
-            e.raster = tight;
-        }
+        if (used != e.raster->rect()) e.raster = cropped(e.raster, used);
         e.rasterX = x0 + used.x;
         e.rasterY = y0 + used.y;
         e.coverage = coverageOf(*e.raster, e.coverageColor);
