@@ -8,10 +8,11 @@
 // BM_StartToMenu runs the real root on a headless stage against the system
 // clock, a frame every 1/60 s: the splash, the loading and the cat's clips
 // under the preloader, the story, a tap on its Skip (the back key when the
-// tap does not get through, counted in skipped_by_key), and the main menu. Its
-// time is the work done in those frames (the splash itself takes its fixed
-// seconds of wall time); counters: longest_frame_ms, the longest frame after
-// the first, frames, and road_ms, the wall time of the whole road.
+// tap does not get through, counted in skipped_by_key), and the main menu's
+// first second. BM_OpenLevel goes on from the menu with taps to the first
+// level of the session and back through the in-game menu. Their time is the
+// work done in those frames (the splash itself takes its fixed seconds of
+// wall time).
 #include <benchmark/benchmark.h>
 
 #include <librsvg/rsvg.h>
@@ -19,18 +20,25 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/Coilrun.h"
+#include "game/util/Scroller.h"
 #include "game/windows/OWComics.h"
+#include "game/windows/OWGame.h"
+#include "game/windows/OWInGameMenu.h"
+#include "game/windows/OWSelectLevel.h"
+#include "game/windows/OWSelectPack.h"
 #include "game/windows/OWMenu.h"
 #include "gnaw/SourcePaths.h"
 #include "runtime/assets/Library.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/SystemClock.h"
+#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/io/Storage.h"
 #include "runtime/platform/headless/HeadlessDesktopServices.h"
 #include "runtime/platform/headless/HeadlessPlatform.h"
@@ -87,60 +95,204 @@ void BM_LoadLibraryRaw(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLibraryRaw)->Unit(benchmark::kMillisecond);
 
-void BM_StartToMenu(benchmark::State& state) {
+// The real root on a headless stage, a frame every 1/60 s of the system
+// clock, timing the work of every frame.
+class Road {
+ public:
   using Clock = std::chrono::steady_clock;
-  const fs::path storage = fs::temp_directory_path() / "gnawbright-bench-storage";
-  for (auto _ : state) {
-    fs::remove_all(storage);
-    rt::Storage::setDirectory(storage);
-    // A launch: nothing of the game has run in this process yet (the
-    // benchmark runs once), and no symbol is loaded.
+
+  Road() : storage_(fs::temp_directory_path() / "gnawbright-bench-storage") {
+    fs::remove_all(storage_);
+    rt::Storage::setDirectory(storage_);
+    // A launch: nothing of the game has run in this process yet, and no
+    // symbol is loaded.
     rt::Library::instance().setRoot({});
     rt::DesktopServices::install(std::make_unique<rt::HeadlessDesktopServices>());
-    double longest = 0, busy = 0;
-    int frames = 0, skippedByKey = 0;
-    const auto start = Clock::now();
-    {
-      rt::HeadlessPlatform platform(1280, 720);
-      rt::setClock(std::make_shared<rt::SystemClock>());
-      auto root = OApplication::CreateOnStage<Coilrun>(platform.stage());
-      auto next = Clock::now();
-      int comicsFrames = 0;
-      while (!std::dynamic_pointer_cast<OWMenu>(root->iWindow) && frames < 60 * 30) {
-        std::this_thread::sleep_until(next);
-        next += std::chrono::microseconds(1000000 / 60);
-        const auto t0 = Clock::now();
-        if (auto comics = std::dynamic_pointer_cast<OWComics>(root->iWindow); comics && comics->iYes) {
-          // Skip, tapped where it shows once the story is up.
-          ++comicsFrames;
-          if (comicsFrames == 2) {
-            const rt::Rectangle b = comics->iYes->getBounds(nullptr);
-            platform.click(b.x + b.width / 2, b.y + b.height / 2);
-          } else if (comicsFrames == 4) {
-            // A tap that did not reach the window: the back key skips too.
-            platform.keyDown(Coilrun::kKeyEscape);
-            platform.keyUp(Coilrun::kKeyEscape);
-            ++skippedByKey;
-          }
-        }
-        platform.runFrame();
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-        if (frames > 0) longest = std::max(longest, ms);
-        busy += ms;
-        ++frames;
-      }
-      if (!std::dynamic_pointer_cast<OWMenu>(root->iWindow)) state.SkipWithError("the main menu never opened");
-      root->Free();
-      platform.stage().removeChildren();
+    platform_ = std::make_unique<rt::HeadlessPlatform>(1280, 720);
+    rt::setClock(std::make_shared<rt::SystemClock>());
+    start_ = next_ = Clock::now();
+    root_ = OApplication::CreateOnStage<Coilrun>(platform_->stage());
+  }
+  ~Road() {
+    root_->Free();
+    platform_->stage().removeChildren();
+    root_.reset();
+    platform_.reset();
+    fs::remove_all(storage_);
+  }
+
+  rt::HeadlessPlatform& platform() { return *platform_; }
+  Coilrun& root() { return *root_; }
+  template <class T>
+  T* Window() const {
+    return dynamic_cast<T*>(root_->iWindow.get());
+  }
+
+  // One frame; its time counts towards the longest since the last reset.
+  void Step() {
+    std::this_thread::sleep_until(next_);
+    next_ += std::chrono::microseconds(1000000 / 60);
+    const auto t0 = Clock::now();
+    platform_->runFrame();
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    if (frames_ > 0) longest_ = std::max(longest_, ms);
+    busy_ += ms;
+    ++frames_;
+  }
+  // Frames until `done`, running `each` before every frame; false when it
+  // does not hold within `maxFrames`.
+  bool Until(const std::function<bool()>& done, int maxFrames, const std::function<void(int)>& each = {}) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      if (each) each(i);
+      Step();
     }
-    state.SetIterationTime(busy / 1000);
-    state.counters["road_ms"] = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    state.counters["longest_frame_ms"] = longest;
-    state.counters["frames"] = frames;
+    return done();
+  }
+  // A player's tap on the middle of the object, a frame apart, again every
+  // half second while `done` does not hold (a tap during a screen's opening
+  // is not taken).
+  bool TapUntil(const std::function<rt::Point()>& where, const std::function<bool()>& done, int maxFrames = 600) {
+    return Until(done, maxFrames, [&](int i) {
+      if (i % 30 != 0) return;
+      const rt::Point at = where();
+      platform_->click(at.x, at.y);
+    });
+  }
+  // The shown object of that name, searched from the stage down.
+  rt::DisplayObject* Named(const std::string& name) {
+    std::function<rt::DisplayObject*(rt::DisplayObject&)> find = [&](rt::DisplayObject& o) -> rt::DisplayObject* {
+      if (!o.visible()) return nullptr;
+      if (o.name() == name) return &o;
+      if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(&o))
+        for (const auto& child : c->children())
+          if (auto* hit = find(*child)) return hit;
+      return nullptr;
+    };
+    return find(platform_->stage());
+  }
+  static rt::Point Middle(const rt::DisplayObject& o) {
+    const rt::Rectangle b = o.getBounds(nullptr);
+    return {b.x + b.width / 2, b.y + b.height / 2};
+  }
+
+  // From launch to the main menu: the splash, the preloader, the story and a
+  // tap on its Skip (the back key when the tap does not get through).
+  bool ToMenu(int* skippedByKey = nullptr) {
+    int comicsFrames = 0;
+    return Until([&] { return Window<OWMenu>() != nullptr; }, 60 * 30, [&](int) {
+      auto* comics = Window<OWComics>();
+      if (!comics || !comics->iYes) return;
+      ++comicsFrames;
+      if (comicsFrames == 2) {
+        const rt::Point at = Middle(*comics->iYes);
+        platform_->click(at.x, at.y);
+      } else if (comicsFrames == 4) {
+        platform_->keyDown(Coilrun::kKeyEscape);
+        platform_->keyUp(Coilrun::kKeyEscape);
+        if (skippedByKey) ++*skippedByKey;
+      }
+    });
+  }
+
+  void ResetTiming() {
+    longest_ = busy_ = 0;
+    frames_ = 0;
+  }
+  double longest() const { return longest_; }
+  double busy() const { return busy_; }
+  int frames() const { return frames_; }
+  double sinceStart() const { return std::chrono::duration<double, std::milli>(Clock::now() - start_).count(); }
+
+ private:
+  fs::path storage_;
+  std::unique_ptr<rt::HeadlessPlatform> platform_;
+  std::shared_ptr<Coilrun> root_;
+  Clock::time_point start_, next_;
+  double longest_ = 0, busy_ = 0;
+  int frames_ = 0;
+};
+
+// Counters: longest_frame_ms, the longest frame after the first, including
+// the main menu's first second; frames; road_ms, the wall time of the road
+// (the splash itself takes its fixed seconds).
+void BM_StartToMenu(benchmark::State& state) {
+  for (auto _ : state) {
+    Road road;
+    int skippedByKey = 0;
+    if (!road.ToMenu(&skippedByKey)) state.SkipWithError("the main menu never opened");
+    const double roadMs = road.sinceStart();
+    for (int i = 0; i < 60; ++i) road.Step();
+    state.SetIterationTime(road.busy() / 1000);
+    state.counters["road_ms"] = roadMs;
+    state.counters["longest_frame_ms"] = road.longest();
+    state.counters["frames"] = road.frames();
     state.counters["skipped_by_key"] = skippedByKey;
   }
-  fs::remove_all(storage);
 }
 BENCHMARK(BM_StartToMenu)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// From the main menu to the first level of the session, with taps on Play,
+// the first pack and its first level, until the board takes moves; then the
+// in-game menu and back to the main menu. Counters: open_ms, from the tap on
+// the level to the board; longest_frame_ms, the longest frame of the whole
+// way from the tap on Play; frames.
+void BM_OpenLevel(benchmark::State& state) {
+  for (auto _ : state) {
+    Road road;
+    if (!road.ToMenu()) {
+      state.SkipWithError("the main menu never opened");
+      break;
+    }
+    for (int i = 0; i < 30; ++i) road.Step();
+    road.ResetTiming();
+    auto tile = [](Scroller& strip, int index) {
+      const rt::Rectangle r = strip.itemsRects.at(static_cast<size_t>(index));
+      return strip.strip()->localToGlobal({r.x + r.width / 2, r.y + r.height / 2});
+    };
+    bool ok = road.TapUntil([&] { return Road::Middle(*road.Window<OWMenu>()->iPlay); },
+                            [&] { return road.Window<OWSelectPack>() != nullptr; });
+    ok = ok && road.TapUntil([&] { return tile(*road.Window<OWSelectPack>()->scroller, 1); },
+                             [&] { return road.Window<OWSelectLevel>() != nullptr; });
+    double openMs = 0;
+    if (ok) {
+      auto* levels = road.Window<OWSelectLevel>();
+      ok = road.TapUntil([&] { return tile(*levels->scrollerRow, 0); }, [&] { return road.Window<OWGame>() != nullptr; });
+      const auto tapped = Road::Clock::now();
+      ok = ok && road.Until([&] { return road.Window<OWGame>()->State() == OWGame::ST_PLAY; }, 600);
+      openMs = std::chrono::duration<double, std::milli>(Road::Clock::now() - tapped).count();
+    }
+    // The in-game menu, and from it the main menu.
+    if (ok) {
+      for (int i = 0; i < 30; ++i) road.Step();
+      // The first level teaches: its blocker holds the screen until a tap.
+      auto* screen = road.Window<OWGame>();
+      if (screen->blockerSprite && screen->blockerSprite->visible()) {
+        const rt::Point at = Road::Middle(*screen->blockerSprite);
+        road.platform().click(at.x, at.y);
+        for (int i = 0; i < 30; ++i) road.Step();
+      }
+      ok = road.TapUntil([&] {
+                           auto* button = road.Named("btnMenu");
+                           return button ? Road::Middle(*button) : rt::Point{-1, -1};
+                         },
+                         [&] { return road.Window<OWInGameMenu>() != nullptr; });
+      ok = ok && road.Until([&] { return road.Window<OWMenu>() != nullptr; }, 600, [&](int i) {
+        if (i % 30 != 0 || !road.Window<OWInGameMenu>()) return;
+        if (auto* menu = road.Window<OWInGameMenu>()->iMenu.get()) {
+          const rt::Point at = Road::Middle(*menu);
+          road.platform().click(at.x, at.y);
+        }
+      });
+      for (int i = 0; i < 60 && ok; ++i) road.Step();
+    }
+    if (!ok) state.SkipWithError("the level or the way back did not open");
+    state.SetIterationTime(road.busy() / 1000);
+    state.counters["open_ms"] = openMs;
+    state.counters["longest_frame_ms"] = road.longest();
+    state.counters["frames"] = road.frames();
+  }
+}
+BENCHMARK(BM_OpenLevel)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
