@@ -206,6 +206,9 @@ TEST_P(Road, FromTheSplashToLevelOneWon) {
          ASSERT_TRUE(game->StepUntil([&] { return game->Window<OWGame>()->State() == OWGame::ST_PLAY; }));
        }},
       {"in-game menu", [&] {
+         // Level 2 teaches: its blocker holds the whole screen until a tap.
+         auto* screen = game->Window<OWGame>();
+         if (screen->blockerSprite->visible()) Tap(screen->blockerSprite.get(), "the tutorial's blocker");
          TapNamed("btnMenu");
          ASSERT_TRUE(game->WaitForWindow(UI::miInGameMenu));
        }},
