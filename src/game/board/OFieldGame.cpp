@@ -313,6 +313,9 @@ rt::Point OFieldGame::handPoint(const Snake& snake) const {
 
 void OFieldGame::playLevelRecordHelp() {
   if (play_->record().empty()) return;
+  // A demo started while one runs takes over: the running demo's hand would
+  // stay where it stood, since only the newest hand is moved.
+  if (handCursorLayer) handCursorLayer->visible(false);
   handCursorLayer = std::make_shared<rt::Sprite>();
   handCursorLayer->mouseEnabled(false);
   handCursorLayer->mouseChildren(false);
