@@ -242,6 +242,8 @@ Road::Step Road::SolveAndFinish(int levelIndex, const char* what) {
             ASSERT_TRUE(game->StepUntil([&] { return screen->State() == OWGame::ST_ANIMATION_END; }, 900));
             Shot("finish");
             ASSERT_TRUE(game->WaitForWindow(UI::miResult, 1800)) << "no results after the finish";
+            game->StepFor(2500);  // the stars land
+            Shot("results");
             EXPECT_EQ(PacksManagerCustom::instance().getInfoLevel(0, levelIndex)->stars, 3);
           }};
 }
@@ -343,10 +345,11 @@ Road::Step Road::Options() {
             struct Switch {
               SCheckBoxBitmap* box;
               const char* what;
+              std::string saved;  // its key in the save file
               std::function<double()> volume;
             };
-            for (const Switch& s : std::vector<Switch>{Switch{options->iSound.get(), "sound", [] { return UI::iGAME->prSoundVolume(); }},
-                                    Switch{options->iMusic.get(), "music", [] { return UI::iGAME->prMusicVolume(); }}}) {
+            for (const Switch& s : std::vector<Switch>{Switch{options->iSound.get(), "sound", "Sound Volume", [] { return UI::iGAME->prSoundVolume(); }},
+                                    Switch{options->iMusic.get(), "music", "Music Volume", [] { return UI::iGAME->prMusicVolume(); }}}) {
               SCOPED_TRACE(s.what);
               ASSERT_NE(s.box, nullptr);
               EXPECT_FALSE(s.box->getCheck());
@@ -355,7 +358,7 @@ Road::Step Road::Options() {
               Tap(s.box, s.what);
               EXPECT_TRUE(s.box->getCheck());
               EXPECT_EQ(s.volume(), 0);
-              EXPECT_EQ(SaveText().find("\"" + std::string(s.what) + "Volume\": 1"), std::string::npos);
+              EXPECT_NE(SaveText().find("\"" + s.saved + "\": 0,"), std::string::npos) << "the switch is not saved at once";
               Tap(s.box, s.what);
               EXPECT_FALSE(s.box->getCheck());
               EXPECT_EQ(s.volume(), 1);
