@@ -59,9 +59,8 @@ std::string deviceLanguage() {
 enum class Key { None, Back, Menu, Enter, Swallowed };
 
 Key keyOf(unsigned code) {
+  if (rt::Keyboard::isBack(code)) return Key::Back;
   switch (code) {
-    case Coilrun::kKeyBack:
-    case Coilrun::kKeyEscape: return Key::Back;
     case Coilrun::kKeyMenu:
     case Coilrun::kKeyF1: return Key::Menu;
     case Coilrun::kKeyEnter: return Key::Enter;
