@@ -33,6 +33,7 @@
 #include "game/util/PacksManagerCustom.h"
 #include "game/util/SConfig.h"
 #include "game/util/SConfigLoader.h"
+#include "game/windows/OWResults.h"
 #include "runtime/core/Clock.h"
 #include "runtime/display/Keyboard.h"
 #include "runtime/display/KeyboardEvent.h"
@@ -60,9 +61,8 @@ std::string deviceLanguage() {
 enum class Key { None, Back, Menu, Enter, Swallowed };
 
 Key keyOf(unsigned code) {
+  if (rt::Keyboard::isBack(code)) return Key::Back;
   switch (code) {
-    case Coilrun::kKeyBack:
-    case Coilrun::kKeyEscape: return Key::Back;
     case Coilrun::kKeyMenu:
     case Coilrun::kKeyF1: return Key::Menu;
     case Coilrun::kKeyEnter: return Key::Enter;
@@ -410,7 +410,12 @@ void Coilrun::OnBackKey() {
   }
   if (iKeyBackDown) return;
   const int id = WindowId(iWindow.get());
-  if (id != UI::miMenu && id != UI::miSelectLevel && !InGame()) {
+  auto* results = dynamic_cast<OWResults*>(iWindow.get());
+  if (results && results->iBanner) {
+    // The cover over the results: back closes it, which closes every
+    // window and opens the next level.
+    results->iBanner->Close();
+  } else if (id != UI::miMenu && id != UI::miSelectLevel && !InGame()) {
     iWindow->prVisible(false);
   } else if (id == UI::miSelectLevel) {
     prMenuItem(UI::miSelectPack);

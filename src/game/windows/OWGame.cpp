@@ -105,15 +105,24 @@ void OWGame::Init() {
   levelHelpLayer->visible(false);
   addChild(levelHelpLayer);
 
-  // The blocker covers the whole background, the wide-screen margins included,
-  // so that no drag reaches the board while a solution is shown.
+  // The whole background, the wide-screen margins included.
+  const rt::Rectangle bgArea = bgLayer->getBounds(this);
+  const rt::Rectangle area{std::min(0.0, bgArea.x), std::min(0.0, bgArea.y),
+                           std::max(bgArea.width, OGlobal::DesignWidth * S()),
+                           std::max(bgArea.height, OGlobal::DesignHeight * S())};
+  auto coverWithClearFill = [&](rt::Sprite& sprite) {
+    sprite.graphics().beginFill(0, 0);
+    sprite.graphics().drawRect(area.x, area.y, area.width, area.height);
+    sprite.graphics().endFill();
+  };
+  // The background picture takes no pointer input, so a press on empty
+  // background would hit nothing of the screen: the layer's own clear fill
+  // takes it, and it reaches the screen's one-shot handlers.
+  coverWithClearFill(*bgLayer);
+  // The blocker covers the same area, so that no drag reaches the board while
+  // a solution is shown.
   blockerSprite = std::make_shared<rt::Sprite>();
-  const rt::Rectangle area = bgLayer->getBounds(this);
-  blockerSprite->graphics().beginFill(0, 0);
-  blockerSprite->graphics().drawRect(std::min(0.0, area.x), std::min(0.0, area.y),
-                                     std::max(area.width, OGlobal::DesignWidth * S()),
-                                     std::max(area.height, OGlobal::DesignHeight * S()));
-  blockerSprite->graphics().endFill();
+  coverWithClearFill(*blockerSprite);
   blockerSprite->visible(false);
   blockerSprite->addEventListener(rt::MouseEvent::CLICK, this, &OWGame::onBlockerClick);
   addChild(blockerSprite);
