@@ -36,7 +36,7 @@ rt::Value DefaultFont() {
   return rt::makeClass("OFontCoilrun", [](const std::vector<rt::Value>&) {
     auto holder = std::make_shared<OSprite>();
     auto field = std::make_shared<rt::TextField>();
-    field->defaultTextFormat(rt::TextFormat(rt::Fonts::gameFamily, 12, 0x000000, true));
+    field->defaultTextFormat(rt::TextFormat(rt::Fonts::displayFamily, 12, 0x000000, true));
     holder->addChild(field);
     return OSprite::Wrap(holder);
   });
