@@ -45,6 +45,11 @@ public:
     // Asks the application to end, as closing its window does.
     virtual void exit() = 0;
 
+    // The pointer's look over the window: the arrow, or the hand that shows
+    // that what lies under the pointer can be pressed.
+    enum class Cursor { Arrow, Hand };
+    virtual void cursor(Cursor look) = 0;
+
     // True for an absolute http or https link without white space or control characters.
     static bool isOutsideLink(const std::string& url, std::string* why = nullptr);
 };

@@ -142,6 +142,7 @@ void SButtonBitmap::OnRollOver(rt::MouseEvent& event) {
 }
 
 void SButtonBitmap::OnRollOut(rt::MouseEvent& event) {
+  ShowHand(false);  // also when the button was disabled under the pointer
   if (!flag_enable) return;
   setState(STATE_OUT);
   OButton::OnRollOut(event);

@@ -24,6 +24,8 @@ public:
     bool openLink(const std::string& url, std::string* error = nullptr) override;
     std::vector<NetworkInterface> networkInterfaces() override;
     void exit() override;
+    // A system cursor of SDL's, made at its first use and kept.
+    void cursor(Cursor look) override;
 
     // The interfaces getifaddrs reports, grouped by name, loopback left out.
     static std::vector<NetworkInterface> readNetworkInterfaces();
