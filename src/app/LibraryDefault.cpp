@@ -154,8 +154,8 @@ LibraryDefault::LibraryDefault() {
                      PictureButton(160, 166, "YesBtn", 320, 424, "iYes")});
 
   // The invisible button lies over the Skip text and takes its taps.
-  OWComics = Table({TextAlign(250, 110, 45, Text("strSkip"), 2, 0, 550, 530),
-                    InvisibleButton(250, 110, 550, 530, "iYes")});
+  OWComics = Table({TextAlign(250, 70, 45, Text("strSkip"), 2, 0, 550, 530),
+                    InvisibleButton(250, 70, 550, 530, "iYes")});
 
   OWExitConfirm = Confirmation("strExitApplicationConfirm");
   OWResetProgress = Confirmation("strGameProgressWarning");
@@ -206,8 +206,8 @@ LibraryDefault::LibraryDefault() {
 
   OWResults = Table({TextAlign(250, 30, 45, "", 2, 1, 310, 250),
                      TextAlign(250, 30, 45, "", 0, 1, 580, 250),
-                     Header(800, 60, kYellow, "", 125, 180, nullptr),
-                     Header(800, 25, kYellow, "", 120, 400, "iRecord", false),
+                     Header(400, 60, kYellow, "", 325, 118, nullptr),
+                     Header(380, 25, kYellow, "", 330, 438, "iRecord", false),
                      TextButton(313, 69, Text("strNext"), 45, Skins(1, 1, 2), 10, 200, "iNextLevel"),
                      TextButton(313, 69, Text("strReplay"), 45, Skins(2, 2, 3), 10, 280, "iReplay"),
                      TextButton(313, 69, Text("strLevels"), 45, Skins(3, 3, 4), 10, 360, "iLevels"),
@@ -215,7 +215,7 @@ LibraryDefault::LibraryDefault() {
                      ShareButton("ButtonTwitter", 110, "iSendTwitter"),
                      ShareButton("ButtonFacebook", 210, "iSendFaceBook")});
 
-  OWEndGame = Table({Header(800, 30, kYellow, Text("strNewLevels"), 245, 380, "iNewLevels"),
+  OWEndGame = Table({Header(470, 30, kYellow, Text("strNewLevels"), 320, 512, "iNewLevels"),
                      ShareButton("lib_btn_leaderborad_google", 10, "iGoogleGame"),
                      ShareButton("ButtonTwitter", 110, "iSendTwitter"),
                      ShareButton("ButtonFacebook", 210, "iSendFaceBook")});

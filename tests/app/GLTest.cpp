@@ -165,9 +165,14 @@ TEST_F(GLFactories, ImageButtonCaptionIsAnUpperCaseHeaderCentredOnTheButton) {
   ASSERT_EQ(layer->numChildren(), 5);
   auto* caption = dynamic_cast<OBitmap*>(layer->getChildAt(4).get());
   ASSERT_NE(caption, nullptr);
-  EXPECT_DOUBLE_EQ(caption->prX(), OGlobal::ScaleFloor(10));
+  // Its box is centred on the button's middle moved by the shift, and stays
+  // on the button.
+  EXPECT_NEAR(caption->prX() + caption->iBoxWidth / 2, 100 + 10, 1);
+  EXPECT_GE(caption->prX(), 0);
+  EXPECT_LE(caption->prX() + caption->iBoxWidth, 200);
+  EXPECT_EQ(caption->iText, "PLAY");
   EXPECT_DOUBLE_EQ(caption->prY(), 80 / 2 - 40 / 2 + 5);
-  auto expected = GL::Header(rt::makeArray({GL::HeaderF(), 200, 40, "yellow", "PLAY", 0, 0}));
+  auto expected = GL::Header(rt::makeArray({GL::HeaderF(), caption->iBoxWidth, 40, "yellow", "PLAY", 0, 0}));
   EXPECT_EQ(caption->iOBM->iBM->width(), expected->iOBM->iBM->width());
 }
 

@@ -279,11 +279,21 @@ rt::Value FittedTextRow(const ODisplay::Row& row, double boxWidth, double boxHei
 
 }  // namespace
 
+// The lines of a text of several lines follow its alignment in the box.
+static void AlignLines(const Object& sprite, int hCode) {
+  rt::TextField* field = FirstTextField(sprite);
+  if (!field || field->numLines() < 2) return;
+  rt::TextFormat format = field->getTextFormat();
+  format.align = hCode == 1 ? rt::TextAlign::Center : hCode == 2 ? rt::TextAlign::Right : rt::TextAlign::Left;
+  field->setTextFormat(format);
+}
+
 Object ODisplay::SpriteTextAlign(const Row& row) {
   double dy = 0;
   const int vCode = row->get(6).toInt();
   rt::Value text = FittedTextRow(row, Num(row, 7), Num(row, 8), vCode, dy);
   Object sprite = SpriteAlign(rt::makeArray({{}, text, 1, row->get(5), row->get(6), row->get(7), row->get(8)}));
+  AlignLines(sprite, row->get(5).toInt());
   if (sprite) sprite->y(sprite->y() + dy);
   return sprite;
 }
@@ -292,6 +302,7 @@ Object ODisplay::SpriteTextInRect(const Row& row) {
   double dy = 0;
   rt::Value text = FittedTextRow(row, Num(row, 5), Num(row, 6), 1, dy);
   Object sprite = SpriteInRect(rt::makeArray({{}, text, 1, row->get(5), row->get(6)}));
+  AlignLines(sprite, 1);
   if (sprite) sprite->y(sprite->y() + dy);
   return sprite;
 }

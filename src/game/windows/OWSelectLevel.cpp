@@ -1,5 +1,7 @@
 #include "game/windows/OWSelectLevel.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/core/OGlobal.h"
@@ -63,12 +65,16 @@ void OWSelectLevel::addBonusIcon() {
   if (!bonusIcon) return;
   bonusIcon->scaleX(1.2 * s);
   bonusIcon->scaleY(1.2 * s);
+  // In the bottom-right corner, whole: its foot on the bottom edge.
   bonusIcon->x(800 * s - bonusIcon->width());
-  bonusIcon->y(465 * s);
+  bonusIcon->y(std::min(465 * s, 600 * s - bonusIcon->height()));
   addChild(bonusIcon);
   if (complete) return;
+  // The tap area is the picture's, so that it neither leaves the screen nor
+  // lies over the level tiles.
+  const double w = std::min(200.0, bonusIcon->width() / s), h = std::min(200.0, bonusIcon->height() / s);
   iAchivment = std::dynamic_pointer_cast<OButton>(ScreenServices::Row(
-      ScreenServices::hooks.invisibleButtonF, {200, 200, bonusIcon->x() / s, bonusIcon->y() / s}));
+      ScreenServices::hooks.invisibleButtonF, {w, h, bonusIcon->x() / s, bonusIcon->y() / s}));
   if (iAchivment) addChild(iAchivment);
 }
 

@@ -1,5 +1,8 @@
 #include "engine/interface/elements/SButtonBitmap.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/OGlobal.h"
 #include "engine/display/ODisplay.h"
 #include "engine/interface/animators/OAnimatorManager.h"
@@ -88,7 +91,12 @@ void SButtonBitmap::MakeCaption(const std::string& text, double dx, double dy) {
   if (iImgText && iLayerButton) iLayerButton->removeChild(iImgText.get());
   iImgText.reset();
   if (text.empty() || !iLayerButton || !painter().isFunction()) return;
-  const rt::Value row = rt::makeArray({painter(), iWidth, iTextSize, iTextColor, text, dx, 0});
+  // The caption's box keeps its middle on the button's middle moved by dx,
+  // and stays on the button and off its rounded ends: on a button with an
+  // icon beside the caption (moved by dx away from it) it leaves the icon free.
+  const double shift = std::abs(dx), pad = iHeight * 0.12;
+  const double boxWidth = std::max(0.0, iWidth - 2 * shift - 2 * pad);
+  const rt::Value row = rt::makeArray({painter(), boxWidth, iTextSize, iTextColor, text, dx + shift + pad, 0});
   iImgText = OSprite::CallRow(row);
   if (!iImgText) return;
   const double y = iHeight / 2 - iTextSize / 2.0 + dy;
