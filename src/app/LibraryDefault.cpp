@@ -191,7 +191,7 @@ LibraryDefault::LibraryDefault() {
                        Header(62, 30, kYellow, Text("strMoves"), 552, 285, "iMovesHeader"),
                        Header(500, 50, kYellow, Text("strLoading"), 0, 265, "iLoading")});
 
-  OWInGameMenuParam = Table({Header(800, 40, "blue", "", 0, 40, nullptr),
+  OWInGameMenuParam = Table({Header(800, 40, "blue", "", 0, 98, nullptr),
                              TextButton(355, 69, Text("strResume"), 45, Skins(1, 1, 2), 10, 160, "iResume"),
                              TextButton(355, 69, Text("strLevels"), 45, Skins(2, 2, 3), 10, 240, "iLevels"),
                              TextButton(355, 69, Text("strSkipLevel"), 45, Skins(3, 3, 4), 10, 320, "iSkipLevel"),

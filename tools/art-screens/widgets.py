@@ -133,7 +133,7 @@ def build_buttons():
     # solution button of the in-game menu: a plate with the bottle on the
     # right; the caption sits left of centre and low
     sol = (box(0, 0, 302, 154) + plate(4, 14, 294, 128, 34, "#4a8fd0", drop=7) + gloss(4, 14, 294, 128, 34) +
-           part("container", bottle(0, 0, 0.78, glow=True), 236, 80))
+           part("container", bottle(0, 0, 0.7, glow=True), 256, 80))
     write(LIB, "SolutionButton", sol, (0, 0, 302, 154), parts="container")
     # share and achievement buttons: our own plain glyphs (a speech bubble, a
     # share fork, a trophy), no company's mark

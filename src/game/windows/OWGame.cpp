@@ -311,11 +311,18 @@ void OWGame::showMiniHelp(const std::string& text) {
   if (bgHelpInfo) levelHelpLayer->addChild(bgHelpInfo);
   if (textHelp) levelHelpLayer->addChild(textHelp);
   if (!field || !field->field()) return;
+  // Centred across the board, over its lower part: the first levels start
+  // the mouse and show the exit in the top rows, which stay in sight. It
+  // never leaves the screen.
   const auto& board = *field->field();
-  const double half = board.getLogicalWidth() / 2.0;
-  const double layerWidth = levelHelpLayer->width();
-  levelHelpLayer->x(board.x() + half - layerWidth / 2);
-  levelHelpLayer->y(board.y() + half - layerWidth / 2);
+  const double layerWidth = levelHelpLayer->width(), layerHeight = levelHelpLayer->height();
+  const double left = -margin(), right = OGlobal::DesignWidth * S() + margin();
+  double x = board.x() + board.getLogicalWidth() / 2.0 - layerWidth / 2;
+  x = std::max(left, std::min(x, right - layerWidth));
+  double y = board.y() + board.getLogicalHeight() - layerHeight;
+  y = std::max(0.0, std::min(y, OGlobal::DesignHeight * S() - layerHeight));
+  levelHelpLayer->x(x);
+  levelHelpLayer->y(y);
 }
 
 void OWGame::hideHelp() {
