@@ -306,8 +306,11 @@ void OWGame::showMiniHelp(const std::string& text) {
   if (textHelp && textHelp->parent() == levelHelpLayer.get()) levelHelpLayer->removeChild(textHelp.get());
   levelHelpLayer->visible(true);
   const double panelWidth = bgHelpInfo ? bgHelpInfo->width() / S() : 0;
-  textHelp = WindowServices::hooks.header ? WindowServices::hooks.header(text, panelWidth, 30, "yellow", 0, 45)
-                                          : nullptr;
+  // The text keeps inside the panel's gold frame.
+  constexpr double kFrame = 36;
+  textHelp = WindowServices::hooks.header
+                 ? WindowServices::hooks.header(text, std::max(0.0, panelWidth - 2 * kFrame), 30, "yellow", kFrame, 45)
+                 : nullptr;
   if (bgHelpInfo) levelHelpLayer->addChild(bgHelpInfo);
   if (textHelp) levelHelpLayer->addChild(textHelp);
   if (!field || !field->field()) return;
