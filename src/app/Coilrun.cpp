@@ -30,6 +30,7 @@
 #include "engine/utils/OSound.h"
 #include "engine/utils/OTrace.h"
 #include "game/achievements/Achievements.h"
+#include "game/objects/CatGame.h"
 #include "game/util/PacksManagerCustom.h"
 #include "game/util/SConfig.h"
 #include "game/util/SConfigLoader.h"
@@ -276,13 +277,27 @@ void Coilrun::Build() {
   iLayerWindow->mask(mask);
 
   PacksManagerCustom::instance().loadData();
-  prMenuItem(UI::miComics);
-  OnMenuItem();
-
   if (rt::Stage* s = stage()) {
     s->addEventListener(rt::KeyboardEvent::KEY_DOWN, this, &Coilrun::onSoftKey);
     s->addEventListener(rt::KeyboardEvent::KEY_UP, this, &Coilrun::onSoftKeyUp);
     keysStage_ = s->weak_from_this();
+  }
+
+  // The cat's clips are drawn once for the whole run. That is a second of
+  // work, so it is spread over frames under the splash, and the story opens
+  // when they are ready.
+  std::weak_ptr<rt::EventDispatcher> weak = weak_from_this();
+  auto openComics = [weak] {
+    auto self = std::static_pointer_cast<Coilrun>(weak.lock());
+    if (!self) return;
+    self->prMenuItem(UI::miComics);
+    self->OnMenuItem();
+  };
+  if (cacheEnabled && iPreloader && iPreloader->stage()) {
+    iPreloader->PrepareCats(openComics);
+  } else {
+    openComics();
+    if (cacheEnabled) CatGame::createCats();
   }
 }
 

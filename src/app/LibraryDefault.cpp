@@ -154,8 +154,10 @@ LibraryDefault::LibraryDefault() {
                      PictureButton(160, 166, "YesBtn", 320, 424, "iYes")});
 
   // The invisible button lies over the Skip text and takes its taps.
-  OWComics = Table({TextAlign(250, 70, 45, Text("strSkip"), 2, 0, 550, 530),
-                    InvisibleButton(250, 70, 550, 530, "iYes")});
+  // Inside the bottom-right corner of the design frame, clear of the edges,
+  // so that it shows whole on every screen shape.
+  OWComics = Table({TextAlign(250, 62, 45, Text("strSkip"), 2, 0, 530, 530),
+                    InvisibleButton(250, 62, 530, 530, "iYes")});
 
   OWExitConfirm = Confirmation("strExitApplicationConfirm");
   OWResetProgress = Confirmation("strGameProgressWarning");

@@ -4,6 +4,7 @@
 #include "app/GL.h"
 #include "engine/core/OConfiguration.h"
 #include "engine/utils/OTrace.h"
+#include "game/objects/CatGame.h"
 #include "game/util/SConfigLoader.h"
 #include "runtime/display/Stage.h"
 #include "runtime/platform/DesktopServices.h"
@@ -29,5 +30,25 @@ void Preloader::StartGame() {
   }
   Coilrun::isStartGame = true;
   if (iCallBack) iCallBack();
+  if (!Holding()) visible(false);
+}
+
+void Preloader::HoldWhile(std::function<bool()> step, std::function<void()> then) {
+  if (!Holding()) addEventListener(rt::Event::ENTER_FRAME, this, &Preloader::OnHoldFrame);
+  iHoldStep = std::move(step);
+  iHoldThen = std::move(then);
+}
+
+void Preloader::PrepareCats(std::function<void()> then) {
+  HoldWhile([] { return CatGame::prepareCats(kCatSliceMs); }, std::move(then));
+}
+
+void Preloader::OnHoldFrame(rt::Event&) {
+  if (iHoldStep && !iHoldStep()) return;
+  removeEventListener(rt::Event::ENTER_FRAME, this, &Preloader::OnHoldFrame);
+  iHoldStep = nullptr;
+  auto then = std::move(iHoldThen);
+  iHoldThen = nullptr;
+  if (then) then();
   visible(false);
 }

@@ -25,12 +25,26 @@ class Preloader : public OSAppLoader {
   // Whether the content loader has been started.
   bool Loading() const { return iConfigLoader != nullptr; }
 
+  // Keeps the splash up over work that the start-up leaves for later frames:
+  // `step` runs once per displayed frame until it says it is done; then
+  // `then` runs and the splash hides. Called from the completion callback,
+  // it holds the hiding that would follow it.
+  void HoldWhile(std::function<bool()> step, std::function<void()> then);
+  // The start-up's drawing of the cat's shared clips, held as above: each
+  // frame spends about kCatSliceMs on it; `then` runs once they are ready.
+  void PrepareCats(std::function<void()> then);
+  static constexpr int kCatSliceMs = 25;
+  bool Holding() const { return static_cast<bool>(iHoldStep); }
+
  protected:
   void addApplication() override;
 
  private:
   void StartGame();
+  void OnHoldFrame(rt::Event& e);
 
   std::function<void()> iCallBack;
   std::unique_ptr<SConfigLoader> iConfigLoader;
+  std::function<bool()> iHoldStep;
+  std::function<void()> iHoldThen;
 };

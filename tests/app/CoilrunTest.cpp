@@ -8,6 +8,7 @@
 #include "app/OCGame.h"
 #include "engine/core/OGlobal.h"
 #include "engine/game/OGame.h"
+#include "game/objects/CatGame.h"
 #include "runtime/display/Keyboard.h"
 #include "runtime/display/KeyboardEvent.h"
 #include "RootFixture.h"
@@ -63,6 +64,18 @@ TEST_F(CoilrunTest, StartsFromTheSplashThroughLoadingToTheComic) {
   ASSERT_GT(opaqueAt, 0);
   EXPECT_GE(loadingAt - opaqueAt, 2000);
   EXPECT_LT(loadingAt - opaqueAt, 2100);
+  // The splash stays up while the cat's clips are drawn, a slice a frame;
+  // the story opens once they are ready.
+  EXPECT_TRUE(root->iPreloader->visible());
+  EXPECT_TRUE(made.empty());
+  int preparing = 0;
+  for (; preparing < 600 && root->iPreloader->Holding(); ++preparing) {
+    EXPECT_TRUE(root->iPreloader->visible());
+    EXPECT_TRUE(made.empty());
+    frame();
+  }
+  EXPECT_GT(preparing, 1);
+  EXPECT_TRUE(CatGame::catWatch && CatGame::catEat);
 
   EXPECT_TRUE(root->iSystemInited);
   EXPECT_FALSE(root->iPreloader->visible());

@@ -176,6 +176,30 @@ TEST_F(GLFactories, ImageButtonCaptionIsAnUpperCaseHeaderCentredOnTheButton) {
   EXPECT_EQ(caption->iOBM->iBM->width(), expected->iOBM->iBM->width());
 }
 
+TEST_F(GLFactories, ImageButtonCaptionWiderThanTheButtonIsDrawnSmallerAboutItsMiddle) {
+  const rt::Value picture = GL::Picture("ListBoxUp");
+  for (double dx : {0.0, -30.0}) {
+    SCOPED_TRACE(dx);
+    auto button = std::dynamic_pointer_cast<SButtonBitmap>(GL::MakeImageButtonShift(rt::makeArray(
+        {GL::MakeImageButtonShiftF(), 120, 80, "A long caption", 40, "yellow",
+         rt::makeArray({picture, picture, picture}), 0, 0, dx, 0})));
+    ASSERT_TRUE(button);
+    const double s = OGlobal::Scale();
+    auto* layer = dynamic_cast<rt::DisplayObjectContainer*>(button->getChildAt(button->numChildren() - 1).get());
+    ASSERT_NE(layer, nullptr);
+    const rt::Rectangle caption = layer->getChildAt(layer->numChildren() - 1)->getBounds(button.get());
+    EXPECT_NEAR(caption.width, 120 * s, 1e-6);
+    if (dx == 0) EXPECT_NEAR(button->getBounds(button.get()).width, 120 * s, 1e-6) << "the caption reaches past its button";
+    EXPECT_NEAR(caption.x + caption.width / 2, (60 + dx) * s, 1);
+    EXPECT_NEAR(caption.y + caption.height / 2, 40 * s, 0.15 * caption.height);
+  }
+  // A caption that fits keeps its size.
+  auto fits = std::dynamic_pointer_cast<SButtonBitmap>(GL::MakeImageButtonShift(rt::makeArray(
+      {GL::MakeImageButtonShiftF(), 400, 80, "Go", 40, "yellow", rt::makeArray({picture, picture, picture}), 0, 0, 0, 0})));
+  auto* layer = dynamic_cast<rt::DisplayObjectContainer*>(fits->getChildAt(fits->numChildren() - 1).get());
+  EXPECT_DOUBLE_EQ(layer->getChildAt(layer->numChildren() - 1)->scaleX(), 1);
+}
+
 struct MarginCase {
   int width, height, margin;
 };

@@ -295,7 +295,7 @@ TEST_F(LayoutBuild, TheSkipButtonLiesOverTheSkipTextAndTheCountdownIsCentred) {
   LibraryDefault set;
   auto comics = OIObject::Create<DeclaredWindow>(set.OWComics, WindowFields().at("OWComics"));
   EXPECT_EQ(comics->getChildIndex(comics->buttons["iYes"].get()), 1);
-  EXPECT_EQ(comics->buttons["iYes"]->prX(), 550);
+  EXPECT_EQ(comics->buttons["iYes"]->prX(), 530);
   EXPECT_EQ(comics->buttons["iYes"]->prY(), 530);
 
   auto close = OIObject::Create<DeclaredWindow>(set.OWCloseApp, WindowFields().at("OWCloseApp"));

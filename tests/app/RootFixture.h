@@ -17,6 +17,7 @@
 #include "engine/interface/OWindow.h"
 #include "engine/utils/OSound.h"
 #include "game/achievements/Achievements.h"
+#include "game/objects/CatGame.h"
 #include "game/util/PacksManagerCustom.h"
 #include "game/util/SConfig.h"
 #include "runtime/io/AssetFiles.h"
@@ -66,6 +67,7 @@ class RootFixture : public EngineFixture {
     PacksManagerCustom::Reset();
     UI::Reset();
     Coilrun::ResetStatics();
+    CatGame::removeCats();
     OStatisticSystem::setBackend(nullptr);
     OShare::release();
     OFileSystem::release();
@@ -85,11 +87,13 @@ class RootFixture : public EngineFixture {
       return w;
     };
   }
-  // Makes the root and runs frames until the start-up is done.
+  // Makes the root and runs frames until the start-up is done and the first
+  // window is open.
   void Start() {
     Create();
-    for (int i = 0; i < 600 && !Coilrun::isStartGame; ++i) frame();
+    for (int i = 0; i < 1200 && (!Coilrun::isStartGame || root->iPreloader->Holding()); ++i) frame();
     ASSERT_TRUE(Coilrun::isStartGame);
+    ASSERT_FALSE(root->iPreloader->Holding());
   }
 
   ProbeWindow* Current() const { return dynamic_cast<ProbeWindow*>(root->iWindow.get()); }

@@ -1,6 +1,8 @@
 #include "game/objects/CatGame.h"
 
 #include <algorithm>
+#include <chrono>
+#include <limits>
 
 #include "engine/core/OGlobal.h"
 #include "engine/core/OStatisticSystem.h"
@@ -53,15 +55,22 @@ int CatGame::gapeSoundCycle() {
   }
 }
 
-std::shared_ptr<SMovieBitmap> CatGame::createBitmapMC(std::shared_ptr<rt::DisplayObject> picture) {
+std::shared_ptr<rt::MovieClip> CatGame::scaledClip(std::shared_ptr<rt::DisplayObject> picture) {
   auto clip = std::dynamic_pointer_cast<rt::MovieClip>(picture);
   if (!clip && picture) clip = std::make_shared<rt::MovieClip>(std::vector<rt::MovieClip::Frame>{{picture}});
   if (clip) {
     clip->scaleX(OGlobal::Scale() * scale);
     clip->scaleY(OGlobal::Scale() * scale);
   }
-  auto frames = std::make_shared<const SBitmapConvert>(clip, 1, -1);
-  return SMovieBitmap::create(frames, 0, 0, 0, false, nullptr, kClipSpeed);
+  return clip;
+}
+
+std::shared_ptr<SMovieBitmap> CatGame::player(std::shared_ptr<const SBitmapConvert> frames) {
+  return SMovieBitmap::create(std::move(frames), 0, 0, 0, false, nullptr, kClipSpeed);
+}
+
+std::shared_ptr<SMovieBitmap> CatGame::createBitmapMC(std::shared_ptr<rt::DisplayObject> picture) {
+  return player(std::make_shared<const SBitmapConvert>(scaledClip(std::move(picture)), 1, -1));
 }
 
 std::shared_ptr<SMovieBitmap> CatGame::createAnimGape(const rt::Value& eatItem) {
@@ -92,6 +101,28 @@ std::shared_ptr<SMovieBitmap> CatGame::createAnimGape(const rt::Value& eatItem) 
 
 std::shared_ptr<SMovieBitmap> CatGame::buildWatch() { return createBitmapMC(Art("CatWatch")); }
 
+namespace {
+
+// The shared clips still to be drawn, in the order they are built, and the
+// one being drawn now.
+struct Preparation {
+  struct Clip {
+    std::shared_ptr<SMovieBitmap>* slot;
+    const char* name;
+    std::shared_ptr<SBitmapConvert> frames;
+  };
+  std::vector<Clip> clips;
+  size_t next = 0;
+  bool started = false;
+};
+
+Preparation& preparation() {
+  static Preparation p;
+  return p;
+}
+
+}  // namespace
+
 void CatGame::createCats() {
   if (!cacheEnabled) {
     if (!catWatch) {
@@ -101,24 +132,57 @@ void CatGame::createCats() {
     catAngry = catCrying = catEat = catJouful = catWatch;
     return;
   }
-  auto build = [](std::shared_ptr<SMovieBitmap>& slot, const char* name) {
-    if (slot) return false;
-    slot = createBitmapMC(Art(name));
-    slot->gotoAndStop(0);
-    return true;
-  };
-  if (build(catAngry, "CatAngry")) {
-    catAngry->addSoundPlayedOnFrame(sound("CatAngrySound"), 0, 1);
-    catAngry->addSoundPlayedOnFrame(sound("CatAngrySound"), 10, 1);
-    catAngry->addSoundPlayedOnFrame(sound("CatAngry2Sound"), 0, 20);
+  while (!prepareCats(std::numeric_limits<int>::max())) {
   }
-  if (build(catCrying, "CatCrying")) catCrying->addSoundPlayedOnFrame(sound("CatCryingSound"), 0, 20);
-  build(catWatch, "CatWatch");
-  if (build(catEat, "CatEat")) catEat->addSoundPlayedLoop(sound("CatEatSound"), 0);
-  if (build(catJouful, "CatJoyful")) catJouful->addSoundPlayedOnFrame(sound("CatJouful"), 0, 1);
+}
+
+bool CatGame::prepareCats(int budgetMs) {
+  if (!cacheEnabled) {
+    createCats();
+    return true;
+  }
+  using Clock = std::chrono::steady_clock;
+  const auto until = Clock::now() + std::chrono::milliseconds(std::min(budgetMs, 24 * 3600 * 1000));
+  Preparation& p = preparation();
+  if (!p.started) {
+    p = {};
+    p.started = true;
+    const std::pair<std::shared_ptr<SMovieBitmap>*, const char*> shared[] = {
+        {&catAngry, "CatAngry"}, {&catCrying, "CatCrying"}, {&catWatch, "CatWatch"},
+        {&catEat, "CatEat"}, {&catJouful, "CatJoyful"}};
+    for (const auto& [slot, name] : shared)
+      if (!*slot) p.clips.push_back({slot, name, nullptr});
+  }
+  while (p.next < p.clips.size()) {
+    Preparation::Clip& c = p.clips[p.next];
+    if (!c.frames) {
+      c.frames = std::make_shared<SBitmapConvert>(SBitmapConvert::kDeferred, scaledClip(Art(c.name)), 1, -1);
+    } else if (!c.frames->DrawNext()) {
+      ++p.next;
+      if (*c.slot) continue;  // built meanwhile, with its sounds
+      auto& clip = *c.slot = player(std::move(c.frames));
+      clip->gotoAndStop(0);
+      if (c.slot == &catAngry) {
+        clip->addSoundPlayedOnFrame(sound("CatAngrySound"), 0, 1);
+        clip->addSoundPlayedOnFrame(sound("CatAngrySound"), 10, 1);
+        clip->addSoundPlayedOnFrame(sound("CatAngry2Sound"), 0, 20);
+      } else if (c.slot == &catCrying) {
+        clip->addSoundPlayedOnFrame(sound("CatCryingSound"), 0, 20);
+      } else if (c.slot == &catEat) {
+        clip->addSoundPlayedLoop(sound("CatEatSound"), 0);
+      } else if (c.slot == &catJouful) {
+        clip->addSoundPlayedOnFrame(sound("CatJouful"), 0, 1);
+      }
+    }
+    if (Clock::now() >= until) break;
+  }
+  if (p.next < p.clips.size()) return false;
+  p = {};
+  return true;
 }
 
 void CatGame::removeCats() {
+  preparation() = {};
   std::vector<std::shared_ptr<SMovieBitmap>> freed;
   for (auto* slot : SharedSlots()) {
     if (*slot && std::find(freed.begin(), freed.end(), *slot) == freed.end()) {

@@ -28,6 +28,11 @@
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Sprite.h"
 
+class SBitmapConvert;
+namespace rt {
+class MovieClip;
+}
+
 class CatGame : public rt::Sprite {
   struct Key {};
 
@@ -62,7 +67,12 @@ class CatGame : public rt::Sprite {
   // Builds the shared clips that are missing, paused at frame 0, and gives
   // newly built ones their sounds; nothing while they exist.
   static void createCats();
-  // Frees and forgets the shared clips.
+  // The same work a slice at a time, so that it can run under the splash
+  // without freezing a frame: each call draws clip frames until about
+  // `budgetMs` have passed and says whether every shared clip is ready.
+  // createCats() finishes at once whatever is left.
+  static bool prepareCats(int budgetMs);
+  // Frees and forgets the shared clips, and any preparation under way.
   static void removeCats();
 
   void showEat();
@@ -105,6 +115,9 @@ class CatGame : public rt::Sprite {
   void onFrame(rt::Event& e);
   void cancelAngry();
   static std::shared_ptr<SMovieBitmap> buildWatch();
+  // A clip player over frames already drawn, as createBitmapMC makes it.
+  static std::shared_ptr<SMovieBitmap> player(std::shared_ptr<const SBitmapConvert> frames);
+  static std::shared_ptr<rt::MovieClip> scaledClip(std::shared_ptr<rt::DisplayObject> picture);
   static OSoundClass sound(const std::string& member);
   static int gapeSoundCycle();
 

@@ -4,23 +4,40 @@
 // transparent bitmaps, and where those bitmaps sit relative to the clip's
 // registration point. Every player made from one converter shows the same
 // bitmaps; none of them disposes of them.
+//
+// A long clip can be drawn a frame at a time, so that the work is spread
+// over displayed frames:
+//   auto frames = std::make_shared<SBitmapConvert>(SBitmapConvert::kDeferred, clip);
+//   while (frames->DrawNext()) { /* on later frames */ }
 #include <memory>
 #include <vector>
 
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/Matrix.h"
 #include "runtime/display/Rectangle.h"
 
 namespace rt {
 class MovieClip;
-}
+class Sprite;
+}  // namespace rt
 
 class SBitmapConvert {
  public:
+  struct Deferred {};
+  static constexpr Deferred kDeferred{};
+
   // Draws frames 1 to maxFrames of `clip` (-1: all of them; 0 or less: none)
   // with a margin of `border` pixels. The clip leaves its former parent for a
   // holder that stands on the stage while the frames are drawn, and is left
   // stopped. Without a clip nothing is drawn.
   explicit SBitmapConvert(const std::shared_ptr<rt::MovieClip>& clip, double border = 1, int maxFrames = -1);
+  // Measures the frames as above (iSize is final) but draws none yet.
+  SBitmapConvert(Deferred, const std::shared_ptr<rt::MovieClip>& clip, double border = 1, int maxFrames = -1);
+
+  // Draws the next frame into iList; false, drawing nothing, once every
+  // frame is drawn (the clip is then let go).
+  bool DrawNext();
+  bool Complete() const { return !clip_; }
 
   // The frame bitmaps in frame order, all of one size. The content touches
   // their top-left corner; the whole margin of twice the border lies along
@@ -30,4 +47,11 @@ class SBitmapConvert {
   // one border up and left of the union of the frames' bounds; width,
   // height: the bitmaps' size. In the units of the clip's parent.
   rt::Rectangle iSize;
+
+ private:
+  std::shared_ptr<rt::MovieClip> clip_;  // until every frame is drawn
+  std::shared_ptr<rt::Sprite> holder_;
+  int frames_ = 0;
+  int pixelsWide_ = 1, pixelsHigh_ = 1;
+  rt::Matrix place_;
 };

@@ -67,12 +67,27 @@ void OWComics::createComics() {
     data->draw(*page, rt::Matrix(k, 0, 0, k, 0, 0));
     auto bitmap = std::make_shared<rt::Bitmap>(data, true);
     WindowServices::Fitted(WindowServices::hooks.resizeBGDisplayObject, bitmap);
+    fitToScreen(*bitmap);
     bitmap->visible(false);
     comicsLayer->addChild(bitmap);
     frames.push_back(bitmap);
   }
   if (!frames.empty()) frames[0]->visible(true);
   comicsLayer->addEventListener(rt::MouseEvent::CLICK, this, &OWComics::OnPageClick);
+}
+
+void OWComics::fitToScreen(rt::DisplayObject& page) const {
+  // A page fitted to the frame's height is wider than a 4:3 screen, and its
+  // outer panels would be cut: such a page shrinks to the screen's width and
+  // stands centred on the frame, the fill showing above and below.
+  const double s = OGlobal::Scale();
+  const double shown = WindowServices::hooks.rectGame ? WindowServices::hooks.rectGame().width : 800 * s;
+  if (page.width() <= shown || page.width() <= 0) return;
+  const double f = shown / page.width();
+  page.scaleX(page.scaleX() * f);
+  page.scaleY(page.scaleY() * f);
+  page.x((800 * s - page.width()) / 2);
+  page.y((600 * s - page.height()) / 2);
 }
 
 void OWComics::addNameGame() {

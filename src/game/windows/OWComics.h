@@ -3,6 +3,8 @@
 // of real time), every 5000 ms or at a tap on a page that is not fading,
 // with the title art fading in and out over the first page and the story's
 // own music. The last page closes the story, and Skip closes it at once.
+// Pages are as high as the design frame, or where that would cut their sides
+// (screens narrower than the page) as wide as the screen.
 #include <memory>
 #include <vector>
 
@@ -55,6 +57,7 @@ class OWComics : public OWindow {
  private:
   void playMusic();
   void createComics();
+  void fitToScreen(rt::DisplayObject& page) const;
   void addNameGame();
   void KillFades();
   void OnPageTimer(rt::Event& event);

@@ -1,7 +1,6 @@
 #include "game/windows/OWSelectLevel.h"
 
 #include <algorithm>
-
 #include <string>
 
 #include "engine/core/OGlobal.h"
@@ -38,13 +37,24 @@ void OWSelectLevel::Init() {
   for (int i = 0; i < currentPack->levelLength(); ++i)
     levels.push_back(std::make_shared<LevelGraph>(packs.getInfoLevel(currentPack->numPack, i)));
   const double s = OGlobal::Scale();
+  // A row of seven tiles is wider than a 4:3 screen: the grid is shrunk to
+  // fit the width the screen shows, centred on the design frame as before.
+  const double k = GridScale(levels.empty() ? 0 : levels.front()->width() / s, ScreenServices::LeftFreeSpace());
   scrollerRow = std::make_shared<ScrollerRows>(Scroller::Items(levels.begin(), levels.end()),
-                                               rt::Rectangle{0, 0, 800 * s, 600 * s}, kLevelsOnRow, 0, 0);
+                                               rt::Rectangle{0, 0, 800 * s / k, 600 * s / k}, kLevelsOnRow, 0, 0);
+  scrollerRow->scaleX(k);
+  scrollerRow->scaleY(k);
   scrollerRow->addClickCallBack([this](int i) { onClick(i); });
   addChild(scrollerRow);
   addSnakePack();
   addBonusIcon();
   if (iBack) iBack->prX(-(ScreenServices::LeftFreeSpace() / 2.0));
+}
+
+double OWSelectLevel::GridScale(double tileWidth, double sideMargin) {
+  const double row = tileWidth * kLevelsOnRow;
+  const double room = 800 + 2 * sideMargin - 2 * kGridPadding;
+  return row > room && row > 0 ? room / row : 1;
 }
 
 void OWSelectLevel::addSnakePack() {
@@ -70,11 +80,10 @@ void OWSelectLevel::addBonusIcon() {
   bonusIcon->y(std::min(465 * s, 600 * s - bonusIcon->height()));
   addChild(bonusIcon);
   if (complete) return;
-  // The tap area is the picture's, so that it neither leaves the screen nor
-  // lies over the level tiles.
-  const double w = std::min(200.0, bonusIcon->width() / s), h = std::min(200.0, bonusIcon->height() / s);
-  iAchivment = std::dynamic_pointer_cast<OButton>(ScreenServices::Row(
-      ScreenServices::hooks.invisibleButtonF, {w, h, bonusIcon->x() / s, bonusIcon->y() / s}));
+  // The button covers the picture, within the design frame.
+  const double w = bonusIcon->width() / s, h = std::min(bonusIcon->height() / s, 600 - bonusIcon->y() / s);
+  iAchivment = std::dynamic_pointer_cast<OButton>(
+      ScreenServices::Row(ScreenServices::hooks.invisibleButtonF, {w, h, bonusIcon->x() / s, bonusIcon->y() / s}));
   if (iAchivment) addChild(iAchivment);
 }
 

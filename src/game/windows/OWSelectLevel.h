@@ -6,6 +6,9 @@
 // stars against the game's, and the pack's completion picture, or while the
 // pack is incomplete a closed picture whose tap explains what completes it.
 //
+// Where seven tiles are wider than the screen shows (4:3 and narrower) the
+// grid is shrunk to fit.
+//
 // Layout rows as the pack selection's: iBack, the label, the star counter
 // (row 2, element 5, written here) and the star picture.
 #include <memory>
@@ -20,6 +23,13 @@
 class OWSelectLevel : public OWindow {
  public:
   static constexpr int kLevelsOnRow = 7;
+  // Design units kept free beside the grid when it has to shrink.
+  static constexpr double kGridPadding = 30;
+
+  // The grid's scale: 1 while a row of tiles `tileWidth` units wide fits the
+  // design frame and its side margins (less the padding), else the scale at
+  // which it fits.
+  static double GridScale(double tileWidth, double sideMargin);
 
   explicit OWSelectLevel(rt::Value rows);
 

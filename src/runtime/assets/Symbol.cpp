@@ -3,6 +3,8 @@
 #include <librsvg/rsvg.h>
 #include <pugixml.hpp>
 
+#include <atomic>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -59,8 +61,10 @@ bool parseColor(const std::string& v, uint32_t& out) {
     }
     std::smatch m;
     static const std::regex rgb(R"(rgb\(\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*\))");
-    if (std::regex_match(v, m, rgb))
-        return out = (std::stoul(m[1]) << 16) | (std::stoul(m[2]) << 8) | std::stoul(m[3]), true;
+    if (std::regex_match(v, m, rgb)) {
+        auto channel = [&](int i) { return std::min<unsigned long>(255, std::strtoul(m[i].str().c_str(), nullptr, 10)); };
+        return out = (channel(1) << 16) | (channel(2) << 8) | channel(3), true;
+    }
     return false;
 }
 
@@ -132,32 +136,72 @@ void translationOf(const std::string& transform, double& x, double& y) {
     y = m[2].matched ? number(m[2].str(), 0) : 0;
 }
 
+// The number of a frame id "frameN": 0 for any other id, -1 for a number
+// beyond the frames a symbol may have.
 int frameNumber(const std::string& id) {
     static const std::regex frame(R"(frame([1-9]\d*))");
     std::smatch m;
-    return std::regex_match(id, m, frame) ? std::stoi(m[1]) : 0;
+    if (!std::regex_match(id, m, frame)) return 0;
+    int n = 0;
+    const std::string digits = m[1].str();
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (ec != std::errc() || end != digits.data() + digits.size() || n > Symbol::kMaxFrames) return -1;
+    return n;
 }
+
+std::atomic<uint64_t> geometryQueries{0};
 
 }  // namespace
 
+Symbol::Stats Symbol::stats() { return {geometryQueries.load()}; }
+
+void Symbol::resetStats() { geometryQueries = 0; }
+
 std::shared_ptr<Symbol> Symbol::load(const std::string& path, const std::string& name) {
+    auto refuse = [&](const std::string& fault) -> std::shared_ptr<Symbol> {
+        std::fprintf(stderr, "[library] cannot load symbol %s from %s: %s\n", name.c_str(), path.c_str(),
+                     fault.c_str());
+        return nullptr;
+    };
     pugi::xml_document doc;
     auto parsed = doc.load_file(path.c_str());
-    if (!parsed) {
-        std::fprintf(stderr, "[library] cannot read symbol %s from %s: %s\n", name.c_str(),
-                     path.c_str(), parsed.description());
-        return nullptr;
-    }
+    if (!parsed) return refuse(parsed.description());
     pugi::xml_node svg = doc.child("svg");
-    if (!svg) {
-        std::fprintf(stderr, "[library] %s is not an SVG file\n", path.c_str());
-        return nullptr;
+    if (!svg) return refuse("not an SVG file");
+
+    double viewBox[4] = {0, 0, 0, 0};
+    std::istringstream vb(svg.attribute("viewBox").value());
+    if (!(vb >> viewBox[0] >> viewBox[1] >> viewBox[2] >> viewBox[3])) {
+        viewBox[0] = viewBox[1] = 0;
+        viewBox[2] = number(svg.attribute("width").value(), 100);
+        viewBox[3] = number(svg.attribute("height").value(), 100);
     }
+    // The drawing's own size and the size it asks to be shown at.
+    const double sizes[][2] = {{viewBox[2], viewBox[3]},
+                               {number(svg.attribute("width").value(), 0), number(svg.attribute("height").value(), 0)}};
+    for (const auto& [w, h] : sizes) {
+        if (!std::isfinite(w) || !std::isfinite(h) || w > kMaxSide || h > kMaxSide || w * h > kMaxArea) {
+            char fault[160];
+            std::snprintf(fault, sizeof fault, "size %g x %g is beyond the %g x %g (and %g units in all) a symbol may have",
+                          w, h, kMaxSide, kMaxSide, kMaxArea);
+            return refuse(fault);
+        }
+    }
+
+    // Frames are checked before anything is drawn: each one costs a picture.
+    std::string badFrame;
+    int frameCount = 0;
+    auto frameOf = [&](pugi::xml_node n) {
+        const int f = frameNumber(n.attribute("id").value());
+        if (f < 0 && badFrame.empty()) badFrame = n.attribute("id").value();
+        if (f > 0) ++frameCount;
+        return f > 0 ? f : 0;
+    };
     int counter = 0;
     nameChildren(svg, counter);
     for (auto n : svg.children()) {
         if (!isContent(n)) continue;
-        if (frameNumber(n.attribute("id").value())) {
+        if (frameOf(n)) {
             nameChildren(n, counter);
             continue;
         }
@@ -166,7 +210,7 @@ std::shared_ptr<Symbol> Symbol::load(const std::string& path, const std::string&
         bool clip = false;
         for (auto c : n.children()) {
             if (!isContent(c)) continue;
-            if (int f = frameNumber(c.attribute("id").value())) {
+            if (int f = frameOf(c)) {
                 c.append_attribute(kFrameAttribute) = f;
                 nameChildren(c, counter);
                 clip = true;
@@ -174,6 +218,12 @@ std::shared_ptr<Symbol> Symbol::load(const std::string& path, const std::string&
         }
         if (clip) nameChildren(n, counter);
     }
+    if (!badFrame.empty())
+        return refuse("frame id \"" + badFrame + "\" is beyond the " + std::to_string(kMaxFrames) +
+                      " frames a symbol may have");
+    if (frameCount > kMaxFrames)
+        return refuse(std::to_string(frameCount) + " frames, beyond the " + std::to_string(kMaxFrames) +
+                      " a symbol may have");
 
     std::ostringstream text;
     doc.save(text, "", pugi::format_raw);
@@ -183,24 +233,28 @@ std::shared_ptr<Symbol> Symbol::load(const std::string& path, const std::string&
     RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data.data()),
                                                    data.size(), &error);
     if (!handle) {
-        std::fprintf(stderr, "[library] cannot load symbol %s from %s: %s\n", name.c_str(),
-                     path.c_str(), error ? error->message : "unknown error");
+        std::string fault = error ? error->message : "unknown error";
         if (error) g_error_free(error);
-        return nullptr;
+        return refuse(fault);
     }
     std::shared_ptr<Symbol> s(new Symbol());
     s->name_ = name;
     s->handle_ = handle;
-    std::istringstream vb(svg.attribute("viewBox").value());
-    double v[4];
-    if (vb >> v[0] >> v[1] >> v[2] >> v[3]) {
-        std::copy(v, v + 4, s->viewBox_);
-    } else {
-        s->viewBox_[2] = number(svg.attribute("width").value(), 100);
-        s->viewBox_[3] = number(svg.attribute("height").value(), 100);
-    }
-    s->bounds_ = s->boundsOf({});
+    std::copy(viewBox, viewBox + 4, s->viewBox_);
 
+    // Only what is drawn alone is measured: the top-level content, the frames
+    // and their direct children, and what lies over the frames of a part
+    // that is a clip. Whatever is inside a still part is drawn with it and
+    // never looked at, so a symbol costs one measure per part it keeps.
+    auto makeFrame = [&](pugi::xml_node n, int number, auto& makePart) {
+        SymbolFrame frame;
+        frame.number = number;
+        frame.elementId = n.attribute("id").value();
+        frame.bounds = s->boundsOf(frame.elementId);
+        for (auto c : n.children())
+            if (isContent(c)) frame.parts.push_back(makePart(c));
+        return frame;
+    };
     std::function<SymbolPart(pugi::xml_node)> makePart = [&](pugi::xml_node n) {
         SymbolPart p;
         p.elementId = n.attribute("id").value();
@@ -209,43 +263,29 @@ std::shared_ptr<Symbol> Symbol::load(const std::string& path, const std::string&
             p.kind = SymbolPartKind::Text;
             readText(n, p);
         }
-        p.bounds = s->boundsOf(p.elementId);
-        if (p.kind == SymbolPartKind::Art) {
-            translationOf(n.attribute("transform").value(), p.originX, p.originY);
-            for (auto c : n.children()) {
-                if (!isContent(c)) continue;
-                const int f = c.attribute(kFrameAttribute).as_int();
-                if (f <= 0) {
-                    p.children.push_back(makePart(c));
-                    continue;
-                }
-                SymbolFrame frame;
-                frame.number = f;
-                frame.elementId = c.attribute("id").value();
-                frame.bounds = s->boundsOf(frame.elementId);
-                for (auto cc : c.children())
-                    if (isContent(cc)) frame.parts.push_back(makePart(cc));
-                p.frames.push_back(std::move(frame));
-            }
-            if (p.frames.empty()) p.children.clear();
-            std::sort(p.frames.begin(), p.frames.end(),
-                      [](const SymbolFrame& a, const SymbolFrame& b) { return a.number < b.number; });
+        if (!p.elementId.empty()) p.bounds = s->boundsOf(p.elementId);
+        if (p.kind != SymbolPartKind::Art) return p;
+        translationOf(n.attribute("transform").value(), p.originX, p.originY);
+        bool clip = false;
+        for (auto c : n.children()) clip = clip || (isContent(c) && c.attribute(kFrameAttribute).as_int() > 0);
+        if (!clip) return p;
+        for (auto c : n.children()) {
+            if (!isContent(c)) continue;
+            if (const int f = c.attribute(kFrameAttribute).as_int(); f > 0)
+                p.frames.push_back(makeFrame(c, f, makePart));
+            else
+                p.children.push_back(makePart(c));
         }
+        std::sort(p.frames.begin(), p.frames.end(),
+                  [](const SymbolFrame& a, const SymbolFrame& b) { return a.number < b.number; });
         return p;
     };
     for (auto n : svg.children()) {
         if (!isContent(n)) continue;
-        if (int f = frameNumber(n.attribute("id").value())) {
-            SymbolFrame frame;
-            frame.number = f;
-            frame.elementId = n.attribute("id").value();
-            frame.bounds = s->boundsOf(frame.elementId);
-            for (auto c : n.children())
-                if (isContent(c)) frame.parts.push_back(makePart(c));
-            s->frames_.push_back(std::move(frame));
-        } else {
+        if (int f = frameNumber(n.attribute("id").value()))
+            s->frames_.push_back(makeFrame(n, f, makePart));
+        else
             s->parts_.push_back(makePart(n));
-        }
     }
     std::sort(s->frames_.begin(), s->frames_.end(),
               [](const SymbolFrame& a, const SymbolFrame& b) { return a.number < b.number; });
@@ -267,13 +307,17 @@ const SymbolPart* Symbol::part(const std::string& name) const {
 }
 
 SymbolBox Symbol::boundsOf(const std::string& elementId) const {
+    if (auto it = measured_.find(elementId); it != measured_.end()) return it->second;
     RsvgRectangle viewport{viewBox_[0], viewBox_[1], viewBox_[2], viewBox_[3]};
     RsvgRectangle ink{0, 0, 0, 0};
     std::string ref = "#" + elementId;
-    if (!rsvg_handle_get_geometry_for_layer(handle_, elementId.empty() ? nullptr : ref.c_str(),
-                                            &viewport, &ink, nullptr, nullptr))
-        return {};
-    return {ink.x, ink.y, ink.width, ink.height};
+    ++geometryQueries;
+    SymbolBox box;
+    if (rsvg_handle_get_geometry_for_layer(handle_, elementId.empty() ? nullptr : ref.c_str(), &viewport, &ink,
+                                           nullptr, nullptr))
+        box = {ink.x, ink.y, ink.width, ink.height};
+    measured_.emplace(elementId, box);
+    return box;
 }
 
 SymbolRaster Symbol::render(double scale, const std::string& elementId) const {

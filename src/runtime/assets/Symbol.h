@@ -4,8 +4,10 @@
 // `<text id="...">` elements its text parts, and groups `frame1`, `frame2`, ...
 // the frames of a clip. Each part can be rendered alone at any scale.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/display/BitmapData.h"
@@ -70,14 +72,28 @@ struct SymbolRaster {
 
 class Symbol {
 public:
-    // Reads an SVG file; null with a trace when it cannot be read or parsed.
+    // What a symbol may ask for: beyond these a file is refused, since
+    // drawing it would stall the game or exhaust its memory.
+    static constexpr int kMaxFrames = 500;
+    static constexpr double kMaxSide = 8192;             // design units, either side
+    static constexpr double kMaxArea = 4096.0 * 4096.0;  // design units squared
+
+    // Work asked of the SVG library, counted over every symbol.
+    struct Stats {
+        uint64_t geometryQueries = 0;  // ink bounds measured by the SVG library
+    };
+    static Stats stats();
+    static void resetStats();
+
+    // Reads an SVG file; null with a trace naming the file and the fault when
+    // it cannot be read or parsed, or asks for more than the bounds above.
     static std::shared_ptr<Symbol> load(const std::string& path, const std::string& name);
     ~Symbol();
     Symbol(const Symbol&) = delete;
     Symbol& operator=(const Symbol&) = delete;
 
     const std::string& name() const { return name_; }
-    SymbolBox bounds() const { return bounds_; }
+    SymbolBox bounds() const { return boundsOf({}); }
     // Top-level content other than frames, in document order (later parts on top).
     const std::vector<SymbolPart>& parts() const { return parts_; }
     const std::vector<SymbolFrame>& frames() const { return frames_; }
@@ -93,7 +109,8 @@ public:
     // Draws the whole symbol, or one element, in the current user space of
     // `cr` taken as design units.
     void draw(cairo_t* cr, const std::string& elementId = {}) const;
-    // Ink bounds of an element (or the whole symbol) in design units.
+    // Ink bounds of an element (or the whole symbol) in design units,
+    // measured once and then remembered.
     SymbolBox boundsOf(const std::string& elementId) const;
 
 private:
@@ -102,7 +119,9 @@ private:
     std::string name_;
     RsvgHandle* handle_ = nullptr;
     double viewBox_[4] = {0, 0, 0, 0};
-    SymbolBox bounds_;
+    // Measuring an element walks its part of the document, so each is
+    // measured once. One thread draws symbols, so no lock.
+    mutable std::unordered_map<std::string, SymbolBox> measured_;
     std::vector<SymbolPart> parts_;
     std::vector<SymbolFrame> frames_;
 };

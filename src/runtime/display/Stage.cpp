@@ -10,18 +10,29 @@ namespace rt {
 
 namespace {
 
-// Whether the point hits `o` or a visible descendant, by geometry.
-bool geometryHit(const DisplayObject* o, Point global, bool ignoreOwnVisibility) {
+bool insideMask(const DisplayObject* o, Point global);
+
+// Whether the point hits `o` or a visible descendant, by geometry. A mask and
+// what it holds are no part of the geometry of what they sit in; `asMask`
+// measures a mask itself.
+bool geometryHit(const DisplayObject* o, Point global, bool ignoreOwnVisibility, bool asMask = false) {
     if (!ignoreOwnVisibility && !o->visible()) return false;
+    if (!asMask && (o->isMask() || !insideMask(o, global))) return false;
     if (o->hitTestContent(o->globalToLocal(global), true)) return true;
     if (auto* c = dynamic_cast<const DisplayObjectContainer*>(o))
         for (auto it = c->children().rbegin(); it != c->children().rend(); ++it)
-            if (geometryHit(it->get(), global, false)) return true;
+            if (geometryHit(it->get(), global, false, asMask)) return true;
     return false;
 }
 
+// A masked object can be hit only where its mask shows it.
+bool insideMask(const DisplayObject* o, Point global) {
+    const auto& mask = o->mask();
+    return !mask || geometryHit(mask.get(), global, true, true);
+}
+
 DisplayObject* findTarget(DisplayObject* o, Point global) {
-    if (!o->visible()) return nullptr;
+    if (!o->visible() || o->isMask() || !insideMask(o, global)) return nullptr;
     if (o->hitArea()) return o->mouseEnabled() && geometryHit(o->hitArea().get(), global, true) ? o : nullptr;
     if (auto* c = dynamic_cast<DisplayObjectContainer*>(o)) {
         if (!c->mouseChildren()) return o->mouseEnabled() && geometryHit(o, global, false) ? o : nullptr;

@@ -5,7 +5,8 @@
 //
 // Pointer input: the target of a press is the topmost interactive object under
 // the pointer, honouring visible, mouseEnabled, mouseChildren and hitArea, or
-// the stage itself. Down and up bubble from the target through every ancestor
+// the stage itself. An object serving as a mask, and all it holds, is never
+// hit; a masked object is hit only inside its mask. Down and up bubble from the target through every ancestor
 // to the stage; a click follows an up on the object that took the down; roll
 // over and out are sent to each object the pointer enters or leaves.
 

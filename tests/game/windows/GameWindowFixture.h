@@ -12,6 +12,7 @@
 
 #include "../../engine/EngineFixture.h"
 #include "app/GL.h"
+#include "app/Preloader.h"
 #include "engine/core/OStatisticSystem.h"
 #include "engine/display/effects/OEffectPresets.h"
 #include "engine/display/effects/OEffects.h"
@@ -158,11 +159,18 @@ class GameWindowFixture : public EngineFixture {
     OWGame::solutionUsed = false;
   }
 
+  // The cat's shared clips come from the start-up's own preparation, run
+  // on frames as under the game's splash.
   void UseCache(bool on) {
     cacheOn = on;
     CatGame::removeCats();
     CatGame::cacheEnabled = on;
-    if (on) CatGame::createCats();
+    if (!on) return;
+    auto splash = std::make_shared<Preloader>();
+    bool ready = false;
+    splash->PrepareCats([&] { ready = true; });
+    for (int i = 0; i < 1000 && !ready; ++i) frame();
+    ASSERT_TRUE(ready);
   }
 
   static PacksManagerCustom& packs() { return PacksManagerCustom::instance(); }

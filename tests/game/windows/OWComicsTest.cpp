@@ -28,12 +28,16 @@ class Story : public WindowsFixture {
   }
 };
 
-TEST_F(Story, OnePageBitmapPerClipFrameOfTheFullHeightAndOnlyTheFirstShows) {
+TEST_F(Story, OnePageBitmapPerClipFrameAsWideAsTheScreenAndOnlyTheFirstShows) {
   OWComics::comicsMusicPlayed = false;
   auto w = OpenStory();
   ASSERT_EQ(w->frames.size(), 4u);
   for (size_t i = 0; i < w->frames.size(); ++i) {
-    EXPECT_NEAR(w->frames[i]->height(), 720, 1);
+    // The page of the frame's full height would be wider than this screen:
+    // it shrinks to the screen's width, centred on the frame.
+    EXPECT_NEAR(w->frames[i]->width(), 1200, 1);
+    EXPECT_LT(w->frames[i]->height(), 720);
+    EXPECT_NEAR(w->frames[i]->y() * 2 + w->frames[i]->height(), 720, 1);
     EXPECT_EQ(w->frames[i]->visible(), i == 0);
   }
   EXPECT_TRUE(OWComics::comicsMusicPlayed);

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
 #include "runtime/assets/Library.h"
 
 using rt::Library;
@@ -102,4 +107,69 @@ TEST(Library, UnknownOrBrokenSymbolsGiveNull) {
 
 TEST(Library, LoadsEachSymbolOnce) {
     EXPECT_EQ(testLibrary().symbol("test", "Badge"), testLibrary().symbol("test", "Badge"));
+}
+
+namespace {
+// A clip of two frames and a still top-level part; the part and a paw in each
+// frame hold `nested` unnamed elements, some of them nested in one another.
+std::string clipWithNestedArt(int nested) {
+    auto inner = [&](const char* colour) {
+        std::string out;
+        for (int i = 0; i < nested; ++i)
+            out += std::string("<g><rect x=\"") + std::to_string(i % 10) + "\" width=\"2\" height=\"2\" fill=\"" + colour +
+                   "\"/>" + (i % 3 == 0 ? "<g><circle cx=\"5\" cy=\"1\" r=\"1\"/></g>" : "") + "</g>";
+        return out;
+    };
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\">"
+           "<g id=\"body\"><rect x=\"-5\" y=\"-5\" width=\"20\" height=\"10\"/>" + inner("#ff0000") + "</g>"
+           "<g id=\"frame1\"><g id=\"paw1\">" + inner("#00ff00") + "</g></g>"
+           "<g id=\"frame2\"><g id=\"paw2\">" + inner("#0000ff") + "</g><rect width=\"30\" height=\"1\"/></g></svg>";
+}
+}  // namespace
+
+// Measuring an element walks the document, so a symbol measures only the
+// parts it keeps, each once, however much art lies inside them.
+TEST(Symbol, MeasuresOnlyThePartsItKeeps) {
+    const auto dir = std::filesystem::temp_directory_path() / ("gnaw-symbol-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "nested");
+    Library lib(dir.string());
+    for (int nested : {1, 300}) {
+        const std::string name = "Nested" + std::to_string(nested);
+        std::ofstream(dir / "nested" / (name + ".svg")) << clipWithNestedArt(nested);
+        rt::Symbol::resetStats();
+        auto s = lib.symbol("nested", name);
+        ASSERT_TRUE(s) << nested;
+        // body, the two frames, each frame's paw and the second frame's bar.
+        EXPECT_EQ(rt::Symbol::stats().geometryQueries, 6u) << nested;
+        expectBox(s->part("body")->bounds, -5, -5, 20, 10);
+        expectBox(s->frames()[1].bounds, 0, 0, 30, 2);
+        // Making display objects and drawing a frame reuse what was measured.
+        ASSERT_TRUE(lib.create("nested", name));
+        ASSERT_TRUE(s->renderFrame(2, 1).bitmap);
+        EXPECT_EQ(rt::Symbol::stats().geometryQueries, 6u) << nested;
+        expectBox(s->bounds(), -5, -5, 35, 10);  // the whole symbol, measured on demand
+        EXPECT_EQ(rt::Symbol::stats().geometryQueries, 7u) << nested;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// A content file that asks for too much, or names a frame no symbol can
+// have, is refused with the file and the fault named; nothing is thrown.
+TEST(Symbol, RefusesFilesThatAskTooMuch) {
+    struct Case {
+        const char* name;
+        const char* fault;
+    } cases[] = {
+        {"HugeFrameId", "frame id \"frame99999999999\" is beyond the 500 frames"},
+        {"ManyFrames", "frame id \"frame501\" is beyond the 500 frames"},
+        {"HugeSize", "size 10000 x 10000 is beyond"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        auto s = testLibrary().symbol("bad", c.name);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(s) << c.name;
+        EXPECT_NE(err.find(std::string("bad/") + c.name + ".svg"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.fault), std::string::npos) << err;
+    }
 }

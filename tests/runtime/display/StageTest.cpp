@@ -119,6 +119,46 @@ TEST_F(StageTest, HitTargetHonoursVisibilityMouseEnabledMouseChildrenAndHitArea)
              t.button->graphics().beginFill(0);
              t.button->graphics().drawCircle(25, 25, 25);
          }, 12, 12, "panel"},
+        {"a mask above is never hit", [](Scene& t) {
+             auto mask = std::make_shared<rt::Sprite>();
+             mask->name("mask");
+             mask->graphics().beginFill(0);
+             mask->graphics().drawRect(0, 0, 200, 200);
+             t.stage->addChild(mask);
+             t.panel->mask(mask);
+         }, 20, 20, "button"},
+        {"nor what a mask holds", [](Scene& t) {
+             auto mask = std::make_shared<rt::Sprite>();
+             auto inner = std::make_shared<rt::Sprite>();
+             inner->name("inner");
+             inner->graphics().beginFill(0);
+             inner->graphics().drawRect(0, 0, 200, 200);
+             mask->addChild(inner);
+             t.stage->addChild(mask);
+             t.panel->mask(mask);
+         }, 20, 20, "button"},
+        {"a mask shape is no part of its container's drawing", [](Scene& t) {
+             auto mask = std::make_shared<rt::Shape>();
+             mask->graphics().beginFill(0);
+             mask->graphics().drawRect(160, 160, 30, 30);
+             t.panel->addChild(mask);
+             t.button->mask(mask);
+         }, 180, 180, "stage"},
+        {"a masked object takes no press outside its mask", [](Scene& t) {
+             auto mask = std::make_shared<rt::Shape>();
+             mask->graphics().beginFill(0);
+             mask->graphics().drawRect(0, 0, 30, 200);
+             t.stage->addChild(mask);
+             t.panel->mask(mask);
+         }, 40, 20, "stage"},
+        {"but does inside it", [](Scene& t) {
+             auto mask = std::make_shared<rt::Shape>();
+             mask->graphics().beginFill(0);
+             mask->graphics().drawRect(0, 0, 30, 200);
+             mask->visible(false);  // a hidden mask still masks
+             t.stage->addChild(mask);
+             t.panel->mask(mask);
+         }, 20, 20, "button"},
         {"topmost sibling wins", [](Scene& t) {
              auto cover = std::make_shared<rt::Sprite>();
              cover->name("cover");

@@ -1,0 +1,42 @@
+// The shipped start-up, through the real root with its real window factory
+// and the game's own content, on a headless stage.
+#include <gtest/gtest.h>
+
+#include "RootFixture.h"
+#include "game/objects/CatGame.h"
+#include "game/windows/OWComics.h"
+#include "runtime/assets/Library.h"
+
+namespace {
+
+class StartupTest : public RootFixture {
+ protected:
+  StartupTest() { rt::AssetFiles::instance().root(rt::AssetFiles::defaultRoot()); }
+};
+
+// The cat's shared clips are drawn during the start-up, under the splash,
+// before the story opens, each with every frame of its art.
+TEST_F(StartupTest, TheCatsClipsAreReadyWhenTheStoryOpens) {
+  root = OApplication::CreateOnStage<Coilrun>(stage());
+  int frames = 0;
+  for (; frames < 1200 && !root->iWindow; ++frames) {
+    if (Coilrun::isStartGame) EXPECT_TRUE(root->iPreloader->visible()) << frames;
+    frame();
+  }
+  ASSERT_TRUE(std::dynamic_pointer_cast<OWComics>(root->iWindow));
+  EXPECT_FALSE(root->iPreloader->visible());
+  const struct {
+    const std::shared_ptr<SMovieBitmap>& clip;
+    const char* art;
+  } clips[] = {{CatGame::catAngry, "CatAngry"}, {CatGame::catCrying, "CatCrying"}, {CatGame::catWatch, "CatWatch"},
+               {CatGame::catEat, "CatEat"}, {CatGame::catJouful, "CatJoyful"}};
+  for (const auto& c : clips) {
+    ASSERT_TRUE(c.clip) << c.art;
+    auto art = rt::Library::instance().symbol("game", c.art);
+    ASSERT_TRUE(art) << c.art;
+    EXPECT_EQ(c.clip->totalFrames(), static_cast<int>(art->frames().size())) << c.art;
+    EXPECT_FALSE(c.clip->played) << c.art;  // paused at frame 0 until a cat shows it
+  }
+}
+
+}  // namespace

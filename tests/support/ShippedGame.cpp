@@ -1,0 +1,237 @@
+#include "ShippedGame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/UI.h"
+#include "engine/core/OFileSystem.h"
+#include "engine/core/OGlobal.h"
+#include "engine/core/OStatisticSystem.h"
+#include "engine/facebook/OShare.h"
+#include "engine/interface/OApplication.h"
+#include "engine/interface/OButton.h"
+#include "engine/interface/OWindow.h"
+#include "engine/utils/OSound.h"
+#include "game/achievements/Achievements.h"
+#include "game/util/PacksManagerCustom.h"
+#include "game/util/SConfig.h"
+#include "runtime/core/FrameLoop.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+#include "runtime/io/AssetFiles.h"
+#include "runtime/io/Storage.h"
+#include "runtime/platform/headless/HeadlessDesktopServices.h"
+#include "runtime/platform/headless/HeadlessPlatform.h"
+
+namespace {
+
+void collect(rt::DisplayObject& o, const ShippedGame& game, const ShippedGame::Match& match,
+             std::vector<rt::DisplayObject*>& out) {
+  if (!o.visible() || o.alpha() <= 0) return;
+  if (match(o) && game.Shown(o)) out.push_back(&o);
+  if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(&o))
+    for (const auto& child : c->children()) collect(*child, game, match, out);
+}
+
+bool holdsText(const rt::DisplayObject& o, const std::string& text) {
+  if (auto* t = dynamic_cast<const rt::TextField*>(&o)) return t->visible() && t->text() == text;
+  if (auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(&o))
+    for (const auto& child : c->children())
+      if (child->visible() && holdsText(*child, text)) return true;
+  return false;
+}
+
+}  // namespace
+
+void ShippedGame::ResetState() {
+  Achievements::Reset();
+  PacksManagerCustom::Reset();
+  UI::Reset();
+  Coilrun::ResetStatics();
+  OStatisticSystem::setBackend(nullptr);
+  OShare::release();
+  OFileSystem::release();
+  OSound::Reset();
+  SConfig::language("en");
+  SConfig::cheatsEnabled = false;
+  rt::FrameLoop::instance().clearPosted();
+}
+
+ShippedGame::ShippedGame(Options options) : options_(std::move(options)) {
+  OGlobal::Reset();
+  ResetState();
+  rt::AssetFiles::instance().root(rt::AssetFiles::defaultRoot());
+  rt::Storage::setDirectory(options_.storage);
+  auto services = std::make_unique<rt::HeadlessDesktopServices>();
+  services->info.languages = {options_.language};
+  desktop_ = services.get();
+  rt::DesktopServices::install(std::move(services));
+  platform_ = std::make_unique<rt::HeadlessPlatform>(options_.width, options_.height);
+}
+
+ShippedGame::~ShippedGame() {
+  if (root_) {
+    stage().deactivate();  // leaving the game, as the program's end does
+    root_->Free();
+  }
+  root_.reset();
+  platform_->stage().removeChildren();
+  ResetState();
+  OGlobal::Reset();
+  platform_.reset();
+}
+
+rt::Stage& ShippedGame::stage() { return platform_->stage(); }
+
+bool ShippedGame::Start(int maxFrames) {
+  root_ = OApplication::CreateOnStage<Coilrun>(stage());
+  return StepUntil([this] { return Coilrun::isStartGame && root_->iWindow; }, maxFrames);
+}
+
+void ShippedGame::Step(int frames) { platform_->step(frames); }
+
+void ShippedGame::StepFor(int ms) {
+  const int32_t until = platform_->clock().now() + ms;
+  while (platform_->clock().now() < until) Step();
+}
+
+bool ShippedGame::StepUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return true;
+    Step();
+  }
+  return done();
+}
+
+int ShippedGame::CurrentId() const {
+  return root_ && root_->iWindow ? root_->WindowId(root_->iWindow.get()) : -1;
+}
+
+bool ShippedGame::WaitForWindow(int id, int maxFrames) {
+  return StepUntil(
+      [&] {
+        return CurrentId() == id && root_->iWindow->prVisible() && root_->iWindow->prActive() &&
+               !root_->iWindow->prAnimation();
+      },
+      maxFrames);
+}
+
+bool ShippedGame::Shown(const rt::DisplayObject& o) const {
+  if (o.stage() != &platform_->stage()) return false;
+  for (const rt::DisplayObject* p = &o; p; p = p->parent())
+    if (!p->visible() || p->alpha() <= 0) return false;
+  return true;
+}
+
+std::vector<rt::DisplayObject*> ShippedGame::FindAll(const Match& match) const {
+  std::vector<rt::DisplayObject*> out;
+  collect(platform_->stage(), *this, match, out);
+  return out;
+}
+
+rt::DisplayObject* ShippedGame::Find(const Match& match) const {
+  auto all = FindAll(match);
+  return all.empty() ? nullptr : all.back();
+}
+
+rt::DisplayObject* ShippedGame::FindNamed(const std::string& name) const {
+  return Find([&](const rt::DisplayObject& o) { return o.name() == name; });
+}
+
+rt::DisplayObject* ShippedGame::FindText(const std::string& text) const {
+  return Find([&](const rt::DisplayObject& o) {
+    auto* t = dynamic_cast<const rt::TextField*>(&o);
+    return t && t->text() == text;
+  });
+}
+
+OButton* ShippedGame::FindButton(const std::string& text) const {
+  if (auto* b = Find<OButton>([&](const OButton& b) { return holdsText(b, text); })) return b;
+  // A caption drawn beside its button: the button lying over the text.
+  const rt::DisplayObject* caption = FindText(text);
+  if (!caption) return nullptr;
+  const rt::Point middle = Centre(Bounds(*caption));
+  return Find<OButton>([&](const OButton& b) { return Bounds(b).contains(middle.x, middle.y); });
+}
+
+std::vector<OButton*> ShippedGame::Buttons() const {
+  std::vector<OButton*> out;
+  for (auto* o : FindAll([](const rt::DisplayObject& o) { return dynamic_cast<const OButton*>(&o) != nullptr; }))
+    out.push_back(static_cast<OButton*>(o));
+  return out;
+}
+
+rt::Rectangle ShippedGame::Bounds(const rt::DisplayObject& o) const { return o.getBounds(&platform_->stage()); }
+
+bool ShippedGame::Hits(const rt::DisplayObject& o, rt::Point at) {
+  auto target = stage().hitTarget(at.x, at.y);
+  for (const rt::DisplayObject* p = target.get(); p; p = p->parent())
+    if (p == &o) return true;
+  return false;
+}
+
+bool ShippedGame::PressPoint(const rt::DisplayObject& o, rt::Point& at) {
+  // Within the part of the bounds on the stage, the point nearest the
+  // middle that a press reaches.
+  rt::Rectangle r = Bounds(o);
+  const double left = std::max(r.x, 0.0), top = std::max(r.y, 0.0);
+  const double right = std::min(r.right(), double(options_.width)),
+               bottom = std::min(r.bottom(), double(options_.height));
+  if (right <= left || bottom <= top) return false;
+  const rt::Point middle = {(left + right) / 2, (top + bottom) / 2};
+  std::vector<rt::Point> tries;
+  constexpr int kSteps = 12;
+  for (int i = 0; i <= kSteps; ++i)
+    for (int j = 0; j <= kSteps; ++j)
+      tries.push_back({left + (right - left) * (0.5 + i) / (kSteps + 1), top + (bottom - top) * (0.5 + j) / (kSteps + 1)});
+  std::stable_sort(tries.begin(), tries.end(), [&](const rt::Point& a, const rt::Point& b) {
+    return std::hypot(a.x - middle.x, a.y - middle.y) < std::hypot(b.x - middle.x, b.y - middle.y);
+  });
+  tries.insert(tries.begin(), middle);
+  for (const rt::Point& p : tries)
+    if (Hits(o, p)) {
+      at = p;
+      return true;
+    }
+  return false;
+}
+
+void ShippedGame::Tap(rt::Point at) {
+  platform_->pointerMove(at.x, at.y);
+  platform_->pointerDown(at.x, at.y);
+  Step();
+  platform_->pointerUp(at.x, at.y);
+  Step();
+}
+
+bool ShippedGame::Tap(const rt::DisplayObject& o) {
+  rt::Point at;
+  if (!PressPoint(o, at)) return false;
+  Tap(at);
+  return true;
+}
+
+void ShippedGame::Drag(const std::vector<rt::Point>& through, int movesPerLeg) {
+  if (through.empty()) return;
+  platform_->pointerMove(through.front().x, through.front().y);
+  platform_->pointerDown(through.front().x, through.front().y);
+  Step();
+  for (size_t i = 1; i < through.size(); ++i) {
+    const rt::Point a = through[i - 1], b = through[i];
+    for (int k = 1; k <= movesPerLeg; ++k) {
+      const double f = double(k) / movesPerLeg;
+      platform_->pointerMove(a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f);
+      Step();
+    }
+  }
+  platform_->pointerUp(through.back().x, through.back().y);
+  Step();
+}
+
+void ShippedGame::Key(unsigned keyCode) {
+  platform_->keyDown(keyCode);
+  Step();
+  platform_->keyUp(keyCode);
+  Step();
+}

@@ -1,0 +1,125 @@
+#pragma once
+// The shipped game on a headless stage, started as the program starts it:
+// the root with its own window factory, layout tables and content folder, a
+// storage directory of the test's choosing, a chosen stage size and device
+// language. Tests drive it only as a player would: frames on the virtual
+// clock, pointer presses and drags at points taken from what is shown, and
+// keys.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Coilrun.h"
+#include "runtime/display/DisplayObject.h"
+#include "runtime/display/Point.h"
+#include "runtime/display/Rectangle.h"
+
+namespace rt {
+class HeadlessDesktopServices;
+class HeadlessPlatform;
+class Stage;
+}  // namespace rt
+class OButton;
+
+class ShippedGame {
+ public:
+  struct Options {
+    int width = 800;
+    int height = 600;
+    std::string language = "en";  // the device's preferred language
+    std::filesystem::path storage;  // where the save file lives; must exist
+  };
+  using Match = std::function<bool(const rt::DisplayObject&)>;
+
+  explicit ShippedGame(Options options);
+  ~ShippedGame();
+  ShippedGame(const ShippedGame&) = delete;
+  ShippedGame& operator=(const ShippedGame&) = delete;
+
+  // Puts the root on the stage (the splash comes first) and runs frames
+  // until the start-up is done and the first window is current; false when
+  // it never gets there.
+  bool Start(int maxFrames = 1200);
+
+  rt::Stage& stage();
+  rt::HeadlessPlatform& platform() { return *platform_; }
+  rt::HeadlessDesktopServices& desktop() { return *desktop_; }
+  Coilrun& root() { return *root_; }
+  int width() const { return options_.width; }
+  int height() const { return options_.height; }
+
+  // Frames, each one frame period of the virtual clock after the last.
+  void Step(int frames = 1);
+  // Frames until `ms` of clock time have passed.
+  void StepFor(int ms);
+  // Frames until `done` holds; false when it still fails after maxFrames.
+  bool StepUntil(const std::function<bool()>& done, int maxFrames = 600);
+
+  // The id that opened the current window; -1 for none.
+  int CurrentId() const;
+  // Frames until the window of `id` is current and has finished opening.
+  bool WaitForWindow(int id, int maxFrames = 600);
+
+  // The current window as the screen class T; null when it is another.
+  template <class T>
+  T* Window() const {
+    return root_ ? dynamic_cast<T*>(root_->iWindow.get()) : nullptr;
+  }
+
+  // Whether the object is on the stage with itself and every ancestor
+  // visible and not fully transparent.
+  bool Shown(const rt::DisplayObject& o) const;
+  // Every shown object matching, in display order (back to front).
+  std::vector<rt::DisplayObject*> FindAll(const Match& match) const;
+  // The frontmost shown object matching, or null.
+  rt::DisplayObject* Find(const Match& match) const;
+  template <class T>
+  T* Find(const std::function<bool(const T&)>& match = nullptr) const {
+    return dynamic_cast<T*>(Find([&](const rt::DisplayObject& o) {
+      auto* t = dynamic_cast<const T*>(&o);
+      return t && (!match || match(*t));
+    }));
+  }
+  rt::DisplayObject* FindNamed(const std::string& name) const;
+  // A shown text field whose text is exactly `text`.
+  rt::DisplayObject* FindText(const std::string& text) const;
+  // The shown button whose caption reads `text`: a text field inside it, or
+  // a shown text field that the button lies over. (Most captions are drawn
+  // into pictures; find those buttons through their window's fields.)
+  OButton* FindButton(const std::string& text) const;
+  // Every shown button.
+  std::vector<OButton*> Buttons() const;
+
+  // Bounds on the stage, in stage pixels.
+  rt::Rectangle Bounds(const rt::DisplayObject& o) const;
+  static rt::Point Centre(const rt::Rectangle& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+  // Whether a press at the point goes to `o` or something inside it.
+  bool Hits(const rt::DisplayObject& o, rt::Point at);
+
+  // A press and release at a stage point, a frame apart, then a frame.
+  void Tap(rt::Point at);
+  // Taps the middle of the object's part that a press reaches; false (and
+  // no tap) when no point of it takes a press.
+  bool Tap(const rt::DisplayObject& o);
+  // Press at the first point, move through the others (several pointer
+  // moves a frame apart between each two), release at the last.
+  void Drag(const std::vector<rt::Point>& through, int movesPerLeg = 4);
+  // A key pressed and released, a frame apart, then a frame.
+  void Key(unsigned keyCode);
+  void Escape() { Key(Coilrun::kKeyEscape); }
+  void Enter() { Key(Coilrun::kKeyEnter); }
+  void Menu() { Key(Coilrun::kKeyMenu); }
+
+  // A point that takes a press inside the object, nearest its middle.
+  bool PressPoint(const rt::DisplayObject& o, rt::Point& at);
+
+ private:
+  static void ResetState();
+
+  Options options_;
+  rt::HeadlessDesktopServices* desktop_ = nullptr;
+  std::unique_ptr<rt::HeadlessPlatform> platform_;
+  std::shared_ptr<Coilrun> root_;
+};
