@@ -105,24 +105,8 @@ void SButtonBitmap::MakeCaption(const std::string& text, double dx, double dy) {
   else
     iImgText->y(y * OGlobal::Scale());
   iLayerButton->addChild(iImgText);
-  FitCaption();
 }
 
-void SButtonBitmap::FitCaption() {
-  // A caption wider than its button (a long translation, a wide font) is
-  // drawn smaller about its middle, so it never reaches past the button
-  // and off a screen edge the button itself stays inside.
-  const double room = iWidth * OGlobal::Scale();
-  const rt::Rectangle b = iImgText->getBounds(iLayerButton.get());
-  if (room <= 0 || b.width <= room) return;
-  const double f = room / b.width;
-  const double cx = b.x + b.width / 2, cy = b.y + b.height / 2;
-  iImgText->scaleX(iImgText->scaleX() * f);
-  iImgText->scaleY(iImgText->scaleY() * f);
-  const rt::Rectangle a = iImgText->getBounds(iLayerButton.get());
-  iImgText->x(iImgText->x() + cx - (a.x + a.width / 2));
-  iImgText->y(iImgText->y() + cy - (a.y + a.height / 2));
-}
 
 void SButtonBitmap::setState(int state) {
   if (state < 0 || static_cast<size_t>(state) >= iListImage.size() || !iListImage[static_cast<size_t>(state)])
