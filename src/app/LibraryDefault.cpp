@@ -11,6 +11,10 @@
 namespace {
 
 constexpr const char* kYellow = "yellow";
+// The dialogs' texts stand inside their panel's frame (the panel is 700 wide,
+// centred on the design frame; its gold frame is 54 units deep).
+constexpr double kDialogText = 590;
+constexpr double kDialogTextX = 105;
 
 // The receiving-field triple that ends every row of a window's table.
 void Bind(const rt::Array& row, const char* field, bool visible = true) {
@@ -75,7 +79,7 @@ rt::Value Table(std::vector<rt::Value> rows) { return rt::makeArray(std::move(ro
 constexpr double kYesX = 220, kNoX = 420, kYesY = 300;
 
 rt::Value Confirmation(const char* question) {
-  return Table({Header(800, 50, kYellow, Text(question), 0, 170, nullptr),
+  return Table({Header(kDialogText, 50, kYellow, Text(question), kDialogTextX, 170, nullptr),
                 PictureButton(160, 166, "YesBtn", kYesX, kYesY, "iYes"),
                 PictureButton(160, 166, "NoBtn", kNoX, kYesY + 10, "iNo")});
 }
@@ -162,11 +166,11 @@ LibraryDefault::LibraryDefault() {
   OWExitConfirm = Confirmation("strExitApplicationConfirm");
   OWResetProgress = Confirmation("strGameProgressWarning");
 
-  OWAchivmentConfirm = Table({Header(800, 50, kYellow, Text("strAchivmentConfirm"), 0, 170, nullptr),
+  OWAchivmentConfirm = Table({Header(kDialogText, 50, kYellow, Text("strAchivmentConfirm"), kDialogTextX, 170, nullptr),
                               PictureButton(160, 166, "YesBtn", 320, kYesY, "iYes")});
 
   // Row 0 names the choice buttons as the left, middle and right one.
-  OWResetProgressConfirm = Table({Header(800, 30, kYellow, Text("strResetProgressConfirm"), 0, 120, nullptr),
+  OWResetProgressConfirm = Table({Header(kDialogText, 30, kYellow, Text("strResetProgressConfirm"), kDialogTextX, 120, nullptr),
                                   PictureButton(91, 91, "ChoiceBtn1", 210, 230, "iChoiceBtn1"),
                                   PictureButton(91, 91, "ChoiceBtn2", 360, 230, "iChoiceBtn2"),
                                   PictureButton(91, 91, "ChoiceBtn3", 510, 230, "iChoiceBtn3"),
@@ -174,7 +178,7 @@ LibraryDefault::LibraryDefault() {
                                   PictureButton(160, 166, "NoBtn", kNoX, 360, "iNo")});
 
   // The 100-wide counter at x 350 is centred on the middle line x 400.
-  OWCloseApp = Table({Header(800, 35, kYellow, Text("strCloseApp"), 0, 200, nullptr),
+  OWCloseApp = Table({Header(kDialogText, 35, kYellow, Text("strCloseApp"), kDialogTextX, 200, nullptr),
                       Row({ODisplay::IDisplayObjectMakeF(), OWCloseAppCounte(), 350, 320}, "iCount")});
 
   OWBanner = Table({InvisibleButton(90, 90, 710, 0, "iClose")});
