@@ -10,7 +10,7 @@ packages=(
   libpugixml-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-comfortaa
-  xvfb xauth
+  xvfb xauth xdotool
   vorbis-tools
 )
 

@@ -90,6 +90,8 @@ void Coilrun::ExitApplication() { rt::DesktopServices::current().exit(); }
 
 void Coilrun::ResetStatics() {
   isStartGame = false;
+  toldSaveFailed = toldDamagedSave = false;
+  OGame::onTrouble = nullptr;
   bg.reset();
   cacheEnabled = false;
   debugTF.reset();
@@ -108,9 +110,30 @@ Coilrun::~Coilrun() {
   if (PacksManagerCustom::closeAllWindows) PacksManagerCustom::closeAllWindows = nullptr;
 }
 
+void Coilrun::TellTrouble(OGame::Trouble trouble, const std::string& detail) {
+  // Once a run each: the game goes on, and the player need not hear it at every change.
+  bool& told = trouble == OGame::Trouble::SaveFailed ? toldSaveFailed : toldDamagedSave;
+  if (told) return;
+  told = true;
+  const std::string where = OFileSystem::resolvePath(OGame::saveFileName)
+                                ? OFileSystem::resolvePath(OGame::saveFileName)->parent_path().string()
+                                : std::string("the storage folder");
+  std::string message;
+  if (trouble == OGame::Trouble::SaveFailed)
+    message = "Your progress could not be saved in " + where +
+              " (the disk may be full or read-only). You can go on playing; the game tries again at every "
+              "change, and the last saved progress stays as it was.";
+  else
+    message = "Your saved progress could not be read, so the game starts afresh.\n\n" + detail;
+  std::string error;
+  if (!rt::DesktopServices::current().showMessageBox(UI::strGameName, message, {"OK"}, &error))
+    OTrace::write(error);
+}
+
 void Coilrun::RunConstruction() {
   ONativeAlert::init<ONativeAlertAndroid>();
   OFileSystem::init<OFileSystemANDROID>();
+  OGame::onTrouble = &Coilrun::TellTrouble;
   isStartGame = false;
   iSystemInited = false;
   OApplication::RunConstruction();
@@ -283,9 +306,10 @@ void Coilrun::Build() {
     keysStage_ = s->weak_from_this();
   }
 
-  // The cat's clips are drawn once for the whole run. That is a second of
-  // work, so it is spread over frames under the splash, and the story opens
-  // when they are ready.
+  // The cat's clips, and those of the main menu and the results, are drawn
+  // once for the whole run. That is more than a second of work, so it is
+  // spread over frames under the splash, and the story opens when they are
+  // ready.
   std::weak_ptr<rt::EventDispatcher> weak = weak_from_this();
   auto openComics = [weak] {
     auto self = std::static_pointer_cast<Coilrun>(weak.lock());
@@ -294,7 +318,7 @@ void Coilrun::Build() {
     self->OnMenuItem();
   };
   if (cacheEnabled && iPreloader && iPreloader->stage()) {
-    iPreloader->PrepareCats(openComics);
+    iPreloader->PrepareClips(openComics);
   } else {
     openComics();
     if (cacheEnabled) CatGame::createCats();
@@ -339,7 +363,18 @@ void Coilrun::OnEnterFrame(rt::Event& event) {
   }
 }
 
+void Coilrun::SaveProgress(bool always) {
+  PacksManagerCustom::instance().saveData();
+  Achievements::instance().saveData();
+  if (always) UI::iGAME->SaveCache();
+  else UI::iGAME->SaveCacheIfChanged();
+}
+
 void Coilrun::OnMenuItem() {
+  // Every change of progress (a finish, a skip, a used solution, a reset, a
+  // new language) leads to another window, so saving what changed here keeps
+  // the file up to date without the screens knowing of it.
+  if (built_) SaveProgress(false);
   int id = prMenuItem();
   if (id == UI::miNullWindow) return;
   if (id == UI::miLastWindow) {
@@ -456,19 +491,31 @@ void Coilrun::onSoftKeyUp(rt::KeyboardEvent& event) {
 
 // --- Leaving and returning ---
 
-void Coilrun::OnDeactivate(rt::Event*) {
-  if (!isStartGame) return;
+void Coilrun::SendExitEvent() {
   auto& packs = PacksManagerCustom::instance();
   OStatisticSystem::customEvent(
       "exitGame", rt::makeRecord({{"level", std::to_string(packs.currentPack()) + "_" +
                                                 FORMAT_INT(packs.currentLevel() + 1)}}));
-  packs.saveData();
-  Achievements::instance().saveData();
-  UI::iGAME->SaveCache();
+}
+
+void Coilrun::OnDeactivate(rt::Event*) {
+  if (!isStartGame) return;
+  SendExitEvent();
+  SaveProgress(true);
   deactivateTime = rt::getTimer();
   AdMobCustom::visible(false);
-  if (!UI::SharePressed && iShowMoreGames) OSupportSystem::showMoreGames();
-  else UI::SharePressed = false;
+  if (!UI::SharePressed && iShowMoreGames) {
+    if (OSupportSystem::autoShowMoreGames) OSupportSystem::showMoreGames();
+  } else {
+    UI::SharePressed = false;
+  }
+}
+
+void Coilrun::OnClose() {
+  // Before the start-up there is no progress in memory to lose.
+  if (!isStartGame || !built_) return;
+  SendExitEvent();
+  SaveProgress(true);
 }
 
 void Coilrun::OnActivate(rt::Event*) {

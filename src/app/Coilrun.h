@@ -4,7 +4,10 @@
 // up once, chooses the language and builds the screen (background, window
 // layer) and opens the story comic. From then on it switches windows by the
 // window-id stack on every frame step, answers the device keys, and saves
-// the progress when the application is left.
+// the progress: at every window switch when it has changed, when the
+// application is left, and when it ends (Close, whatever holds the input
+// lock). A save that fails, and a damaged save file that made the game start
+// afresh, are told to the player once a run in a message box.
 //
 // Screens reach it as OApplication::sInstance:
 //   OApplication::sInstance->OnPress(nullptr, UI::miSelectPack);  // push an id
@@ -22,6 +25,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/game/OGame.h"
 #include "engine/interface/OApplication.h"
 
 class OSprite;
@@ -72,6 +76,10 @@ class Coilrun : public OApplication {
   static void ExitApplication();
   // Back to the state of a program start (tests).
   static void ResetStatics();
+  // Whether the player has been told this run of a failed save, or of a
+  // damaged save file.
+  static inline bool toldSaveFailed = false;
+  static inline bool toldDamagedSave = false;
 
   Coilrun();
   ~Coilrun() override;
@@ -112,11 +120,17 @@ class Coilrun : public OApplication {
   void OnDeactivate(rt::Event* event) override;
   void OnActivate(rt::Event* event) override;
   void OnResize(rt::Event* event) override;
+  void OnClose() override;
 
   void onSoftKey(rt::KeyboardEvent& event);
   void onSoftKeyUp(rt::KeyboardEvent& event);
 
  private:
+  static void TellTrouble(OGame::Trouble trouble, const std::string& detail);
+  // Copies progress and achievement counters into the player record and
+  // writes the save file (`always`), or writes it only when it changed.
+  void SaveProgress(bool always);
+  void SendExitEvent();
   void SystemSetup();
   void ChooseLanguage();
   void Build();

@@ -51,7 +51,7 @@ void drawTile(cairo_t* cr, const Tile& t, double x, double y) {
         cairo_rectangle(cr, x + kPad, y + kPad, kTile - 2 * kPad, kTile - 2 * kPad);
         cairo_fill(cr);
     } else {
-        rt::SymbolBox b = t.frame ? t.symbol->frames()[t.frame - 1].bounds : t.symbol->bounds();
+        rt::SymbolBox b = t.symbol->boundsOf(t.frame ? t.symbol->frames()[t.frame - 1].elementId : std::string());
         double room = kTile - 2 * kPad;
         double scale = b.empty() ? 1 : std::min(room / b.width, room / b.height);
         rt::SymbolRaster r = t.frame ? t.symbol->renderFrame(t.frame, scale) : t.symbol->render(scale);

@@ -2,9 +2,13 @@
 
 #include "app/Coilrun.h"
 #include "app/GL.h"
+#include "app/UI.h"
 #include "engine/core/OConfiguration.h"
 #include "engine/utils/OTrace.h"
 #include "game/objects/CatGame.h"
+#include "game/util/ClipCache.h"
+#include "game/windows/OWMenu.h"
+#include "game/windows/OWResults.h"
 #include "game/util/SConfigLoader.h"
 #include "runtime/display/Stage.h"
 #include "runtime/platform/DesktopServices.h"
@@ -16,8 +20,16 @@ Preloader::~Preloader() = default;
 void Preloader::addApplication() {
   OSAppLoader::addApplication();
   iConfigLoader = std::make_unique<SConfigLoader>(
-      [this] { StartGame(); }, rt::DesktopServices::current().systemInfo().parameters,
-      [](const std::string& message) { OTrace::write(message); });
+      [this] { StartGame(); }, rt::DesktopServices::current().systemInfo().parameters, &Preloader::CannotStart);
+}
+
+void Preloader::CannotStart(const std::string& message) {
+  // The game cannot run without the file: the loader has traced it; say so
+  // where the player looks too, and end.
+  rt::DesktopServices& desktop = rt::DesktopServices::current();
+  std::string error;
+  if (!desktop.showMessageBox(UI::strGameName + " cannot start", message, {"OK"}, &error)) OTrace::write(error);
+  desktop.exit(kCannotStartStatus);
 }
 
 void Preloader::StartGame() {
@@ -39,8 +51,10 @@ void Preloader::HoldWhile(std::function<bool()> step, std::function<void()> then
   iHoldThen = std::move(then);
 }
 
-void Preloader::PrepareCats(std::function<void()> then) {
-  HoldWhile([] { return CatGame::prepareCats(kCatSliceMs); }, std::move(then));
+void Preloader::PrepareClips(std::function<void()> then) {
+  OWMenu::WantClips();
+  OWResults::WantClips();
+  HoldWhile([] { return CatGame::prepareCats(kClipSliceMs) && ClipCache::Prepare(kClipSliceMs); }, std::move(then));
 }
 
 void Preloader::OnHoldFrame(rt::Event&) {

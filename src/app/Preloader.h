@@ -5,6 +5,10 @@
 // root's start flag, runs its callback (the root's Init, which does the
 // whole start-up) and hides itself. The root makes it at construction and
 // puts it on the stage above itself.
+//
+// When a file the game cannot do without fails to load, the message goes to
+// the trace and to a message box, and the application is asked to end with
+// kCannotStartStatus.
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +23,8 @@ class Preloader : public OSAppLoader {
   static inline std::string sPath;
   static inline std::string baseUrl;
 
+  static constexpr int kCannotStartStatus = 1;
+
   explicit Preloader(std::function<void()> callback = nullptr);
   ~Preloader() override;
 
@@ -30,10 +36,12 @@ class Preloader : public OSAppLoader {
   // `then` runs and the splash hides. Called from the completion callback,
   // it holds the hiding that would follow it.
   void HoldWhile(std::function<bool()> step, std::function<void()> then);
-  // The start-up's drawing of the cat's shared clips, held as above: each
-  // frame spends about kCatSliceMs on it; `then` runs once they are ready.
-  void PrepareCats(std::function<void()> then);
-  static constexpr int kCatSliceMs = 25;
+  // The start-up's drawing of the clips that are drawn once for the run
+  // (the cat's shared clips, then the main menu's and the results' clips),
+  // held as above: each frame spends about kClipSliceMs on it; `then` runs
+  // once they are ready.
+  void PrepareClips(std::function<void()> then);
+  static constexpr int kClipSliceMs = 25;
   bool Holding() const { return static_cast<bool>(iHoldStep); }
 
  protected:
@@ -41,6 +49,7 @@ class Preloader : public OSAppLoader {
 
  private:
   void StartGame();
+  static void CannotStart(const std::string& message);
   void OnHoldFrame(rt::Event& e);
 
   std::function<void()> iCallBack;

@@ -2,7 +2,10 @@
 // The maintainer's view of a save file: its tree printed as JSON. A typed
 // object carries its class alias as "$class", a date is {"$date": ms}, an
 // array with associative members is an object with its dense part under
-// "$dense".
+// "$dense". An array or object that the file shares is printed in full at
+// its first place only; every later place holds {"$ref": pointer}, the JSON
+// pointer (RFC 6901) to that first place, so the output grows with the file
+// and not with the number of paths through its shared parts.
 
 #include <iosfwd>
 #include <string>

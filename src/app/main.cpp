@@ -1,6 +1,7 @@
 // The gnawbright program: the game window, or a headless run that writes the
-// last frame as a picture. Closing the window leaves the game: its
-// deactivation work runs (the save file is written), then the program ends.
+// last frame as a picture. Every way of ending (closing the window, the
+// game's own exit, the end of a headless run, SIGTERM or SIGINT) ends the
+// game the same way: it saves, shows nothing more, and the program ends.
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,8 @@
 #include "runtime/io/AssetFiles.h"
 #include "runtime/io/Storage.h"
 #include "runtime/platform/DesktopServices.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/platform/Signals.h"
 #include "runtime/platform/headless/HeadlessDesktopServices.h"
 #include "runtime/platform/sdl/SdlDesktopServices.h"
 #include "runtime/platform/headless/HeadlessPlatform.h"
@@ -45,7 +48,10 @@ void usage(std::FILE* to) {
         "  --contact-sheet FILE    draw every picture of the catalogue into FILE as PNG and exit\n"
         "  --dump-save FILE        print a save file's tree as JSON and exit (1 on a damaged file)\n"
         "  --test-scene            show the runtime's test scene instead of the game\n"
-        "  name=value              a launch parameter (for example language=de)\n"
+        "  name=value              a launch parameter: replaces the content's configuration\n"
+        "                          variable of that name (cheatsEnabled=true shows the test\n"
+        "                          messages); the language comes from the system, as in\n"
+        "                          LANGUAGE=de gnawbright\n"
         "  --help                  show this text\n",
         to);
 }
@@ -92,9 +98,12 @@ int parse(int argc, char** argv, Options& o) {
             if (!(v = value()) || !*v) return std::fprintf(stderr, "gnawbright: --screenshot needs a file name\n"), 2;
             o.screenshot = v;
         } else if (a == "--size") {
-            if (!(v = value()) || std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 ||
-                o.height <= 0 || o.width > 16384 || o.height > 16384)
+            char rest = 0;
+            if (!(v = value()) || std::sscanf(v, "%dx%d%c", &o.width, &o.height, &rest) != 2 || o.width <= 0 ||
+                o.height <= 0)
                 return std::fprintf(stderr, "gnawbright: --size needs WIDTHxHEIGHT\n"), 2;
+            if (std::string why; !rt::Platform::frameSizeFits(o.width, o.height, &why))
+                return std::fprintf(stderr, "gnawbright: --size %s is too large for the frame: %s\n", v, why.c_str()), 2;
         } else if (a == "--assets" || a == "--storage" || a == "--contact-sheet" || a == "--dump-save") {
             if (!(v = value()) || !*v) return std::fprintf(stderr, "gnawbright: %s needs a path\n", a.c_str()), 2;
             (a == "--assets" ? o.assets : a == "--storage" ? o.storage : a == "--dump-save" ? o.dumpSave : o.contactSheet) = v;
@@ -126,8 +135,13 @@ public:
         }
     }
     ~Shown() {
+        close();
         if (scene_) scene_->Free();
         if (root_) root_->Free();
+    }
+    // The game's end: it saves, and nothing more is shown or logged.
+    void close() {
+        if (root_) root_->Close();
     }
 
 private:
@@ -155,26 +169,33 @@ int main(int argc, char** argv) {
             }
             return 0;
         }
+        // Before SDL starts, which then leaves these handlers in place.
+        rt::Signals::catchQuit();
         if (o.headless) {
             auto services = std::make_unique<rt::HeadlessDesktopServices>();
             services->info.parameters = rt::SystemInfo::launchParameters(o.parameters);
+            services->info.languages = rt::SystemInfo::localeLanguages([](const char* name) { return std::getenv(name); });
+            const rt::HeadlessDesktopServices& asked = *services;
             rt::DesktopServices::install(std::move(services));
             rt::HeadlessPlatform platform(o.width, o.height);
             Shown shown(platform.stage(), o.testScene);
-            platform.step(o.frames);
-            platform.stage().deactivate();  // the end of the run leaves the game
+            for (int i = 0; i < o.frames && !rt::Signals::quitRequested() && asked.exitRequests == 0; ++i)
+                platform.step(1);
+            shown.close();
+            for (const auto& box : asked.messageBoxes)
+                std::fprintf(stderr, "gnawbright: %s: %s\n", box.title.c_str(), box.message.c_str());
             if (!o.screenshot.empty() && !platform.saveFrame(o.screenshot)) {
                 std::fprintf(stderr, "gnawbright: cannot write %s\n", o.screenshot.c_str());
                 return 1;
             }
-            return 0;
+            return asked.exitStatus();
         }
         rt::DesktopServices::install(std::make_unique<rt::SdlDesktopServices>(o.parameters));
         rt::SdlPlatform platform("Gnawbright", o.width, o.height);
         Shown shown(platform.stage(), o.testScene);
         platform.run(o.quitAfterFrames);
-        platform.stage().deactivate();  // already done when the window was closed
-        return 0;
+        shown.close();
+        return rt::DesktopServices::current().exitStatus();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gnawbright: %s\n", e.what());
         return 1;

@@ -80,7 +80,7 @@ TEST(AssetCatalogue, EveryMemberResolvesWithItsFramesAndParts) {
             EXPECT_FALSE(s->isClip());
         } else {
             ASSERT_EQ(static_cast<int>(s->frames().size()), e.frames);
-            for (const auto& f : s->frames()) EXPECT_FALSE(f.bounds.empty()) << "frame " << f.number;
+            for (const auto& f : s->frames()) EXPECT_FALSE(s->boundsOf(f.elementId).empty()) << "frame " << f.number;
         }
         for (const auto& p : e.parts) EXPECT_NE(s->part(p.name), nullptr) << "part " << p.name;
     }
@@ -289,7 +289,7 @@ TEST(AssetCatalogue, DoorLeavesCloseTheArchFromBothSides) {
         const rt::SymbolPart* left = s->part("left");
         const rt::SymbolPart* right = s->part("right");
         ASSERT_TRUE(left && right);
-        rt::SymbolBox all = s->bounds(), l = left->bounds, r = right->bounds;
+        rt::SymbolBox all = s->bounds(), l = s->boundsOf(left->elementId), r = s->boundsOf(right->elementId);
         double middle = all.x + all.width / 2;
         EXPECT_LT(l.x + l.width / 2, middle);
         EXPECT_GT(r.x + r.width / 2, middle);

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 
 #include "app/OCGame.h"
+#include "engine/ad/OSupportSystem.h"
 #include "engine/core/OGlobal.h"
 #include "engine/game/OGame.h"
 #include "game/objects/CatGame.h"
@@ -427,6 +431,124 @@ TEST_F(CoilrunTest, AStageResizeAfterTheStartChangesNothing) {
   EXPECT_EQ(root->iLayerWindow, layer);
   EXPECT_EQ(Current(), comic);
   EXPECT_EQ(comic->frees, 0);
+}
+
+// A level's best stars as the save file holds them; -2 when the file holds no such level.
+int StoredStars(int pack, int level) {
+  OCGame stored;
+  rt::Value record = stored.loadData();
+  rt::Value packs = record.isRecord() ? record.record()->get("pack") : rt::Value();
+  rt::Value p = packs.isRecord() ? packs.record()->get(std::to_string(pack)) : rt::Value();
+  rt::Value levels = p.isRecord() ? p.record()->get("level") : rt::Value();
+  rt::Value l = levels.isRecord() ? levels.record()->get(std::to_string(level)) : rt::Value();
+  return l.isRecord() ? l.record()->get("stars").toInt() : -2;
+}
+
+TEST_F(CoilrunTest, ProgressReachesTheFileAtTheNextWindowSwitch) {
+  Start();
+  ToMenu();
+  auto& packs = PacksManagerCustom::instance();
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    std::function<bool()> stored;
+  } cases[] = {
+      {"skip", [&] { packs.getInfoLevel(0, 0)->levelComplete({0, LevelInfo::kSkipped}); },
+       [] { return StoredStars(0, 0) == 0; }},
+      {"finish", [&] { packs.getInfoLevel(0, 0)->levelComplete({3, 12}); }, [] { return StoredStars(0, 0) == 3; }},
+      {"language", [] { UI::iGAME->prLang("fr"); }, [] { return OCGame().prLang() == "fr"; }},
+      {"reset", [&] { packs.resetData(); }, [] { return StoredStars(0, 0) == -1; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    EXPECT_FALSE(c.stored());  // only in memory so far
+    root->OnPress(nullptr, UI::miOptions);
+    Current()->prVisible(false);
+    frame();
+    EXPECT_TRUE(c.stored());
+  }
+}
+
+// Records sessions and events in one line, as the log would show them.
+class SessionLog : public OStatisticSystem::Client {
+ public:
+  void startSession() override { lines.push_back("session start"); }
+  void endSession() override { lines.push_back("session end"); }
+  void logEvent(const std::string& name, const rt::Value&) override { lines.push_back(name); }
+  std::vector<std::string> lines;
+};
+
+TEST_F(CoilrunTest, ClosingSavesWhateverHoldsTheLockAndShowsOrLogsNothingAfter) {
+  for (bool locked : {false, true}) {
+    SCOPED_TRACE(locked);
+    Start();
+    ToMenu();  // the menu has been seen, so a leave would show the cross-promotion
+    auto log = std::make_shared<SessionLog>();
+    OStatisticSystem::setClient(log);
+    PacksManagerCustom::instance().getInfoLevel(0, 0)->levelComplete({2, 30});
+    if (locked) OGlobal::Lock(false);  // an achievements view or a share just opened
+    root->Close();
+    EXPECT_EQ(StoredStars(0, 0), 2);
+    EXPECT_FALSE(OSupportSystem::moreGamesWindow());
+    ASSERT_FALSE(log->lines.empty());
+    EXPECT_EQ(log->lines.back(), "session end");
+    EXPECT_EQ(std::count(log->lines.begin(), log->lines.end(), "exitGame"), 1);
+    frames(3);
+    EXPECT_EQ(log->lines.back(), "session end");
+    OGlobal::Unlock();
+    OStatisticSystem::setClient(nullptr);
+    root->Free();
+    root.reset();
+    stage().removeChildren();
+    ResetAll();
+    std::filesystem::remove(storage.dir() / OGame::saveFileName);
+  }
+}
+
+TEST_F(CoilrunTest, AFailedSaveIsToldOnceAndTheGameGoesOn) {
+  Start();
+  ToMenu();
+  // A directory where the save file must go: every write fails, as on a full or read-only disk.
+  std::filesystem::remove(storage.dir() / OGame::saveFileName);
+  std::filesystem::create_directories(storage.dir() / OGame::saveFileName / "in-the-way");
+  testing::internal::CaptureStderr();
+  stage().deactivate();
+  stage().activate();
+  stage().deactivate();
+  stage().activate();
+  testing::internal::GetCapturedStderr();
+  ASSERT_EQ(desktop->messageBoxes.size(), 1u);
+  EXPECT_NE(desktop->messageBoxes[0].message.find("could not be saved"), std::string::npos);
+  EXPECT_EQ(desktop->exitRequests, 0);
+  frame();
+  EXPECT_EQ(CurrentId(), UI::miMenu);
+}
+
+TEST_F(CoilrunTest, AFreshStartAfterADamagedSaveIsToldOnce) {
+  std::ofstream(storage.dir() / OGame::saveFileName, std::ios::binary) << "\x0a\x0b damaged";
+  testing::internal::CaptureStderr();
+  Start();
+  testing::internal::GetCapturedStderr();
+  ASSERT_EQ(desktop->messageBoxes.size(), 1u);
+  EXPECT_NE(desktop->messageBoxes[0].message.find("could not be read"), std::string::npos);
+  EXPECT_NE(desktop->messageBoxes[0].message.find(OGame::saveFileName + OGame::damagedSuffix + "1"), std::string::npos);
+  EXPECT_EQ(CurrentId(), UI::miComics);
+}
+
+TEST_F(CoilrunTest, ABrokenRequiredFileIsShownToThePlayerAndEndsWithAFailure) {
+  rt::AssetFiles::instance().root(std::string(GNAW_TEST_DATA) + "/content/broken");
+  testing::internal::CaptureStderr();
+  Create();
+  for (int i = 0; i < 600 && desktop->exitRequests == 0; ++i) frame();
+  const std::string traced = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(Coilrun::isStartGame);
+  ASSERT_EQ(desktop->messageBoxes.size(), 1u);
+  EXPECT_NE(desktop->messageBoxes[0].title.find("cannot start"), std::string::npos);
+  EXPECT_NE(desktop->messageBoxes[0].message.find("global/gameParams.xml"), std::string::npos);
+  EXPECT_NE(traced.find("global/gameParams.xml"), std::string::npos);
+  EXPECT_EQ(desktop->exitRequests, 1);
+  EXPECT_EQ(desktop->exitStatus(), Preloader::kCannotStartStatus);
 }
 
 }  // namespace

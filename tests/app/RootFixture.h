@@ -11,6 +11,7 @@
 #include "app/Coilrun.h"
 #include "app/Preloader.h"
 #include "app/UI.h"
+#include "engine/ad/OSupportSystem.h"
 #include "engine/core/OFileSystem.h"
 #include "engine/core/OStatisticSystem.h"
 #include "engine/facebook/OShare.h"
@@ -63,11 +64,16 @@ class RootFixture : public EngineFixture {
   }
 
   static void ResetAll() {
+    // A fresh support system: the old one would keep the game record and a
+    // cross-promotion window of this test past their life.
+    OSupportSystem::init(std::make_shared<OSupportSystem>());
+    OSupportSystem::gameInstance(nullptr);
     Achievements::Reset();
     PacksManagerCustom::Reset();
     UI::Reset();
     Coilrun::ResetStatics();
     CatGame::removeCats();
+    OSupportSystem::gameInstance(nullptr);  // it points at the game record UI::Reset frees
     OStatisticSystem::setBackend(nullptr);
     OShare::release();
     OFileSystem::release();

@@ -1,6 +1,8 @@
 // The star table against the shipped packs: one row per level; the
-// three-star bound is the stored solution's move count and never beats the
-// fewest moves the solver finds; the two-star bound is not below it.
+// three-star bound is the stored solution's move count, never below the
+// fewest moves the solver finds and at most two above them; on a fifth of
+// the levels of each of packs 2 to 5 it is above them, so that a super
+// solution can be earned; the two-star bound is not below it.
 #include <gtest/gtest.h>
 #include "gnaw/SourcePaths.h"
 
@@ -25,6 +27,8 @@ constexpr int kLevelsPerPack = 21;
 // Every shipped level is solved well within this many positions; a level
 // that needs more is too open to be a good puzzle and fails here.
 constexpr uint64_t kBudget = 1'500'000;
+// Levels of each of packs 2 to 5 whose fewest moves beat the three-star bound: a fifth, rounded up.
+constexpr int kBeatablePerPack = (kLevelsPerPack + 4) / 5;
 
 rt::XmlDocument load(const std::string& name) {
   std::ifstream in(kRoot + name, std::ios::binary);
@@ -80,6 +84,7 @@ TEST_P(PackStars, BoundsAgreeWithTheSolutionAndTheSolver) {
   auto rows = starTable();
   auto pack = load("packs/packFull" + std::to_string(p) + ".xml");
   auto levels = pack.root().children("level");
+  int beatable = 0;
   for (std::size_t i = 0; i < levels.size(); ++i) {
     SCOPED_TRACE("pack " + std::to_string(p) + " level " + std::to_string(i + 1));
     Slevel level(levels[i]);
@@ -103,7 +108,10 @@ TEST_P(PackStars, BoundsAgreeWithTheSolutionAndTheSolver) {
     auto solved = LevelSolver::solveMoves(*setup, kBudget);
     ASSERT_EQ(solved.status, LevelSolver::Status::Solved) << solved.states << " positions";
     EXPECT_LE(solved.minMoves, b.stars3);
+    EXPECT_LE(b.stars3 - solved.minMoves, 2) << "a stored solution far above the fewest moves";
+    if (solved.minMoves < b.stars3) ++beatable;
   }
+  if (p >= 2) EXPECT_GE(beatable, kBeatablePerPack) << "levels where fewer moves than stars3 win";
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, PackStars, ::testing::Range(1, kPacks + 1));

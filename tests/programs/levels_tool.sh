@@ -13,18 +13,39 @@ expect() {  # expect NAME WANTED_RC EXPECTED_OUTPUT COMMAND...
 }
 cd "$data" || exit 1
 
-expect "check small" 0 '{"file": "small_pack.xml", "level": 0, "type": "sq", "valid": true, "errors": [], "solutionWins": true, "solutionMoves": 1, "solutionSteps": 2}
-{"file": "small_pack.xml", "level": 1, "type": "sq", "valid": true, "errors": [], "solutionWins": true, "solutionMoves": 2, "solutionSteps": 5}
-{"file": "small_pack.xml", "level": 2, "type": "hex", "valid": true, "errors": [], "solutionWins": true, "solutionMoves": 1, "solutionSteps": 1}' \
+expect "check small" 0 '{"file": "small_pack.xml", "level": 0, "type": "sq", "valid": true, "errors": [], "solutionWins": true, "solutionMoves": 1, "solutionSteps": 2, "minMoves": 1}
+{"file": "small_pack.xml", "level": 1, "type": "sq", "valid": true, "errors": [], "solutionWins": true, "solutionMoves": 2, "solutionSteps": 5, "minMoves": 2}
+{"file": "small_pack.xml", "level": 2, "type": "hex", "valid": true, "errors": [], "solutionWins": true, "solutionMoves": 1, "solutionSteps": 1, "minMoves": 1}
+{"file": "small_pack.xml", "level": 3, "type": "sq", "valid": true, "errors": [], "solutionWins": true, "solutionMoves": 3, "solutionSteps": 4, "minMoves": 1}' \
   "$bin" check small_pack.xml
+
+# With the star table: each stars3 holds the stored solution's count as the game counts it
+# (level 3's last run is one step of mouse 0), and is not below the fewest moves.
+expect "check small with stars" 0 '{"file": "small_pack.xml", "level": 0, "type": "sq", "valid": true, "errors": [], "solutionWins": true, "solutionMoves": 1, "solutionSteps": 2, "minMoves": 1, "stars2": 1, "stars3": 1}
+{"file": "small_pack.xml", "level": 1, "type": "sq", "valid": true, "errors": [], "solutionWins": true, "solutionMoves": 2, "solutionSteps": 5, "minMoves": 2, "stars2": 3, "stars3": 2}
+{"file": "small_pack.xml", "level": 2, "type": "hex", "valid": true, "errors": [], "solutionWins": true, "solutionMoves": 1, "solutionSteps": 1, "minMoves": 1, "stars2": 1, "stars3": 1}
+{"file": "small_pack.xml", "level": 3, "type": "sq", "valid": true, "errors": [], "solutionWins": true, "solutionMoves": 3, "solutionSteps": 4, "minMoves": 1, "stars2": 4, "stars3": 3}' \
+  "$bin" check --stars small_stars.xml small_pack.xml
+
+out="$("$bin" check --stars off_stars.xml small_pack.xml)"; rc=$?
+[ "$rc" = 1 ] || { echo "FAIL check off stars: exit $rc"; fail=1; }
+for want in '"level": 0, "type": "sq", "valid": true, "errors": ["stars3 0 differs from the stored solution'"'"'s count, 1", "stars3 0 is below the fewest moves, 1"]' \
+            '"errors": ["stars2 1 is below stars3 2"]' '"errors": ["no row in the star table"]' \
+            '"level": 3, "type": "sq", "valid": true, "errors": ["stars3 2 differs from the stored solution'"'"'s count, 3"]'; do
+  grep -qF "$want" <<<"$out" || { echo "FAIL check off stars: no $want"; fail=1; }
+done
 
 expect "solve small" 0 '{"file": "small_pack.xml", "level": 0, "minMoves": 1, "minSteps": 2, "states": 4, "solution": [[0, 0, 2], [0, 0, 3]]}
 {"file": "small_pack.xml", "level": 1, "minMoves": 2, "minSteps": 5, "states": 72, "solution": [[1, 0, 1], [1, 0, 2], [1, 1, 2], [0, 1, 1], [0, 0, 1]]}
-{"file": "small_pack.xml", "level": 2, "minMoves": 1, "minSteps": 1, "states": 6, "solution": [[0, 2, 0]]}' \
+{"file": "small_pack.xml", "level": 2, "minMoves": 1, "minSteps": 1, "states": 6, "solution": [[0, 2, 0]]}
+{"file": "small_pack.xml", "level": 3, "minMoves": 1, "minSteps": 3, "states": 154, "solution": [[0, 0, 2], [0, 0, 3], [0, 0, 4]]}' \
   "$bin" solve small_pack.xml
 
 expect "solve one level" 0 '{"file": "small_pack.xml", "level": 1, "minMoves": 2, "minSteps": 5, "states": 72, "solution": [[1, 0, 1], [1, 0, 2], [1, 1, 2], [0, 1, 1], [0, 0, 1]]}' \
   "$bin" solve small_pack.xml --level 1
+
+expect "solve opening with mouse 1" 0 '{"file": "small_pack.xml", "level": 3, "minMoves": 2, "states": 132, "solution": [[1, 0, 3], [0, 0, 2], [0, 1, 2], [0, 1, 1], [0, 1, 0], [0, 2, 0], [0, 2, 1], [0, 2, 2], [0, 2, 3], [0, 2, 4], [0, 1, 4], [0, 0, 4]]}' \
+  "$bin" solve small_pack.xml --level 3 --first-mouse 1
 
 expect "budget spent" 0 '{"file": "small_pack.xml", "level": 1, "status": "unknown", "states": 6}' \
   "$bin" solve small_pack.xml --level 1 --max-states 5
@@ -40,6 +61,17 @@ done
 out="$("$bin" solve bad_pack.xml --level 2)"
 grep -qF '"status": "unsolvable"' <<<"$out" || { echo "FAIL solve bad: $out"; fail=1; }
 
+# Beyond the limits: a jar of a mouse that does not exist and a board larger than the game shows
+# are refused; a hint number at the top of an int is no problem.
+out="$("$bin" check limits_pack.xml)"; rc=$?
+[ "$rc" = 1 ] || { echo "FAIL check limits: exit $rc"; fail=1; }
+for want in '"level": 0, "type": "sq", "valid": true, "errors": [], "solutionWins": true' \
+            '"level": 1, "type": "sq", "valid": false, "errors": ["jar 0 at (1,3) is of mouse 3, which does not exist (mice 0 to 1)"]' \
+            '"level": 2, "type": "sq", "valid": false, "errors": ["board size 256 x 256 (columns x rows) is not playable: 1 to 15 of each"'; do
+  grep -qF "$want" <<<"$out" || { echo "FAIL check limits: no $want"; fail=1; }
+done
+
 "$bin" check missing.xml >/dev/null && { echo "FAIL missing file accepted"; fail=1; }
+"$bin" check --stars missing.xml small_pack.xml >/dev/null && { echo "FAIL missing star table accepted"; fail=1; }
 "$bin" >/dev/null 2>&1; [ $? = 2 ] || { echo "FAIL usage"; fail=1; }
 exit $fail

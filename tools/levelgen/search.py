@@ -176,13 +176,15 @@ class Tool:
         self.binary = binary
         self.budget = budget
 
-    def solve(self, levels):
-        """Solves each level; returns per level a dict or None (unsolved, unknown, invalid)."""
+    def solve(self, levels, first_mouse=None):
+        """Solves each level; returns per level a dict or None (unsolved, unknown, invalid).
+        With first_mouse, the best route opening with that mouse (no fewest steps)."""
         with tempfile.NamedTemporaryFile("w", suffix=".xml", delete=False, encoding="utf-8") as f:
             f.write(pack_xml(0, "0", "scratch", [(lv, [], "candidate") for lv in levels]))
             path = f.name
         try:
-            out = subprocess.run([self.binary, "solve", path, "--max-states", str(self.budget)],
+            extra = [] if first_mouse is None else ["--first-mouse", str(first_mouse)]
+            out = subprocess.run([self.binary, "solve", path, "--max-states", str(self.budget)] + extra,
                                  capture_output=True, text=True).stdout
         finally:
             os.unlink(path)

@@ -1,20 +1,30 @@
 // gnawbright-levels: checks and solves pack files with the game's own rules.
 //
-//   gnawbright-levels check FILE...
-//     One JSON object per level: validity, the problems found, and whether the
-//     stored solution, replayed as the solution demo plays it, wins, with its
-//     moves counted as the demo counts them. Exit status 1 when any level is
-//     invalid, any stored solution does not win or a file cannot be read.
+//   gnawbright-levels check [--stars STARS] [--max-states N] FILE...
+//     One JSON object per level: validity and every problem found (what the
+//     game refuses, and a jar of a mouse that does not exist, which the game
+//     plays but a designed level must not hold); whether the stored solution,
+//     replayed as the solution demo plays it, wins; its moves as the game
+//     counts them (the demo's count, which must equal the player's drags of
+//     the same runs); its steps; and the fewest moves the solver finds (null
+//     when its budget is spent). With --stars, the level's row of that star
+//     table, the files being packs 1, 2, ... in the order given: its stars2
+//     and stars3, which must hold the stored solution's count and not be
+//     below the fewest moves. Exit status 1 when any level shows a problem or
+//     a file cannot be read.
 //
-//   gnawbright-levels solve FILE [--level N] [--max-states N]
+//   gnawbright-levels solve FILE [--level N] [--max-states N] [--first-mouse M]
 //     One JSON object per level with the fewest moves (runs of one mouse),
 //     the fewest head steps, the positions stored and a solution of the fewest
-//     moves. A search that spends its budget prints "status": "unknown"; a
+//     moves. With --first-mouse, only the fewest moves of the routes that open
+//     with mouse M and one such route (no fewest steps). A search that spends its budget prints "status": "unknown"; a
 //     level without any solution "status": "unsolvable". Exit status 1 when a
 //     file cannot be read or a level is invalid.
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,18 +44,22 @@ std::string list(const std::vector<std::string>& items) {
   return out + "]";
 }
 
-// The levels of a pack file, each completed with the pack's food list when it
-// has none of its own, as the game does when it registers a pack.
-bool loadPack(const std::string& file, std::vector<rt::XmlNode>& levels, std::string& error) {
+// The XML document of a file, or nullopt with the reason in `error`.
+std::optional<rt::XmlDocument> readXml(const std::string& file, std::string& error) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = "cannot read the file";
-    return false;
+    return std::nullopt;
   }
   std::stringstream buffer;
   buffer << in.rdbuf();
-  std::string bytes = buffer.str();
-  auto doc = rt::XmlDocument::tryParse(bytes, &error);
+  return rt::XmlDocument::tryParse(buffer.str(), &error);
+}
+
+// The levels of a pack file, each completed with the pack's food list when it
+// has none of its own, as the game does when it registers a pack.
+bool loadPack(const std::string& file, std::vector<rt::XmlNode>& levels, std::string& error) {
+  auto doc = readXml(file, error);
   if (!doc) return false;
   rt::XmlNode pack = doc->root();
   if (pack.localName() != "pack") {
@@ -63,9 +77,50 @@ void fileError(const std::string& file, const std::string& error) {
   std::cout << "{\"file\": " << OJson::quote(file) << ", \"error\": " << OJson::quote(error) << "}" << std::endl;
 }
 
-int check(const std::vector<std::string>& files) {
+struct StarRow {
+  int stars2 = 0;
+  int stars3 = 0;
+};
+
+// The star table's `full` rows by (pack, level), both from 1; the first row
+// of a level counts, as in the game.
+bool loadStars(const std::string& file, std::map<std::pair<int, int>, StarRow>& rows, std::string& error) {
+  auto doc = readXml(file, error);
+  if (!doc) return false;
+  for (const rt::XmlNode& row : doc->root().child("full").children("level")) {
+    auto key = std::make_pair(Slevel::toInt(row.attributeOr("pack", "")), Slevel::toInt(row.attributeOr("level", "")));
+    rows.emplace(key, StarRow{Slevel::toInt(row.attributeOr("stars2", "")), Slevel::toInt(row.attributeOr("stars3", ""))});
+  }
+  return true;
+}
+
+// The stored solution as a player would drag it, one drag per run of steps of
+// one mouse: the player's count, or -1 when it does not win that way.
+int playerMoves(const BoardRules::Setup& setup, const std::vector<BoardRules::RecordStep>& record) {
+  BoardPlay play(setup);
+  for (std::size_t s = 0; s < record.size() && !play.endGame;) {
+    const int mouse = record[s].snakeId;
+    play.onSnakeClick(mouse);
+    for (; s < record.size() && record[s].snakeId == mouse && !play.endGame; ++s) play.onOver({record[s].toX, record[s].toY});
+    play.onUp();
+  }
+  return play.endGame ? play.getMoves() : -1;
+}
+
+std::string orNull(int v) { return v < 0 ? "null" : std::to_string(v); }
+
+int check(const std::vector<std::string>& files, const std::string& starsFile, uint64_t maxStates) {
   bool ok = true;
-  for (const std::string& file : files) {
+  std::map<std::pair<int, int>, StarRow> stars;
+  if (!starsFile.empty()) {
+    std::string error;
+    if (!loadStars(starsFile, stars, error)) {
+      fileError(starsFile, error);
+      return 1;
+    }
+  }
+  for (std::size_t f = 0; f < files.size(); ++f) {
+    const std::string& file = files[f];
     std::vector<rt::XmlNode> levels;
     std::string error;
     if (!loadPack(file, levels, error)) {
@@ -77,9 +132,12 @@ int check(const std::vector<std::string>& files) {
       Slevel level(levels[i]);
       std::vector<std::string> errors;
       auto setup = LevelCheck::makeSetup(level, &errors);
+      const std::vector<std::string> faults = LevelCheck::designFaults(level);
+      errors.insert(errors.end(), faults.begin(), faults.end());
+      const bool valid = errors.empty();
       auto record = level.recordSteps();
       bool wins = false;
-      int moves = 0;
+      int moves = 0, minMoves = -1;
       if (setup) {
         BoardPlay play(*setup, record);
         if (play.playLevelRecordHelp()) {
@@ -87,18 +145,43 @@ int check(const std::vector<std::string>& files) {
           wins = play.demoAtExit;
           moves = play.getMoves();
         }
+        const int dragged = wins ? playerMoves(*setup, record) : -1;
+        if (wins && dragged != moves)
+          errors.push_back("the demo counts " + std::to_string(moves) + " moves, the player's drags of the same runs " +
+                           (dragged < 0 ? std::string("do not win") : std::to_string(dragged)));
+        LevelSolver::Result solved = LevelSolver::solveMoves(*setup, maxStates);
+        if (solved.status == LevelSolver::Status::Solved) minMoves = solved.minMoves;
       }
-      ok = ok && setup && wins;
+      std::string starText;
+      if (!starsFile.empty()) {
+        auto row = stars.find({static_cast<int>(f) + 1, static_cast<int>(i) + 1});
+        if (row == stars.end()) {
+          errors.push_back("no row in the star table");
+          starText = ", \"stars2\": null, \"stars3\": null";
+        } else {
+          const StarRow b = row->second;
+          if (wins && b.stars3 != moves)
+            errors.push_back("stars3 " + std::to_string(b.stars3) + " differs from the stored solution's count, " +
+                             std::to_string(moves));
+          if (minMoves >= 0 && b.stars3 < minMoves)
+            errors.push_back("stars3 " + std::to_string(b.stars3) + " is below the fewest moves, " + std::to_string(minMoves));
+          if (b.stars2 < b.stars3)
+            errors.push_back("stars2 " + std::to_string(b.stars2) + " is below stars3 " + std::to_string(b.stars3));
+          starText = ", \"stars2\": " + std::to_string(b.stars2) + ", \"stars3\": " + std::to_string(b.stars3);
+        }
+      }
+      ok = ok && errors.empty() && wins;
       std::cout << "{\"file\": " << OJson::quote(file) << ", \"level\": " << i << ", \"type\": " << OJson::quote(level.LevelType())
-                << ", \"valid\": " << (setup ? "true" : "false") << ", \"errors\": " << list(errors)
+                << ", \"valid\": " << (valid ? "true" : "false") << ", \"errors\": " << list(errors)
                 << ", \"solutionWins\": " << (wins ? "true" : "false") << ", \"solutionMoves\": " << moves
-                << ", \"solutionSteps\": " << record.size() << "}" << std::endl;
+                << ", \"solutionSteps\": " << record.size() << ", \"minMoves\": " << orNull(minMoves) << starText << "}"
+                << std::endl;
     }
   }
   return ok ? 0 : 1;
 }
 
-int solve(const std::string& file, long only, uint64_t maxStates) {
+int solve(const std::string& file, long only, uint64_t maxStates, long firstMouse) {
   std::vector<rt::XmlNode> levels;
   std::string error;
   if (!loadPack(file, levels, error)) {
@@ -121,11 +204,13 @@ int solve(const std::string& file, long only, uint64_t maxStates) {
       std::cout << ", \"status\": \"invalid\", \"errors\": " << list(errors) << "}" << std::endl;
       continue;
     }
-    LevelSolver::Result r = LevelSolver::solve(*setup, maxStates);
+    LevelSolver::Result r = firstMouse < 0 ? LevelSolver::solve(*setup, maxStates)
+                                           : LevelSolver::solveMoves(*setup, maxStates, static_cast<int>(firstMouse));
     switch (r.status) {
       case LevelSolver::Status::Solved: {
-        std::cout << ", \"minMoves\": " << r.minMoves << ", \"minSteps\": " << r.minSteps << ", \"states\": " << r.states
-                  << ", \"solution\": [";
+        std::cout << ", \"minMoves\": " << r.minMoves;
+        if (firstMouse < 0) std::cout << ", \"minSteps\": " << r.minSteps;
+        std::cout << ", \"states\": " << r.states << ", \"solution\": [";
         for (std::size_t s = 0; s < r.solution.size(); ++s)
           std::cout << (s ? ", " : "") << "[" << r.solution[s].snakeId << ", " << r.solution[s].toX << ", "
                     << r.solution[s].toY << "]";
@@ -147,8 +232,8 @@ int solve(const std::string& file, long only, uint64_t maxStates) {
 }
 
 int usage() {
-  std::cerr << "usage: gnawbright-levels check FILE...\n"
-               "       gnawbright-levels solve FILE [--level N] [--max-states N]\n";
+  std::cerr << "usage: gnawbright-levels check [--stars STARS] [--max-states N] FILE...\n"
+               "       gnawbright-levels solve FILE [--level N] [--max-states N] [--first-mouse M]\n";
   return 2;
 }
 
@@ -164,15 +249,31 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return usage();
   if (args[0] == "check") {
-    if (args.size() < 2) return usage();
-    return check({args.begin() + 1, args.end()});
+    std::vector<std::string> files;
+    std::string starsFile;
+    long budget = 10'000'000;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+      if (args[i] == "--stars" && i + 1 < args.size()) {
+        starsFile = args[++i];
+      } else if (args[i] == "--max-states" && i + 1 < args.size()) {
+        if (!number(args[++i].c_str(), budget)) return usage();
+      } else if (args[i].rfind("--", 0) != 0) {
+        files.push_back(args[i]);
+      } else {
+        return usage();
+      }
+    }
+    if (files.empty()) return usage();
+    return check(files, starsFile, static_cast<uint64_t>(budget));
   }
   if (args[0] == "solve") {
     std::string file;
-    long only = -1, budget = 10'000'000;
+    long only = -1, budget = 10'000'000, firstMouse = -1;
     for (std::size_t i = 1; i < args.size(); ++i) {
       if (args[i] == "--level" && i + 1 < args.size()) {
         if (!number(args[++i].c_str(), only)) return usage();
+      } else if (args[i] == "--first-mouse" && i + 1 < args.size()) {
+        if (!number(args[++i].c_str(), firstMouse)) return usage();
       } else if (args[i] == "--max-states" && i + 1 < args.size()) {
         if (!number(args[++i].c_str(), budget)) return usage();
       } else if (file.empty() && args[i].rfind("--", 0) != 0) {
@@ -182,7 +283,7 @@ int main(int argc, char** argv) {
       }
     }
     if (file.empty()) return usage();
-    return solve(file, only, static_cast<uint64_t>(budget));
+    return solve(file, only, static_cast<uint64_t>(budget), firstMouse);
   }
   return usage();
 }

@@ -1,8 +1,13 @@
 #include "engine/core/OStatisticLogClient.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 #include "engine/core/OJson.h"
@@ -42,10 +47,29 @@ void OStatisticLogClient::append(const std::string& body) {
   if (!path) throw std::runtime_error("no place for " + fileName);
   std::error_code ec;
   std::filesystem::create_directories(path->parent_path(), ec);
-  std::ofstream out(*path, std::ios::app | std::ios::binary);
   using namespace std::chrono;
-  long long ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-  out << "{\"time\":" << ms << ',' << body << "}\n";
-  out.flush();
-  if (!out) throw std::runtime_error("cannot write " + path->string());
+  const long long ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  std::string line = "{\"time\":" + std::to_string(ms) + ',' + body + "}\n";
+
+  int fd = ::open(path->c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) throw std::runtime_error("cannot open " + path->string() + ": " + std::strerror(errno));
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size + static_cast<off_t>(line.size()) > kMaxLogBytes) {
+    // Full: the log moves whole to the one old file kept, and a new one begins.
+    ::close(fd);
+    const std::string old = path->string() + oldSuffix;
+    if (::rename(path->c_str(), old.c_str()) != 0)
+      throw std::runtime_error("cannot move " + path->string() + " aside: " + std::strerror(errno));
+    fd = ::open(path->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) throw std::runtime_error("cannot open " + path->string() + ": " + std::strerror(errno));
+  } else if (st.st_size > 0) {
+    // A run killed in the middle of a line left it open: the next line starts on its own.
+    char last = '\n';
+    if (::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n') line.insert(0, 1, '\n');
+  }
+  // One write of the whole line, so a line is never split between two files.
+  const bool ok = rt::Storage::writeAll(fd, {reinterpret_cast<const uint8_t*>(line.data()), line.size()});
+  const int err = errno;
+  ::close(fd);
+  if (!ok) throw std::runtime_error("cannot write " + path->string() + ": " + std::strerror(err));
 }

@@ -13,6 +13,10 @@
 // parameter without a value cannot be sent and throws, so the whole event is
 // lost. Without an application key no session starts. The key itself is
 // never written.
+//
+// The log is kept to about kMaxLogBytes: a line that would take it past that
+// first moves the whole log to "analytics.log.1" (replacing the older one)
+// and starts a new log with it. Lines are written whole, never split.
 #include <string>
 
 #include "engine/core/OStatisticSystem.h"
@@ -22,6 +26,8 @@ class OStatisticLogClient : public OStatisticSystem::Client {
   static inline const std::string fileName = "analytics.log";
   static constexpr size_t kMaxParameters = 11;
   static constexpr size_t kMaxTextLength = 254;
+  static inline const std::string oldSuffix = ".1";
+  static constexpr long long kMaxLogBytes = 1 << 20;
 
   void setApplicationKey(const std::string& key) override { hasKey_ = !key.empty(); }
   void startSession() override;

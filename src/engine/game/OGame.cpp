@@ -1,5 +1,6 @@
 #include "engine/game/OGame.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -7,6 +8,7 @@
 #include "engine/ad/OSupportSystem.h"
 #include "engine/core/OFileSystem.h"
 #include "runtime/io/Amf3.h"
+#include "runtime/io/Storage.h"
 #include "runtime/io/Zlib.h"
 
 namespace {
@@ -120,6 +122,14 @@ rt::Value OGame::GetCustomData(const std::string& name) const {
     return iCache.GetCategoryItem(catGlobal, customPrefix + name);
 }
 
+namespace {
+
+void tell(OGame::Trouble trouble, const std::string& detail) {
+    if (OGame::onTrouble) OGame::onTrouble(trouble, detail);
+}
+
+}  // namespace
+
 bool OGame::SaveCache() {
     std::vector<uint8_t> bytes;
     try {
@@ -127,13 +137,36 @@ bool OGame::SaveCache() {
     } catch (const rt::Amf3::Error& e) {
         // Nothing is written: the last complete file stays as it was.
         trace("Error in save File: " + saveFileName + " (" + e.what() + ")");
+        tell(Trouble::SaveFailed, e.what());
         return false;
     }
-    return OFileSystem::saveFile(saveFileName, OFileSystem::DATATYPE_BYTEARRAY, OFileSystem::bytesValue(std::move(bytes)));
+    return write(std::move(bytes));
+}
+
+bool OGame::SaveCacheIfChanged() {
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = iCache.Pack();
+    } catch (const rt::Amf3::Error&) {
+        return SaveCache();  // which reports it
+    }
+    if (!written_.empty() && bytes == written_) return true;
+    return write(std::move(bytes));
+}
+
+bool OGame::write(std::vector<uint8_t> bytes) {
+    if (OFileSystem::saveFile(saveFileName, OFileSystem::DATATYPE_BYTEARRAY, OFileSystem::bytesValue(bytes))) {
+        written_ = std::move(bytes);
+        return true;
+    }
+    tell(Trouble::SaveFailed, "the save file " + saveFileName + " could not be written");
+    return false;
 }
 
 void OGame::LoadCache() {
     iCache = OCache();
+    written_.clear();
+    rt::Storage::clearStaleTemporaries();
     rt::Value read = OFileSystem::readFile(saveFileName, OFileSystem::DATATYPE_BYTEARRAY);
     auto bytes = OFileSystem::bytesOf(read);
     if (!bytes) {
@@ -164,7 +197,23 @@ void OGame::LoadCache() {
 }
 
 void OGame::keepAside(const std::vector<uint8_t>* bytes, const std::string& why) {
-    std::string aside = saveFileName + damagedSuffix;
+    // Numbered after the newest copy kept, so no earlier copy is overwritten.
+    std::vector<long> numbers;
+    const std::string prefix = saveFileName + damagedSuffix;
+    const auto home = OFileSystem::resolvePath(saveFileName);
+    std::error_code ec;
+    if (home)
+        for (auto it = std::filesystem::directory_iterator(home->parent_path(), ec);
+             !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+            const std::string n = it->path().filename().string();
+            if (n.size() <= prefix.size() || n.compare(0, prefix.size(), prefix) != 0) continue;
+            const std::string digits = n.substr(prefix.size());
+            if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+            numbers.push_back(std::stol(digits));
+        }
+    std::sort(numbers.begin(), numbers.end());
+    const long number = numbers.empty() ? 1 : numbers.back() + 1;
+    std::string aside = prefix + std::to_string(number);
     bool kept = false;
     if (bytes) {
         kept = OFileSystem::saveFile(aside, OFileSystem::DATATYPE_BYTEARRAY, OFileSystem::bytesValue(*bytes));
@@ -173,6 +222,14 @@ void OGame::keepAside(const std::vector<uint8_t>* bytes, const std::string& why)
         std::filesystem::rename(*from, *to, ec);
         kept = !ec;
     }
-    trace("Save file " + saveFileName + " " + why + "; starting afresh" +
-          (kept ? ", the old file is kept as " + aside : ", and it could not be kept aside"));
+    if (kept) {
+        numbers.push_back(number);
+        for (size_t i = 0; i + kDamagedKept < numbers.size(); ++i)
+            if (auto old = OFileSystem::resolvePath(prefix + std::to_string(numbers[i])))
+                std::filesystem::remove(*old, ec);
+    }
+    const std::string said = "Save file " + saveFileName + " " + why + "; starting afresh" +
+                             (kept ? ", the old file is kept as " + aside : ", and it could not be kept aside");
+    trace(said);
+    tell(Trouble::DamagedReset, said);
 }

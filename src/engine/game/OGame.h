@@ -28,8 +28,17 @@ public:
     static inline const std::string keyResY = "ResY";
     static inline const std::string keyFullScreen = "Full Screen";
     static inline const std::string customPrefix = "custom_";
-    // Suffix of the copy that an unreadable save file is kept under.
-    static inline const std::string damagedSuffix = ".bad";
+    // An unreadable save file is kept aside as saveFileName + damagedSuffix +
+    // a number, one higher than the last kept; only the newest kDamagedKept
+    // copies stay.
+    static inline const std::string damagedSuffix = ".bad.";
+    static constexpr int kDamagedKept = 5;
+
+    // What the player should hear of: a save that could not be written (the
+    // file on disk is unchanged, the game goes on in memory), and a damaged
+    // save file that made the game start afresh. `detail` says why.
+    enum class Trouble { SaveFailed, DamagedReset };
+    static inline std::function<void(Trouble, const std::string& detail)> onTrouble;
 
     // Where the record meets the rest of the engine. The save file is named
     // after the application; the volumes go to the sound system; the first
@@ -74,11 +83,15 @@ public:
     void SetCustomData(const std::string& name, rt::Value value, bool save = true);
     rt::Value GetCustomData(const std::string& name) const;
 
-    // Writes the whole tree at once; false (with a trace) when it could not
-    // be written, in which case the file on disk is unchanged.
+    // Writes the whole tree at once; false (with a trace, and onTrouble) when
+    // it could not be written, in which case the file on disk is unchanged.
     bool SaveCache();
-    // Reads the save file into the cache. A file that exists but cannot be
-    // read as a save tree is first kept aside under saveFileName + ".bad".
+    // SaveCache, unless the tree is the same as at the last write, which
+    // leaves the file alone; true when the file holds the tree.
+    bool SaveCacheIfChanged();
+    // Reads the save file into the cache, after clearing the temporary
+    // files that writes cut short left behind. A file that exists but cannot
+    // be read as a save tree is first kept aside (see damagedSuffix).
     void LoadCache();
 
     OCache& cache() { return iCache; }
@@ -98,4 +111,7 @@ protected:
 
 private:
     void keepAside(const std::vector<uint8_t>* bytes, const std::string& why);
+    bool write(std::vector<uint8_t> bytes);
+
+    std::vector<uint8_t> written_;  // the bytes of the last write that succeeded
 };

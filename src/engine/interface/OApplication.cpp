@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ad/OSupportSystem.h"
 #include "engine/core/OGlobal.h"
 #include "engine/core/OMobileSupportSystem.h"
 #include "engine/core/OStatisticSystem.h"
@@ -9,6 +10,7 @@
 #include "engine/display/OBackground.h"
 #include "engine/utils/OSound.h"
 #include "runtime/display/Stage.h"
+#include "runtime/platform/DesktopServices.h"
 
 namespace {
 std::function<void()>& showMoreGames() {
@@ -17,6 +19,10 @@ std::function<void()>& showMoreGames() {
 }
 
 bool android() { return OGlobal::defineOS() == OGlobal::OS_Android; }
+
+// A phone gives the sound back at the first touch after the return; a desktop
+// window has nothing to wait for, so its sound comes back with the window.
+bool restoreAtFirstTap() { return android() && rt::DesktopServices::current().systemInfo().touchScreen; }
 }  // namespace
 
 OApplication::OApplication(std::string name) : name_(std::move(name)) {}
@@ -107,6 +113,8 @@ void OApplication::InitStage(rt::Stage* given) {
   s->addEventListener(rt::Event::RESIZE, this, &OApplication::StageResize);
   s->addEventListener(rt::Event::DEACTIVATE, this, &OApplication::StageDeactivate);
   s->addEventListener(rt::Event::ACTIVATE, this, &OApplication::StageActivate);
+  // A restore still waiting for its tap survives a rebuild.
+  if (restorePending_) s->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &OApplication::StagePointerDown);
   listened_ = s->weak_from_this();
 }
 
@@ -131,30 +139,45 @@ void OApplication::StageResize(rt::Event& e) {
 }
 
 void OApplication::StageDeactivate(rt::Event& e) {
+  if (closed_) return;
   OStatisticSystem::pauseSession();
   SoundOffFocus(true);
   // A sound restore still waiting for the first tap after an earlier return is dropped.
-  if (auto s = listened_.lock()) s->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &OApplication::StagePointerDown);
+  DropPendingRestore();
   if (OGlobal::IsLock()) return;
-  if (showMoreGames()) showMoreGames()();
+  if (OSupportSystem::autoShowMoreGames && showMoreGames()) showMoreGames()();
   OnDeactivate(&e);
 }
 
 void OApplication::StageActivate(rt::Event& e) {
+  if (closed_) return;
   OStatisticSystem::resumeSession();
-  if (android()) {
+  if (restoreAtFirstTap()) {
+    restorePending_ = true;
     if (auto s = listened_.lock())
       s->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &OApplication::StagePointerDown);
-    OMobileSupportSystem::setOrientation(OMobileSupportSystem::orientationStart);
   } else {
     SoundOffFocus(false);
   }
+  if (android()) OMobileSupportSystem::setOrientation(OMobileSupportSystem::orientationStart);
   if (!OGlobal::IsLock()) OnActivate(&e);
 }
 
 void OApplication::StagePointerDown(rt::MouseEvent&) {
-  if (auto s = listened_.lock()) s->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &OApplication::StagePointerDown);
+  DropPendingRestore();
   SoundOffFocus(false);
+}
+
+void OApplication::DropPendingRestore() {
+  restorePending_ = false;
+  if (auto s = listened_.lock()) s->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &OApplication::StagePointerDown);
+}
+
+void OApplication::Close() {
+  if (closed_) return;
+  closed_ = true;
+  OnClose();
+  OStatisticSystem::pauseSession();
 }
 
 void OApplication::SoundOffFocus(bool mute) {

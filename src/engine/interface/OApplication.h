@@ -16,9 +16,14 @@
 //
 // Leaving (the stage's deactivate): the analytics session pauses and the
 // sound is muted; unless the global input lock is held, the cross-promotion
-// window is asked for and OnDeactivate runs. Returning (activate): the session
-// resumes, the sound comes back (on Android at the first tap); unless the
-// lock is held, OnActivate runs.
+// window is asked for (while OSupportSystem::autoShowMoreGames) and
+// OnDeactivate runs. Returning (activate): the session resumes, the sound
+// comes back (on a touch-screen phone at the first tap, which a rebuild does
+// not forget; elsewhere at once); unless the lock is held, OnActivate runs.
+//
+// Ending (Close, once): OnClose runs whether or not the lock is held, then
+// the analytics session ends; nothing is shown, and later stage events are
+// ignored.
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,6 +70,9 @@ class OApplication : public OWindow {
   // state it had before (false); a repeated call with the same value changes
   // nothing.
   void SoundOffFocus(bool mute);
+  // The application ends: see above. A second call does nothing.
+  void Close();
+  bool Closed() const { return closed_; }
 
   // How the shell asks the support system for the cross-promotion window
   // when the application is left (OSupportSystem::showMoreGames, which opens
@@ -86,6 +94,8 @@ class OApplication : public OWindow {
   virtual void OnDeactivate(rt::Event* event) {}
   virtual void OnActivate(rt::Event* event) {}
   virtual void OnMenuItem() {}
+  // The work of the end of the run (the root saves here); empty in the shell.
+  virtual void OnClose() {}
   void RunConstruction() override;
 
   std::shared_ptr<rt::DisplayObject> iBackground;
@@ -99,10 +109,13 @@ class OApplication : public OWindow {
   void StageActivate(rt::Event& e);
   void StagePointerDown(rt::MouseEvent& e);
   void StopListening();
+  void DropPendingRestore();
 
   std::string name_;
   std::weak_ptr<rt::EventDispatcher> listened_;  // the stage we listen to
   bool staged_ = false;
   bool lastMute_ = false;
   bool mutedForFocus_ = false;
+  bool restorePending_ = false;  // the sound comes back at the next tap
+  bool closed_ = false;
 };

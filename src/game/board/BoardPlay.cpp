@@ -198,6 +198,9 @@ bool BoardPlay::playLevelRecordHelp() {
   playRecordEnterFrame = true;
   timeFirstWaitPlayRecord = 180;
   demoAtExit = false;
+  // A demo ended in the middle leaves its last mouse behind; the count of a
+  // new one starts afresh, like the count of a play-through after the exit.
+  prevSelectedIdSnake = -1;
   const int first = record_[0].snakeId;
   if (first >= 0 && first < rules_.mouseCount()) selectedSnakeIndex = first;
   return true;
@@ -233,9 +236,12 @@ bool BoardPlay::demoStep() {
   if (record_.empty()) return false;
   const int index = std::clamp(static_cast<int>(record_.size()) - 1 - countStepPlay, 0, static_cast<int>(record_.size()) - 1);
   const RecordStep s = record_[index];
-  const bool moved = moveSnakeTo(s.snakeId, s.toX, s.toY);
+  // The change of mouse is counted before the step: a step onto the exit
+  // counts the last run itself and forgets the previous mouse, so a last run
+  // of one step would otherwise never count the change that began it.
   if (prevSelectedIdSnake != -1 && prevSelectedIdSnake != s.snakeId) iStep += 1;
   prevSelectedIdSnake = s.snakeId;
+  const bool moved = moveSnakeTo(s.snakeId, s.toX, s.toY);
   if (s.snakeId >= 0 && s.snakeId < rules_.mouseCount()) selectedSnakeIndex = s.snakeId;
   if (countStepPlay > 0) countStepPlay -= 1;
   return moved;

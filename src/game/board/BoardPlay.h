@@ -16,7 +16,8 @@
 // new mouse, ended without a step; so a run of drags of one mouse counts
 // once. The winning step counts its drag at once. Each undo step that
 // restores a record adds one; a restart sets 0. The demo counts the runs of
-// its steps, plus one at the exit.
+// its steps as the player's drags would: one at each change of mouse and
+// one at the exit, which closes the last run.
 //
 // Undo records are taken at a press (`save`) when `saved` is false: after a
 // step, an undo or a restart, and, on a level of two or more mice, at every

@@ -24,9 +24,10 @@ std::vector<std::string> LevelCheck::validate(const Slevel& level) {
     fail("unknown type \"" + type + "\" (expected \"sq\" or \"hex\")");
 
   const int cols = level.FieldSizeX(), rows = level.FieldSizeY();
-  const bool sized = cols >= 1 && rows >= 1 && static_cast<long long>(cols) * rows <= kMaxCells;
+  const bool sized = cols >= 1 && rows >= 1 && cols <= kMaxSide && rows <= kMaxSide;
   if (!sized)
-    fail("board size " + std::to_string(cols) + " x " + std::to_string(rows) + " (columns x rows) is not playable");
+    fail("board size " + std::to_string(cols) + " x " + std::to_string(rows) +
+         " (columns x rows) is not playable: 1 to " + std::to_string(kMaxSide) + " of each");
   auto on = [&](int r, int c) { return sized && r >= 0 && r < rows && c >= 0 && c < cols; };
 
   // What stands on each cell, for the overlap tests: a description per cell.
@@ -97,6 +98,18 @@ std::vector<std::string> LevelCheck::validate(const Slevel& level) {
       fail("food number " + std::to_string(f) + " (entry " + std::to_string(i) + " of indexImage) is outside 0 to 30");
   }
   return errors;
+}
+
+std::vector<std::string> LevelCheck::designFaults(const Slevel& level) {
+  std::vector<std::string> faults;
+  const int built = std::max(0, std::min<int>(level.SnakeNum(), static_cast<int>(level.SnakePos().size())));
+  for (std::size_t i = 0; i < level.GatePos().size(); ++i) {
+    const auto& g = level.GatePos()[i];
+    if (g[0] < 0 || g[0] >= built)
+      faults.push_back("jar " + std::to_string(i) + " at " + cellText(g[1], g[2]) + " is of mouse " + std::to_string(g[0]) +
+                       ", which does not exist (mice 0 to " + std::to_string(built - 1) + ")");
+  }
+  return faults;
 }
 
 std::optional<BoardRules::Setup> LevelCheck::makeSetup(const Slevel& level, std::vector<std::string>* errors) {

@@ -6,14 +6,15 @@
 // board, because the rules index cells and segments by what the level says.
 // Each broken limit is reported as one line that names what is wrong:
 //   - `type` not "sq" or "hex";
-//   - a board size below 1 (or too large to hold);
+//   - a board size below 1, or above kMaxSide columns or rows;
 //   - `number` below 1 or beyond the groups of `pos`;
 //   - a built mouse with fewer than two cells, or a cell without a row and a column;
 //   - a cell of a mouse, the exit, a saucepot, bag, cheese or jar off the board;
 //   - pieces overlapping: two pieces on one cell, two segments on one cell,
 //     a segment on a saucepot, bag, cheese or another mouse's jar;
 //   - a food number outside 0 to 30.
-// A jar whose id names no mouse is legal (it keeps every mouse out).
+// A jar whose id names no mouse is legal (it keeps every mouse out); the
+// level tool refuses it in shipped content (designFaults).
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,10 +26,18 @@ class Slevel;
 class LevelCheck {
  public:
   static constexpr int kMaxFood = 30;
-  static constexpr int kMaxCells = 1 << 16;
+  // The largest board the game shows, in columns and in rows: at the design
+  // frame a square cell is then still 31 units wide, and the solver takes
+  // every such board. Beyond it cells shrink to nothing while their pictures
+  // still cost memory, a gigabyte and more for a board of 256 x 256.
+  static constexpr int kMaxSide = 15;
 
   // Every broken limit, empty for a playable level.
   static std::vector<std::string> validate(const Slevel& level);
+
+  // What a designed level must not hold although the game plays it: a jar
+  // whose id names none of the built mice.
+  static std::vector<std::string> designFaults(const Slevel& level);
 
   // The setup of a playable level; nullopt otherwise, with the problems in
   // *errors when given.

@@ -161,7 +161,8 @@ struct Search {
 
 // withLast: the 0-1 search over (position, last mouse) for moves; otherwise
 // plain BFS over positions for steps.
-Search run(const Board& b, const BoardRules::Setup& s, bool withLast, uint64_t maxStates) {
+// firstMouse: when not -1, the first step is that mouse's.
+Search run(const Board& b, const BoardRules::Setup& s, bool withLast, uint64_t maxStates, int firstMouse = -1) {
   Search out;
   Table table(b.width);
   std::vector<uint32_t> parent;
@@ -216,6 +217,7 @@ Search run(const Board& b, const BoardRules::Setup& s, bool withLast, uint64_t m
       if (p.cheeseMask[i / 8] >> (i % 8) & 1) occ[b.cheeseCell[i]] = kCheese;
 
     for (int m = 0; m < b.mice; ++m) {
+      if (u == 0 && firstMouse >= 0 && m != firstMouse) continue;
       const int head = p.seg[starts[m]];
       const uint32_t w = withLast ? (p.last == m ? 0 : 1) : 1;
       for (int k = 0; k < b.dirs; ++k) {
@@ -316,14 +318,14 @@ bool supported(const BoardRules::Setup& s) {
 
 }  // namespace
 
-LevelSolver::Result LevelSolver::solveMoves(const BoardRules::Setup& setup, uint64_t maxStates) {
+LevelSolver::Result LevelSolver::solveMoves(const BoardRules::Setup& setup, uint64_t maxStates, int firstMouse) {
   Result r;
   if (!supported(setup)) {
     r.status = Status::Unsupported;
     return r;
   }
   Board b = makeBoard(setup);
-  Search moves = run(b, setup, true, maxStates);
+  Search moves = run(b, setup, true, maxStates, firstMouse);
   r.status = moves.status;
   r.states = moves.states;
   r.minMoves = moves.cost;

@@ -39,6 +39,9 @@ class LevelSolver {
   // maxStates: budget of each search, in stored positions.
   static Result solve(const BoardRules::Setup& setup, uint64_t maxStates = 10'000'000);
 
-  // Only the 0-1 search for minMoves (no minSteps); used to measure speed.
-  static Result solveMoves(const BoardRules::Setup& setup, uint64_t maxStates);
+  // Only the 0-1 search for minMoves (no minSteps). With firstMouse, only
+  // solutions whose first run is that mouse's count: the best route that
+  // opens with it, which the level generator stores where a level's stored
+  // solution is meant to be beatable.
+  static Result solveMoves(const BoardRules::Setup& setup, uint64_t maxStates, int firstMouse = -1);
 };

@@ -294,10 +294,9 @@ void OFieldGame::onUp() {
 void OFieldGame::onStageUp(rt::Event&) { onUp(); }
 
 void OFieldGame::onAddedToStage(rt::Event&) {
-  if (!stage_ && stage()) {
-    stage_ = stage();
-    stage_->addEventListener(rt::MouseEvent::MOUSE_UP, rt::ListenerKey::of(this, &OFieldGame::onStageUp),
-                             [this](rt::Event& e) { onStageUp(e); }, weak_from_this());
+  if (!stageUp_.active() && stage()) {
+    stageUp_ = rt::ScopedListener(*stage(), rt::MouseEvent::MOUSE_UP, rt::ListenerKey::of(this, &OFieldGame::onStageUp),
+                                  [this](rt::Event& e) { onStageUp(e); }, weak_from_this());
   }
   _state = ST_PLAY;
   play_->addStep = true;
@@ -313,6 +312,9 @@ rt::Point OFieldGame::handPoint(const Snake& snake) const {
 
 void OFieldGame::playLevelRecordHelp() {
   if (play_->record().empty()) return;
+  // A demo started while one runs takes over: the running demo's hand would
+  // stay where it stood, since only the newest hand is moved.
+  if (handCursorLayer) handCursorLayer->visible(false);
   handCursorLayer = std::make_shared<rt::Sprite>();
   handCursorLayer->mouseEnabled(false);
   handCursorLayer->mouseChildren(false);
@@ -432,8 +434,7 @@ void OFieldGame::free() {
   winWait_ = false;
   removeEventListener(rt::Event::ENTER_FRAME, this, &OFieldGame::onFrame);
   removeEventListener(rt::Event::ADDED_TO_STAGE, this, &OFieldGame::onAddedToStage);
-  if (stage_) stage_->removeEventListener(rt::MouseEvent::MOUSE_UP, rt::ListenerKey::of(this, &OFieldGame::onStageUp));
-  stage_ = nullptr;
+  stageUp_.reset();
   if (iExit) iExit->free();
   for (auto& snake : iSnakeArray) {
     if (!snake->Tail().empty())

@@ -32,6 +32,7 @@
 
 #include "game/board/BoardPlay.h"
 #include "game/board/Slevel.h"
+#include "runtime/core/ScopedListener.h"
 #include "runtime/display/Point.h"
 #include "runtime/display/Sprite.h"
 
@@ -176,5 +177,7 @@ class OFieldGame : public rt::Sprite, protected BoardPlay::Listener {
   int _state = ST_PLAY;
   bool winWait_ = false;
   bool handOn_ = false;
-  rt::EventDispatcher* stage_ = nullptr;
+  // The stage's release, which ends a drag that left the board; the stage
+  // may be gone before the board.
+  rt::ScopedListener stageUp_;
 };

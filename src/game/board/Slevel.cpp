@@ -1,5 +1,6 @@
 #include "game/board/Slevel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -117,8 +118,12 @@ Slevel::Slevel(const rt::XmlNode& level) {
   if (auto text = level.attribute("helpIndex")) {
     const char* p = text->c_str();
     char* end = nullptr;
-    long v = std::strtol(p, &end, 10);
-    if (end != p) helpIndex = static_cast<int32_t>(v) + 1;
+    long long v = std::strtoll(p, &end, 10);
+    // Clamped so that the number plus one still fits: a hint beyond any text
+    // simply names no text.
+    if (end != p)
+      helpIndex = static_cast<int32_t>(std::clamp<long long>(v, std::numeric_limits<int32_t>::min(),
+                                                              std::numeric_limits<int32_t>::max() - 1)) + 1;
   }
 
   lvlXml = level;

@@ -92,15 +92,11 @@ void Scroller::drawItems() {
 double Scroller::pointerX(const rt::MouseEvent& e) const { return globalToLocal({e.stageX, e.stageY}).x; }
 
 void Scroller::listenStage(bool on) {
-  if (listening_) {
-    listening_->removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &Scroller::onMove);
-    listening_->removeEventListener(rt::MouseEvent::MOUSE_UP, this, &Scroller::onRelease);
-    listening_ = nullptr;
-  }
+  stageMove_.reset();
+  stageUp_.reset();
   if (on && stage()) {
-    listening_ = stage();
-    listening_->addEventListener(rt::MouseEvent::MOUSE_MOVE, this, &Scroller::onMove);
-    listening_->addEventListener(rt::MouseEvent::MOUSE_UP, this, &Scroller::onRelease);
+    stageMove_ = rt::ScopedListener(*stage(), rt::MouseEvent::MOUSE_MOVE, this, &Scroller::onMove);
+    stageUp_ = rt::ScopedListener(*stage(), rt::MouseEvent::MOUSE_UP, this, &Scroller::onRelease);
   }
 }
 

@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/core/ScopedListener.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Rectangle.h"
@@ -99,6 +100,8 @@ class Scroller : public rt::Sprite {
   std::shared_ptr<rt::Sprite> strip_;
   std::shared_ptr<rt::Bitmap> picture_;
   std::shared_ptr<rt::Tween> snap_;
-  rt::Stage* listening_ = nullptr;
+  // The stage's move and release during a drag; the stage or the strip
+  // may go first.
+  rt::ScopedListener stageMove_, stageUp_;
   ClickCallback clickCallback_;
 };

@@ -59,12 +59,9 @@ void OWComics::createComics() {
   comics->scaleY(k);
   const int width = static_cast<int>(std::ceil(comics->width()));
   const int height = static_cast<int>(std::ceil(comics->height()));
+  pagesDrawn = 0;
   for (int f = 1; f <= comics->totalFrames(); ++f) {
-    auto page = WindowServices::CreateClip("Comics");
-    if (!page) break;
-    page->gotoAndStop(f);
     auto data = std::make_shared<rt::BitmapData>(width, height, false, 0xFFFFFFFF);
-    data->draw(*page, rt::Matrix(k, 0, 0, k, 0, 0));
     auto bitmap = std::make_shared<rt::Bitmap>(data, true);
     WindowServices::Fitted(WindowServices::hooks.resizeBGDisplayObject, bitmap);
     fitToScreen(*bitmap);
@@ -73,7 +70,26 @@ void OWComics::createComics() {
     frames.push_back(bitmap);
   }
   if (!frames.empty()) frames[0]->visible(true);
+  DrawPage();
+  if (pagesDrawn < frames.size()) addEventListener(rt::Event::ENTER_FRAME, this, &OWComics::OnDrawFrame);
   comicsLayer->addEventListener(rt::MouseEvent::CLICK, this, &OWComics::OnPageClick);
+}
+
+bool OWComics::DrawPage() {
+  if (pagesDrawn >= frames.size() || !comics) return false;
+  auto page = WindowServices::CreateClip("Comics");
+  if (!page) return false;
+  const double k = comics->scaleX();
+  page->gotoAndStop(static_cast<int>(pagesDrawn) + 1);
+  const auto& data = frames[pagesDrawn]->bitmapData();
+  data->draw(*page, rt::Matrix(k, 0, 0, k, 0, 0));
+  ++pagesDrawn;
+  return true;
+}
+
+void OWComics::OnDrawFrame(rt::Event&) {
+  if (!DrawPage() || pagesDrawn >= frames.size())
+    removeEventListener(rt::Event::ENTER_FRAME, this, &OWComics::OnDrawFrame);
 }
 
 void OWComics::fitToScreen(rt::DisplayObject& page) const {
@@ -135,6 +151,8 @@ void OWComics::nextFrame() {
     return;
   }
   KillFades();
+  while (pagesDrawn <= static_cast<size_t>(currentFrame) + 1 && DrawPage()) {
+  }
   const auto& shown = frames[static_cast<size_t>(currentFrame)];
   const auto& next = frames[static_cast<size_t>(currentFrame) + 1];
   shown->visible(true);
@@ -156,6 +174,7 @@ void OWComics::OnPress(rt::Event* event, const rt::Value& object) {
 
 void OWComics::Free() {
   if (comicsLayer) comicsLayer->removeEventListener(rt::MouseEvent::CLICK, this, &OWComics::OnPageClick);
+  removeEventListener(rt::Event::ENTER_FRAME, this, &OWComics::OnDrawFrame);
   if (tweenAlpha) tweenAlpha->removeEventListener(rt::TweenEvent::MOTION_FINISH, this, &OWComics::TitleShown);
   tweenAlpha.reset();
   KillFades();

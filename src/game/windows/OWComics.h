@@ -41,6 +41,9 @@ class OWComics : public OWindow {
   std::shared_ptr<rt::DisplayObject> nameGame;
   std::shared_ptr<rt::Tween> tweenAlpha;
   std::shared_ptr<rt::Sprite> comicsLayer, nameGameLayer;
+  // Only the first page is drawn as the story opens; the others one a frame
+  // after it, or at once when they are due first.
+  size_t pagesDrawn = 0;
 
   void Init() override;
   void OnPress(rt::Event* event, const rt::Value& object) override;
@@ -58,6 +61,9 @@ class OWComics : public OWindow {
   void playMusic();
   void createComics();
   void fitToScreen(rt::DisplayObject& page) const;
+  // Draws the first page not drawn yet; false when all are.
+  bool DrawPage();
+  void OnDrawFrame(rt::Event& event);
   void addNameGame();
   void KillFades();
   void OnPageTimer(rt::Event& event);

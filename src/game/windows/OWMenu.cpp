@@ -7,6 +7,7 @@
 #include "engine/core/OStatisticSystem.h"
 #include "engine/utils/OSound.h"
 #include "game/achievements/Achievements.h"
+#include "game/util/ClipCache.h"
 #include "game/util/SBitmapConvert.h"
 #include "game/util/Share.h"
 #include "game/windows/OWComics.h"
@@ -18,14 +19,25 @@
 
 namespace {
 
-// The frames of a clip member drawn at `scale`; only the first unless `all`.
-std::shared_ptr<const SBitmapConvert> Frames(const std::string& member, double scale, bool all) {
-  auto clip = WindowServices::CreateClip(member);
-  if (clip) {
-    clip->scaleX(scale);
-    clip->scaleY(scale);
-  }
-  return std::make_shared<SBitmapConvert>(clip, 1, all ? -1 : 1);
+// The menu's clips: the member, its size against the design frame's scale,
+// and whether it has all its frames even with the cache flag off.
+struct MenuClip {
+  const char* member;
+  double scale;
+  bool always;
+};
+constexpr MenuClip kCatCatch{"CatCatch", 0.7, false}, kCatNya{"CatNya", 0.7, false},
+    kMouseBored{"MouseBored", 0.6, false}, kDragMouse{"DragMouse", 0.6, true};
+
+ClipCache::Make Maker(const char* member) {
+  return [member] { return WindowServices::CreateClip(member); };
+}
+int FramesOf(const MenuClip& c) { return c.always || WindowServices::CacheEnabled() ? -1 : 1; }
+
+// The frames of a clip drawn at the scale it is shown at; only the first
+// unless it has them all. Drawn once for the run.
+std::shared_ptr<const SBitmapConvert> Frames(const MenuClip& c) {
+  return ClipCache::Get(c.member, c.scale * OGlobal::Scale(), FramesOf(c), Maker(c.member));
 }
 
 double Random01() {
@@ -91,16 +103,20 @@ void OWMenu::Init() {
   }
 }
 
+void OWMenu::WantClips() {
+  for (const MenuClip& c : {kCatCatch, kCatNya, kMouseBored, kDragMouse})
+    ClipCache::Want(c.member, c.scale * OGlobal::Scale(), FramesOf(c), Maker(c.member));
+}
+
 void OWMenu::addCat() {
   const double s = OGlobal::Scale();
   const double m = WindowServices::LeftFreeSpace();
-  const bool all = WindowServices::CacheEnabled();
   // Each plays once through per play and stops at its wrap.
-  cat = SMovieBitmap::create(Frames("CatCatch", 0.7 * s, all), 10 * s - m, 214 * s, 0, false, nullptr, 0.5,
+  cat = SMovieBitmap::create(Frames(kCatCatch), 10 * s - m, 214 * s, 0, false, nullptr, 0.5,
                              [this] { cat->stop(); });
   cat->addSoundPlayedOnFrame(WindowServices::Sound("CatCatchSound"), 0);
   cat->stop();
-  catNya = SMovieBitmap::create(Frames("CatNya", 0.7 * s, all), 10 * s - m, 249 * s, 0, false, nullptr, 0.5, [this] {
+  catNya = SMovieBitmap::create(Frames(kCatNya), 10 * s - m, 249 * s, 0, false, nullptr, 0.5, [this] {
     cat->visible(true);
     catNya->visible(false);
     catNya->stop();
@@ -116,7 +132,7 @@ void OWMenu::addCat() {
 void OWMenu::addBoredMouse() {
   const double s = OGlobal::Scale();
   const double m = WindowServices::LeftFreeSpace();
-  mouseBored = SMovieBitmap::create(Frames("MouseBored", 0.6 * s, WindowServices::CacheEnabled()), 558 * s + m,
+  mouseBored = SMovieBitmap::create(Frames(kMouseBored), 558 * s + m,
                                     168 * s, 0, false, nullptr, 0.4);
   addChild(mouseBored);
 }
@@ -132,7 +148,7 @@ void OWMenu::addDragMouse() {
   dragItems->mouseEnabled(false);
   dragItems->mouseChildren(false);
   addChild(dragItems);
-  dragMouse = SMovieBitmap::create(Frames("DragMouse", 0.6 * s, true), 0, 75 * s, 0, false, nullptr, 0.4);
+  dragMouse = SMovieBitmap::create(Frames(kDragMouse), 0, 75 * s, 0, false, nullptr, 0.4);
   dragMouse->stop();
   dragMouse->visible(false);
   addChild(dragMouse);

@@ -24,6 +24,9 @@ class OWMenu : public OWindow {
   static constexpr int kDragFrames = 500;
   // How long Facebook ignores presses after the menu opens (ms).
   static constexpr int kFacebookDelay = 2000;
+  // Queues the menu's clips to be drawn ahead, at the scale they will be
+  // shown at (ClipCache), so that opening the menu draws none.
+  static void WantClips();
 
   explicit OWMenu(rt::Value rows) : OWindow(std::move(rows)) {}
 

@@ -5,6 +5,7 @@
 #include "game/achievements/Achievements.h"
 #include "game/effects/PictureClass.h"
 #include "game/util/PacksManagerCustom.h"
+#include "game/util/ClipCache.h"
 #include "game/util/SBitmapConvert.h"
 #include "game/util/ScreenServices.h"
 #include "game/util/Share.h"
@@ -88,14 +89,18 @@ void OWResults::addBackground() {
   addChild(bg);
 }
 
+namespace {
+constexpr double kCatScale = 0.8;
+std::shared_ptr<rt::MovieClip> HappyCat() { return ScreenServices::CreateClip("HappyCat"); }
+}  // namespace
+
+void OWResults::WantClips() { ClipCache::Want("HappyCat", kCatScale * OGlobal::Scale(), -1, HappyCat); }
+
 void OWResults::addCat() {
   const double s = OGlobal::Scale();
-  auto clip = ScreenServices::CreateClip("HappyCat");
-  if (clip) {
-    clip->scaleX(0.8 * s);
-    clip->scaleY(0.8 * s);
-  }
-  cat = SMovieBitmap::create(std::make_shared<SBitmapConvert>(clip), 540 * s, 315 * s, 0, false, nullptr, 0.5);
+  // Drawn once for the run, at the size it is shown at.
+  auto frames = ClipCache::Get("HappyCat", kCatScale * s, -1, HappyCat);
+  cat = SMovieBitmap::create(frames, 540 * s, 315 * s, 0, false, nullptr, 0.5);
   cat->addSoundPlayedOnFrame(ScreenServices::Sound("CatJouful"), 0);
   addChild(cat);
 }

@@ -26,6 +26,8 @@ class OWResults : public OWindow {
   static inline const std::vector<int> framesStar = {21, 20, 19, 18};
   // The landing star's bell by its index.
   static inline const std::vector<std::string> soundsStars = {"bells1", "bells2", "bells3"};
+  // Queues the happy cat's clip to be drawn ahead (ClipCache).
+  static void WantClips();
 
   explicit OWResults(rt::Value rows);
 

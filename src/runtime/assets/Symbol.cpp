@@ -242,15 +242,15 @@ std::shared_ptr<Symbol> Symbol::load(const std::string& path, const std::string&
     s->handle_ = handle;
     std::copy(viewBox, viewBox + 4, s->viewBox_);
 
-    // Only what is drawn alone is measured: the top-level content, the frames
+    // The parts are what is drawn alone: the top-level content, the frames
     // and their direct children, and what lies over the frames of a part
     // that is a clip. Whatever is inside a still part is drawn with it and
-    // never looked at, so a symbol costs one measure per part it keeps.
+    // never looked at. Nothing is measured here: each part is measured when
+    // something first asks for its bounds.
     auto makeFrame = [&](pugi::xml_node n, int number, auto& makePart) {
         SymbolFrame frame;
         frame.number = number;
         frame.elementId = n.attribute("id").value();
-        frame.bounds = s->boundsOf(frame.elementId);
         for (auto c : n.children())
             if (isContent(c)) frame.parts.push_back(makePart(c));
         return frame;
@@ -263,7 +263,6 @@ std::shared_ptr<Symbol> Symbol::load(const std::string& path, const std::string&
             p.kind = SymbolPartKind::Text;
             readText(n, p);
         }
-        if (!p.elementId.empty()) p.bounds = s->boundsOf(p.elementId);
         if (p.kind != SymbolPartKind::Art) return p;
         translationOf(n.attribute("transform").value(), p.originX, p.originY);
         bool clip = false;

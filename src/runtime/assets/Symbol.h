@@ -37,7 +37,6 @@ struct SymbolPart {
     std::string name;     // the id in the file; empty for unnamed content
     std::string elementId;  // the id to render it by (generated for unnamed content)
     SymbolPartKind kind = SymbolPartKind::Art;
-    SymbolBox bounds;     // ink bounds in the symbol's coordinates
     // Art parts only: the translation at the start of the group's transform,
     // which is where the part's own origin lies (a door leaf's hinge, say).
     double originX = 0;
@@ -58,7 +57,6 @@ struct SymbolPart {
 struct SymbolFrame {
     int number = 0;  // 1-based
     std::string elementId;
-    SymbolBox bounds;
     std::vector<SymbolPart> parts;  // the frame's direct children
 };
 
@@ -109,8 +107,10 @@ public:
     // Draws the whole symbol, or one element, in the current user space of
     // `cr` taken as design units.
     void draw(cairo_t* cr, const std::string& elementId = {}) const;
-    // Ink bounds of an element (or the whole symbol) in design units,
-    // measured once and then remembered.
+    // Ink bounds of an element (a part's or a frame's elementId, or the
+    // whole symbol) in design units, in the symbol's coordinates. Measuring
+    // walks the element's part of the document, so it happens only when
+    // first asked, once per element.
     SymbolBox boundsOf(const std::string& elementId) const;
 
 private:

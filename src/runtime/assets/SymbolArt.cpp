@@ -5,15 +5,19 @@
 namespace rt {
 
 SymbolArt::SymbolArt(std::shared_ptr<const Symbol> symbol, std::string elementId)
-    : symbol_(std::move(symbol)), elementId_(std::move(elementId)) {
-    if (symbol_) {
-        SymbolBox b = symbol_->boundsOf(elementId_);
+    : symbol_(std::move(symbol)), elementId_(std::move(elementId)) {}
+
+Rectangle SymbolArt::contentBounds() const {
+    if (!measured_ && symbol_) {
+        const SymbolBox b = symbol_->boundsOf(elementId_);
         bounds_ = {b.x, b.y, b.width, b.height};
     }
+    measured_ = true;
+    return bounds_;
 }
 
 bool SymbolArt::hitTestContent(Point local, bool shapeFlag) const {
-    if (!bounds_.contains(local.x, local.y)) return false;
+    if (!contentBounds().contains(local.x, local.y)) return false;
     if (!shapeFlag || !symbol_) return true;
     // The art drawn into one pixel around the point.
     cairo_surface_t* pixel = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);

@@ -18,7 +18,8 @@ public:
     const std::string& elementId() const { return elementId_; }
 
     bool isInteractive() const override { return false; }
-    Rectangle contentBounds() const override { return bounds_; }
+    // Measured when first asked (the symbol remembers it for every instance).
+    Rectangle contentBounds() const override;
     // By bounds; with shapeFlag only where the art covers the point.
     bool hitTestContent(Point local, bool shapeFlag) const override;
     void renderContent(cairo_t* cr) const override;
@@ -26,7 +27,8 @@ public:
 private:
     std::shared_ptr<const Symbol> symbol_;
     std::string elementId_;
-    Rectangle bounds_;
+    mutable Rectangle bounds_;
+    mutable bool measured_ = false;
 };
 
 }  // namespace rt

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -243,9 +244,28 @@ private:
     }
 };
 
+// Members of one record or associative array as they are read: a name
+// seen again replaces the earlier value in its first place, looked up in a
+// table so that reading stays linear in the member count.
+class Members {
+public:
+    explicit Members(std::vector<std::pair<std::string, Value>>& into) : into_(into) {}
+
+    void set(std::string name, Value v) {
+        auto [it, fresh] = index_.try_emplace(name, into_.size());
+        if (fresh) into_.emplace_back(std::move(name), std::move(v));
+        else into_[it->second].second = std::move(v);
+    }
+
+private:
+    std::vector<std::pair<std::string, Value>>& into_;
+    std::unordered_map<std::string, size_t> index_;
+};
+
 class Reader {
 public:
-    explicit Reader(std::span<const uint8_t> b) : bytes_(b) {}
+    explicit Reader(std::span<const uint8_t> b)
+        : bytes_(b), budget_(b.size() * kExpansion + kExpansionFloor) {}
 
     Value value(int depth = 0) {
         uint8_t m = byte();
@@ -275,19 +295,34 @@ private:
         bool dynamic = false;
     };
 
+    // Text the decoded tree may hold, as a multiple of the stream's size: a
+    // reference to a long string costs a byte or two in the stream but a
+    // whole copy in the tree, so a stream of references must not grow a tree
+    // without bound. A saved game repeats only short names.
+    static constexpr size_t kExpansion = 64;
+    static constexpr size_t kExpansionFloor = size_t{1} << 20;
+
     std::span<const uint8_t> bytes_;
     size_t pos_ = 0;
+    size_t budget_;
+    size_t spent_ = 0;
     std::vector<std::string> strings_;
     // The object table, and which of its entries are fully read.
     std::vector<Value> objects_;
     std::vector<bool> complete_;
-    std::vector<TraitsEntry> traits_;
+    // Shared, not copied, by every object that refers to them.
+    std::vector<std::shared_ptr<const TraitsEntry>> traits_;
 
     [[noreturn]] void fail(const std::string& what, size_t at) const {
         throw Amf3::Error("AMF3: " + what + " at byte " + std::to_string(at));
     }
 
     size_t remaining() const { return bytes_.size() - pos_; }
+
+    void spend(size_t textBytes, size_t at) {
+        spent_ += textBytes;
+        if (spent_ > budget_) fail("repeated text beyond " + std::to_string(kExpansion) + " times the data", at);
+    }
 
     uint8_t byte() {
         if (pos_ >= bytes_.size()) fail("unexpected end of data", pos_);
@@ -324,6 +359,7 @@ private:
         if (!(u & 1)) {
             uint32_t i = u >> 1;
             if (i >= strings_.size()) fail("bad string reference " + std::to_string(i), at);
+            spend(strings_[i].size(), at);
             return strings_[i];
         }
         size_t len = count(u >> 1, at);
@@ -369,13 +405,12 @@ private:
         Array a = makeArray();
         size_t slot = objects_.size();
         enter(Value(a), false);
+        Members named(a->named);
         for (;;) {
             std::string name = string();
             if (name.empty()) break;
             Value v = value(depth);
-            auto it = std::find_if(a->named.begin(), a->named.end(), [&](const auto& p) { return p.first == name; });
-            if (it != a->named.end()) it->second = std::move(v);
-            else a->named.emplace_back(std::move(name), std::move(v));
+            named.set(std::move(name), std::move(v));
         }
         count(static_cast<uint32_t>(dense), at);
         for (size_t i = 0; i < dense; ++i) a->items.push_back(value(depth));
@@ -388,32 +423,38 @@ private:
         checkDepth(depth, at);
         uint32_t u = u29();
         if (auto ref = reference(u, at)) return *ref;
-        size_t traitsIndex;
+        std::shared_ptr<const TraitsEntry> t;
         if (!(u & 2)) {
-            traitsIndex = u >> 2;
+            size_t traitsIndex = u >> 2;
             if (traitsIndex >= traits_.size()) fail("bad traits reference " + std::to_string(traitsIndex), at);
+            t = traits_[traitsIndex];
         } else if (u & 4) {
             fail("unsupported externalizable object", at);
         } else {
-            TraitsEntry t;
-            t.dynamic = (u & 8) != 0;
+            auto fresh = std::make_shared<TraitsEntry>();
+            fresh->dynamic = (u & 8) != 0;
             size_t n = count(u >> 4, at);
-            t.className = string();
-            for (size_t i = 0; i < n; ++i) t.sealed.push_back(string());
-            traitsIndex = traits_.size();
-            traits_.push_back(std::move(t));
+            fresh->className = string();
+            for (size_t i = 0; i < n; ++i) fresh->sealed.push_back(string());
+            traits_.push_back(fresh);
+            t = std::move(fresh);
         }
-        // Copied: reading the members may add traits and move the table.
-        TraitsEntry t = traits_[traitsIndex];
-        Record r = makeRecord({}, t.className);
+        spend(t->className.size(), at);
+        Record r = makeRecord({}, t->className);
         size_t slot = objects_.size();
         enter(Value(r), false);
-        for (const auto& name : t.sealed) r->set(name, value(depth));
-        if (t.dynamic) {
+        Members members(r->fields);
+        for (const auto& name : t->sealed) {
+            // Each object holds its own copy of the names its traits share.
+            spend(name.size(), at);
+            members.set(name, value(depth));
+        }
+        if (t->dynamic) {
             for (;;) {
                 std::string name = string();
                 if (name.empty()) break;
-                r->set(name, value(depth));
+                Value v = value(depth);
+                members.set(std::move(name), std::move(v));
             }
         }
         complete_[slot] = true;

@@ -57,7 +57,9 @@ public:
 
     // Reads one value from the start of the bytes; bytes after it are
     // ignored. Throws Error on anything outside the subset above, a bad
-    // reference, a truncated stream or a length beyond the stream's end.
+    // reference, a truncated stream, a length beyond the stream's end, or
+    // references that would copy more text into the tree than a fixed
+    // multiple of the stream's size. Takes time linear in the stream.
     static Value decode(std::span<const uint8_t> bytes);
 
     // Deepest nesting of arrays and objects that decode accepts.

@@ -1,8 +1,10 @@
 #include "runtime/io/Storage.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -22,7 +24,9 @@ fs::path& overrideDir() {
 
 std::string errnoText(const std::string& what) { return what + ": " + std::strerror(errno); }
 
-bool writeAll(int fd, std::span<const uint8_t> bytes) {
+}  // namespace
+
+bool Storage::writeAll(int fd, std::span<const uint8_t> bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -34,8 +38,6 @@ bool writeAll(int fd, std::span<const uint8_t> bytes) {
     }
     return true;
 }
-
-}  // namespace
 
 fs::path Storage::directory() {
     if (!overrideDir().empty()) return overrideDir();
@@ -68,9 +70,12 @@ Storage::WriteResult Storage::write(const std::string& name, std::span<const uin
     fs::create_directories(path->parent_path(), ec);
     if (ec) return {false, "cannot create " + path->parent_path().string() + ": " + ec.message()};
 
-    std::string tmp = (path->parent_path() / ("." + path->filename().string() + ".XXXXXX")).string();
+    std::string tmp = (path->parent_path() / ("." + path->filename().string() + kTemporaryMark + "XXXXXX")).string();
     int fd = ::mkstemp(tmp.data());
     if (fd < 0) return {false, errnoText("cannot create a temporary file in " + path->parent_path().string())};
+    // Held until the file is closed, so that a start-up clearing stale
+    // temporaries can tell this live one from one a killed run left.
+    ::flock(fd, LOCK_EX);
     std::string error;
     if (!writeAll(fd, bytes)) error = errnoText("cannot write " + tmp);
     else if (::fsync(fd) != 0) error = errnoText("cannot flush " + tmp);
@@ -123,6 +128,45 @@ Storage::ReadResult Storage::read(const std::string& name) {
     }
     r.status = ReadResult::Status::Ok;
     return r;
+}
+
+namespace {
+
+// ".name.tmp-XXXXXX", or the form earlier versions wrote, ".name.XXXXXX" (six
+// letters or digits), when "name" is there beside it.
+bool isTemporary(const fs::path& file) {
+    const std::string n = file.filename().string();
+    if (n.size() < 8 || n[0] != '.') return false;
+    const std::string tail = n.substr(n.size() - 6);
+    for (char c : tail)
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    const std::string head = n.substr(1, n.size() - 7);  // "name.tmp-" or "name."
+    const std::string mark = Storage::kTemporaryMark;
+    if (head.size() > mark.size() && head.compare(head.size() - mark.size(), mark.size(), mark) == 0) return true;
+    if (head.size() < 2 || head.back() != '.') return false;
+    std::error_code ec;
+    return fs::is_regular_file(file.parent_path() / head.substr(0, head.size() - 1), ec);
+}
+
+}  // namespace
+
+int Storage::clearStaleTemporaries() {
+    int removed = 0;
+    std::error_code ec;
+    const fs::path dir = directory();
+    if (!fs::is_directory(dir, ec)) return 0;
+    std::vector<fs::path> candidates;
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->is_regular_file(ec) && isTemporary(it->path())) candidates.push_back(it->path());
+    for (const fs::path& file : candidates) {
+        int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        // A writer still at work holds the lock; a file nobody holds is left over.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(file.c_str()) == 0) ++removed;
+        ::close(fd);
+    }
+    return removed;
 }
 
 bool Storage::exists(const std::string& name) {

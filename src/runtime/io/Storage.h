@@ -49,7 +49,18 @@ public:
 
     static ReadResult read(const std::string& name);
 
+    // What marks a write's temporary file: ".name.tmp-XXXXXX" beside "name".
+    static inline const char* const kTemporaryMark = ".tmp-";
+    // Removes the temporary files that writes cut short by a kill left in
+    // the directory (and its sub-directories), leaving any that a write in
+    // progress holds. Gives how many were removed. Run at start.
+    static int clearStaleTemporaries();
+
     static bool exists(const std::string& name);
+
+    // Writes every byte to the open file, going on after partial writes and
+    // interrupted ones; false (errno set) on a failure.
+    static bool writeAll(int fd, std::span<const uint8_t> bytes);
 };
 
 }  // namespace rt

@@ -42,8 +42,15 @@ public:
     // The machine's network interfaces, loopback left out.
     virtual std::vector<NetworkInterface> networkInterfaces() = 0;
 
-    // Asks the application to end, as closing its window does.
-    virtual void exit() = 0;
+    // Asks the application to end, as closing its window does, and to leave
+    // with `status` (the highest asked for wins, so a failure is not lost to
+    // a later ordinary exit).
+    void exit(int status = 0) {
+        if (status > exitStatus_) exitStatus_ = status;
+        requestExit();
+    }
+    // The status the program ends with: 0 unless a failure asked for another.
+    int exitStatus() const { return exitStatus_; }
 
     // The pointer's look over the window: the arrow, or the hand that shows
     // that what lies under the pointer can be pressed.
@@ -52,6 +59,12 @@ public:
 
     // True for an absolute http or https link without white space or control characters.
     static bool isOutsideLink(const std::string& url, std::string* why = nullptr);
+
+protected:
+    virtual void requestExit() = 0;
+
+private:
+    int exitStatus_ = 0;
 };
 
 } // namespace rt

@@ -13,6 +13,18 @@ namespace {
 Platform* currentPlatform = nullptr;
 }
 
+bool Platform::frameSizeFits(int width, int height, std::string* why) {
+    std::string reason;
+    if (width <= 0 || height <= 0) reason = "the frame needs a positive width and height";
+    else if (width > kMaxFrameSide || height > kMaxFrameSide)
+        reason = "at most " + std::to_string(kMaxFrameSide) + " pixels a side";
+    else if (static_cast<long long>(width) * height > kMaxFramePixels)
+        reason = "at most " + std::to_string(kMaxFramePixels) + " pixels in all (7680x4320)";
+    if (reason.empty()) return true;
+    if (why) *why = reason;
+    return false;
+}
+
 Platform::Platform(int width, int height) : stage_(std::make_shared<Stage>(width, height)) {
     currentPlatform = this;
     FrameLoop::instance().setRenderHook([this] {

@@ -18,6 +18,14 @@ namespace rt {
 
 class Platform {
 public:
+    // The largest frame the game draws: the frame surface and everything
+    // sized from it (backgrounds, rendered text and clips) grow with its area,
+    // so sizes beyond a large desktop screen are refused rather than tried.
+    static constexpr int kMaxFrameSide = 8192;
+    static constexpr long long kMaxFramePixels = 7680LL * 4320;
+    // Whether a frame of width x height pixels can be drawn; when not, why in *why.
+    static bool frameSizeFits(int width, int height, std::string* why = nullptr);
+
     Platform(int width, int height);
     virtual ~Platform();
     Platform(const Platform&) = delete;

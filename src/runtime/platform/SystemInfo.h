@@ -17,6 +17,9 @@ struct SystemInfo {
     int screenWidth = 800;
     int screenHeight = 600;
     double dpi = 96;
+    // Whether the device is worked by touch (a phone), not by a pointer in
+    // a desktop window.
+    bool touchScreen = false;
     // The device's preferred languages, most preferred first, as "de-DE" or "en".
     std::vector<std::string> languages = {"en"};
     // Launch parameters given on the command line as name=value.

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -69,6 +71,53 @@ TEST_F(OStatisticLogClientTest, TheServicesLimitsOnNamesAndParameters) {
 TEST_F(OStatisticLogClientTest, AParameterWithoutValueLosesTheWholeEvent) {
   EXPECT_THROW(client.logEvent("x", rt::makeRecord({{"a", 1}, {"b", nullptr}})), std::invalid_argument);
   EXPECT_TRUE(lines().empty());
+}
+
+std::string readAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// Every line is a whole record: it opens with the time and closes the object.
+void ExpectWholeLines(const std::string& text) {
+  static const std::regex whole(R"(^\{"time":\d+,.*\}$)");
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.back(), '\n');
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) EXPECT_TRUE(std::regex_match(line, whole)) << line;
+}
+
+TEST_F(OStatisticLogClientTest, AFullLogMovesWholeToOneOldFileAndANewOneBegins) {
+  const auto log = storage.dir() / OStatisticLogClient::fileName;
+  const auto old = storage.dir() / (OStatisticLogClient::fileName + OStatisticLogClient::oldSuffix);
+  const std::string payload(200, 'x');
+  int written = 0;
+  // Write until the log has been moved aside twice: about 2 MB of events.
+  for (int rotations = 0; rotations < 2; ++written) {
+    const auto before = std::filesystem::exists(log) ? std::filesystem::file_size(log) : 0;
+    client.logEvent("e" + std::to_string(written), rt::makeRecord({{"p", payload}}));
+    if (std::filesystem::file_size(log) < before) ++rotations;
+  }
+  EXPECT_LE(static_cast<long long>(std::filesystem::file_size(log)), OStatisticLogClient::kMaxLogBytes);
+  EXPECT_LE(static_cast<long long>(std::filesystem::file_size(old)), OStatisticLogClient::kMaxLogBytes);
+  EXPECT_GT(static_cast<long long>(std::filesystem::file_size(old)), OStatisticLogClient::kMaxLogBytes - 400);
+  const std::string oldText = readAll(old), newText = readAll(log);
+  ExpectWholeLines(oldText);
+  ExpectWholeLines(newText);
+  // No event is lost between the two files: the old one ends where the new one begins.
+  const std::string lastOld = oldText.substr(oldText.rfind("\"event\":"), 12);
+  const int lastOldNumber = std::stoi(oldText.substr(oldText.rfind("\"event\":\"e") + 10));
+  const int firstNewNumber = std::stoi(newText.substr(newText.find("\"event\":\"e") + 10));
+  EXPECT_EQ(firstNewNumber, lastOldNumber + 1) << lastOld;
+  EXPECT_EQ(newText.find("\"event\":\"e" + std::to_string(written - 1) + "\""), newText.rfind("\"event\":"));
+  // Only one old file is kept.
+  EXPECT_FALSE(std::filesystem::exists(storage.dir() / (OStatisticLogClient::fileName + ".2")));
+}
+
+TEST_F(OStatisticLogClientTest, ALineCutShortByAKillIsNotJoinedToTheNext) {
+  std::ofstream(storage.dir() / OStatisticLogClient::fileName, std::ios::binary) << R"({"time":1,"event":"cu)";
+  client.logEvent("next", nullptr);
+  EXPECT_EQ(lines(), (std::vector<std::string>{R"({"event":"cu)", R"({"event":"next","parameters":{}})"}));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "SaveFileFixture.h"
@@ -117,7 +120,7 @@ std::vector<uint8_t> validSave() {
   return c.Pack();
 }
 
-TEST_F(OGameTest, DamagedFilesGiveAFreshStartAndAreKeptAside) {
+TEST_F(OGameTest, DamagedFilesGiveAFreshStartAndEachIsKeptUnderItsOwnName) {
   auto valid = validSave();
   struct Case {
     const char* what;
@@ -132,20 +135,79 @@ TEST_F(OGameTest, DamagedFilesGiveAFreshStartAndAreKeptAside) {
       {"AMF3 null", {0x01}},
       {"not a cache", rt::Amf3::encode(rt::makeRecord({{"a", 1}}))},
   };
+  std::vector<std::string> told;
+  OGame::onTrouble = [&](OGame::Trouble t, const std::string& detail) {
+    EXPECT_EQ(t, OGame::Trouble::DamagedReset);
+    told.push_back(detail);
+  };
+  const auto copy = [](int n) { return OGame::saveFileName + OGame::damagedSuffix + std::to_string(n); };
+  int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    ++n;
     writeSave(c.bytes);
-    std::filesystem::remove(storage.dir() / (OGame::saveFileName + ".bad"));
     testing::internal::CaptureStderr();
     OGame game;
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("kept as " + OGame::saveFileName + ".bad"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("kept as " + copy(n)));
+    ASSERT_EQ(told.size(), static_cast<size_t>(n));
+    EXPECT_THAT(told.back(), testing::HasSubstr(copy(n)));
     EXPECT_EQ(game.prPlayerName(), "");
     EXPECT_EQ(game.cache().GetCategoryItem("Global", "Sound Volume"), rt::Value(0.6));
-    EXPECT_EQ(rt::Storage::read(OGame::saveFileName + ".bad").bytes, c.bytes);
+    EXPECT_EQ(rt::Storage::read(copy(n)).bytes, c.bytes);
     game.prPlayerName("snake");  // the new game overwrites only the save file itself
-    EXPECT_EQ(rt::Storage::read(OGame::saveFileName + ".bad").bytes, c.bytes);
+    EXPECT_EQ(rt::Storage::read(copy(n)).bytes, c.bytes);
     EXPECT_EQ(OGame().prPlayerName(), "snake");
   }
+  // The newest few copies stay, each with the bytes it was given.
+  for (int k = 1; k <= n; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(rt::Storage::exists(copy(k)), k > n - OGame::kDamagedKept);
+    if (k > n - OGame::kDamagedKept) EXPECT_EQ(rt::Storage::read(copy(k)).bytes, cases[k - 1].bytes);
+  }
+  OGame::onTrouble = nullptr;
+}
+
+TEST_F(OGameTest, AWriteThatFailsIsToldAndTheGameGoesOnInMemory) {
+  OGame game;
+  game.prPlayerName("snake");
+  const auto before = saveBytes();
+  // A directory where the file must go: the replace fails, as on a read-only disk.
+  std::filesystem::remove(storage.dir() / OGame::saveFileName);
+  std::filesystem::create_directories(storage.dir() / OGame::saveFileName / "in-the-way");
+  std::vector<OGame::Trouble> told;
+  OGame::onTrouble = [&](OGame::Trouble t, const std::string&) { told.push_back(t); };
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(game.SaveCache());
+  game.prSoundVolume(0.25);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(told, (std::vector<OGame::Trouble>{OGame::Trouble::SaveFailed, OGame::Trouble::SaveFailed}));
+  EXPECT_EQ(game.prSoundVolume(), 0.25);
+  std::filesystem::remove_all(storage.dir() / OGame::saveFileName);
+  EXPECT_TRUE(game.SaveCache());  // the next write tries again
+  EXPECT_EQ(told.size(), 2u);
+  EXPECT_NE(saveBytes(), before);
+  OGame::onTrouble = nullptr;
+}
+
+TEST_F(OGameTest, OnlyAChangedTreeIsWrittenAgain) {
+  OGame game;
+  game.prPlayerName("snake");
+  const auto mtime = [&] { return std::filesystem::last_write_time(storage.dir() / OGame::saveFileName); };
+  std::filesystem::last_write_time(storage.dir() / OGame::saveFileName, mtime() - std::chrono::hours(1));
+  const auto old = mtime();
+  EXPECT_TRUE(game.SaveCacheIfChanged());
+  EXPECT_EQ(mtime(), old);
+  game.SetCustomData("seen", 1, false);
+  EXPECT_TRUE(game.SaveCacheIfChanged());
+  EXPECT_NE(mtime(), old);
+  EXPECT_EQ(OGame().GetCustomData("seen"), rt::Value(1));
+}
+
+TEST_F(OGameTest, TheStartClearsTemporariesThatAKilledWriteLeft) {
+  const auto left = storage.dir() / ("." + OGame::saveFileName + rt::Storage::kTemporaryMark + "k1LLed");
+  std::ofstream(left) << "half";
+  OGame game;
+  EXPECT_FALSE(std::filesystem::exists(left));
 }
 
 TEST_F(OGameTest, RandomFilesNeverCrashTheLoad) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../EngineFixture.h"
+#include "engine/ad/OSupportSystem.h"
 #include "engine/core/OStatisticSystem.h"
 #include "engine/debug/OStats.h"
 #include "engine/display/OBackground.h"
@@ -39,6 +40,7 @@ class Shell : public OApplication {
  protected:
   void OnDeactivate(rt::Event*) override { log_->push_back("OnDeactivate"); }
   void OnActivate(rt::Event*) override { log_->push_back("OnActivate"); }
+  void OnClose() override { log_->push_back("OnClose"); }
 
  private:
   Log* log_;
@@ -136,6 +138,7 @@ TEST_F(OApplicationTest, ARootThatWaitsIsSetUpAgainAtItsFirstFrame) {
 
 struct LeaveCase {
   const char* os;
+  bool touch;  // a phone, not a desktop window
   bool locked;
   Log afterLeaving;
   Log afterReturning;
@@ -144,7 +147,7 @@ struct LeaveCase {
 
 class LeaveReturnTest : public OApplicationTest, public ::testing::WithParamInterface<LeaveCase> {
  protected:
-  LeaveReturnTest() : OApplicationTest(GetParam().os) {}
+  LeaveReturnTest() : OApplicationTest(GetParam().os) { desktop->info.touchScreen = GetParam().touch; }
 };
 
 TEST_P(LeaveReturnTest, LeavingAndReturning) {
@@ -164,12 +167,53 @@ TEST_P(LeaveReturnTest, LeavingAndReturning) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LeaveReturnTest,
-    ::testing::Values(LeaveCase{"Linux", false, {"pause", "moreGames", "OnDeactivate"}, {"resume", "OnActivate"}, true},
-                      LeaveCase{"Linux", true, {"pause"}, {"resume"}, true},
-                      LeaveCase{"Windows", false, {"pause", "moreGames", "OnDeactivate"}, {"resume", "OnActivate"}, false},
-                      LeaveCase{"Windows", true, {"pause"}, {"resume"}, false}));
+    ::testing::Values(
+        LeaveCase{"Linux", true, false, {"pause", "moreGames", "OnDeactivate"}, {"resume", "OnActivate"}, true},
+        LeaveCase{"Linux", true, true, {"pause"}, {"resume"}, true},
+        // A desktop window that comes back has its sound back at once.
+        LeaveCase{"Linux", false, false, {"pause", "moreGames", "OnDeactivate"}, {"resume", "OnActivate"}, false},
+        LeaveCase{"Linux", false, true, {"pause"}, {"resume"}, false},
+        LeaveCase{"Windows", true, false, {"pause", "moreGames", "OnDeactivate"}, {"resume", "OnActivate"}, false},
+        LeaveCase{"Windows", false, true, {"pause"}, {"resume"}, false}));
+
+TEST_F(OApplicationTest, ARebuildKeepsTheRestoreThatWaitsForTheFirstTap) {
+  desktop->info.touchScreen = true;
+  auto app = MakeShell();
+  stage().deactivate();
+  stage().activate();
+  app->OnResize(nullptr);  // the root rebuilds itself once after loading
+  EXPECT_TRUE(OSound::Mute());
+  platform->pointerDown(10, 10);
+  EXPECT_FALSE(OSound::Mute());
+}
+
+TEST_F(OApplicationTest, WithoutAutoShowMoreGamesLeavingAsksForNoCrossPromotion) {
+  auto app = MakeShell();
+  OSupportSystem::autoShowMoreGames = false;
+  stage().deactivate();
+  OSupportSystem::autoShowMoreGames = true;
+  EXPECT_EQ(log, (Log{"pause", "OnDeactivate"}));
+}
+
+TEST_F(OApplicationTest, ClosingRunsItsHookEvenUnderTheLockThenEndsTheSessionAndIgnoresTheStage) {
+  for (bool locked : {false, true}) {
+    SCOPED_TRACE(locked);
+    log.clear();
+    auto app = MakeShell();
+    if (locked) OGlobal::Lock(false);
+    app->Close();
+    app->Close();
+    stage().deactivate();
+    stage().activate();
+    EXPECT_EQ(log, (Log{"OnClose", "pause"}));  // nothing shown, nothing after the session's end
+    OGlobal::Unlock();
+    app->Free();
+    stage().removeChildren();
+  }
+}
 
 TEST_F(OApplicationTest, TheSoundRestoreKeepsTheStateBeforeTheFirstLeave) {
+  desktop->info.touchScreen = true;
   auto app = MakeShell();
   stage().deactivate();
   stage().activate();

@@ -253,6 +253,57 @@ TEST(BoardPlayTest, DemoStepsOnItsClockAndCountsRuns) {
   EXPECT_FALSE(p.helpPlayed);
 }
 
+// The demo's count at the exit, its steps made one after another.
+int demoCount(BoardPlay& p) {
+  for (std::size_t s = 0; s <= p.record().size() && !p.demoAtExit; ++s) p.demoStep();
+  EXPECT_TRUE(p.demoAtExit);
+  return p.getMoves();
+}
+
+// The player's count of the same record: one drag per run of steps of one mouse.
+int playerCount(const BoardRules::Setup& setup, const std::vector<BoardRules::RecordStep>& record) {
+  BoardPlay p(setup);
+  std::vector<Cells> runs;
+  std::vector<int> mice;
+  for (const auto& step : record) {
+    if (mice.empty() || mice.back() != step.snakeId) {
+      mice.push_back(step.snakeId);
+      runs.emplace_back();
+    }
+    runs.back().push_back({step.toX, step.toY});
+  }
+  for (std::size_t r = 0; r < runs.size(); ++r) drag(p, mice[r], runs[r]);
+  EXPECT_TRUE(p.endGame);
+  return p.getMoves();
+}
+
+TEST(BoardPlayTest, TheDemoCountsEveryRunAsThePlayerWould) {
+  struct Case {
+    std::vector<BoardRules::RecordStep> record;
+    int runs;
+  } cases[] = {
+      {{{1, 1, 2}, {0, 0, 2}, {0, 0, 3}, {0, 0, 4}}, 2},
+      {{{0, 0, 2}, {0, 0, 3}, {1, 1, 2}, {0, 0, 4}}, 3},  // the last run is one step of mouse 0
+      {{{0, 0, 2}, {1, 1, 2}, {0, 0, 3}, {1, 1, 1}, {0, 0, 4}}, 5},
+      {{{0, 0, 2}, {0, 0, 3}, {0, 0, 4}}, 1},
+  };
+  for (const Case& c : cases) {
+    BoardPlay p(demoLevel(), c.record);
+    ASSERT_TRUE(p.playLevelRecordHelp());
+    EXPECT_EQ(demoCount(p), c.runs) << c.record.size() << " steps";
+    EXPECT_EQ(playerCount(demoLevel(), c.record), c.runs) << c.record.size() << " steps";
+  }
+}
+
+TEST(BoardPlayTest, ADemoEndedMidwayLeavesTheNextDemoCountingAfresh) {
+  BoardPlay p(demoLevel(), {{0, 0, 2}, {1, 1, 2}, {1, 1, 1}, {0, 0, 3}, {0, 0, 4}});
+  ASSERT_TRUE(p.playLevelRecordHelp());
+  for (int s = 0; s < 2; ++s) p.demoStep();  // the last step so far was mouse 1's
+  p.endHelp();
+  ASSERT_TRUE(p.playLevelRecordHelp());
+  EXPECT_EQ(demoCount(p), 3);
+}
+
 TEST(BoardPlayTest, NoRecordNoDemo) {
   BoardPlay p(demoLevel());
   EXPECT_FALSE(p.playLevelRecordHelp());

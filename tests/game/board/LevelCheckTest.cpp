@@ -39,6 +39,8 @@ TEST(LevelCheckTest, EachBrokenLimitIsNamed) {
       {"<type value=\"sq\"/>", "<type value=\"tri\"/>", "unknown type \"tri\""},
       {"<type value=\"sq\"/>", "", "unknown type \"\""},
       {"<fsize value=\"4\"/>", "", "board size 0 x 0"},
+      {"<fsize value=\"4\"/>", "<fsize value=\"16\"/>", "board size 16 x 16 (columns x rows) is not playable: 1 to 15"},
+      {"<fsize value=\"4\"/>", "<fsizeX value=\"4\"/><fsizeY value=\"256\"/>", "board size 4 x 256"},
       {"<number value=\"2\"/>", "<number value=\"3\"/>", "number 3 is beyond the 2 mouse group(s)"},
       {"<number value=\"2\"/>", "<number value=\"0\"/>", "number 0 builds no mouse"},
       {"0,0;0,1&amp;", "0,0&amp;", "mouse 0 has 1 cell"},
@@ -68,6 +70,18 @@ TEST(LevelCheckTest, LegalOddities) {
   EXPECT_TRUE(check(levelXml("<gtpos value=\"1,2,3\"/>", "<gtpos value=\"1,3,3;7,0,3\"/>")).empty());
   EXPECT_TRUE(check(levelXml("<number value=\"2\"/>", "<number value=\"1\"/>")).empty());
   EXPECT_TRUE(check(levelXml("<stpos value=\"1,1\"/>", "<stpos value=\"2,0\"/>")).empty());
+  EXPECT_TRUE(check(levelXml("<fsize value=\"4\"/>", "<fsizeX value=\"15\"/><fsizeY value=\"15\"/>")).empty());
+}
+
+TEST(LevelCheckTest, AJarOfNoMouseIsADesignFault) {
+  auto faults = [](const std::string& xml) { return LevelCheck::designFaults(Slevel(rt::XmlDocument::parse(xml).root())); };
+  EXPECT_TRUE(faults(levelXml()).empty());
+  const auto orphan = faults(levelXml("<gtpos value=\"1,2,3\"/>", "<gtpos value=\"1,3,3;7,0,3\"/>"));
+  ASSERT_EQ(orphan.size(), 1u);
+  EXPECT_EQ(orphan[0], "jar 1 at (0,3) is of mouse 7, which does not exist (mice 0 to 1)");
+  // A group of pos beyond `number` is no mouse either.
+  EXPECT_EQ(faults(levelXml("<number value=\"2\"/>", "<number value=\"1\"/>")).size(), 1u);
+  EXPECT_EQ(faults(levelXml("<gtpos value=\"1,2,3\"/>", "<gtpos value=\"-1,2,3\"/>")).size(), 1u);
 }
 
 TEST(LevelCheckTest, RefusalListsEveryProblem) {

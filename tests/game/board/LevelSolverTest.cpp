@@ -49,6 +49,25 @@ TEST(LevelSolverTest, SolutionsReplayThroughTheRulesWithTheSameCount) {
   }
 }
 
+TEST(LevelSolverTest, TheBestRouteOpeningWithAGivenMouse) {
+  // Mouse 0 walks straight out in one move; opening with mouse 1 costs a second.
+  BoardRules::Setup s;
+  s.columns = 5;
+  s.rows = 3;
+  s.exit = {0, 4};
+  s.mice = {{{0, 1}, {0, 0}}, {{1, 3}, {2, 3}}};
+  EXPECT_EQ(LevelSolver::solveMoves(s, 100000, 0).minMoves, 1);
+  const auto r = LevelSolver::solveMoves(s, 100000, 1);
+  ASSERT_EQ(r.status, LevelSolver::Status::Solved);
+  EXPECT_EQ(r.minMoves, 2);
+  ASSERT_FALSE(r.solution.empty());
+  EXPECT_EQ(r.solution[0].snakeId, 1);
+  bool won = false;
+  EXPECT_EQ(playedMoves(s, r.solution, won), 2);
+  EXPECT_TRUE(won);
+  EXPECT_EQ(LevelSolver::solveMoves(s, 100000, 2).status, LevelSolver::Status::Unsolvable);  // no such mouse
+}
+
 TEST(LevelSolverTest, UnknownOnlyWhenTheBudgetIsSpent) {
   auto s = pieces(BoardRules::Grid::Square);
   s.stones = {{0, 3}, {1, 4}, {1, 1}};  // the exit walled in: no solution

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "BoardFixture.h"
+#include "engine/utils/OTrace.h"
 #include "game/board/BoardPlay.h"
 #include "game/board/LittleStone.h"
 #include "game/board/SnakeExit.h"
 #include "game/board/StrawBerry.h"
+#include "gnaw/SourcePaths.h"
 
 namespace {
 
@@ -266,6 +270,22 @@ TEST_F(OFieldGameTest, TheDemoStepsEveryThirtyOneFramesCountsRunsAndStartsOver) 
   EXPECT_EQ(at(1, 0).y, board->iSizeCell);  // mouse 1 back on (1, 1) at once
 }
 
+TEST_F(OFieldGameTest, ADemoStartedDuringADemoShowsOneHandThatFollowsTheHead) {
+  build(kTwoRuns);
+  board->playLevelRecordHelp();
+  frames(40);
+  board->playLevelRecordHelp();
+  frames(31 * 4 + 10);  // mouse 0 walks
+  std::vector<std::shared_ptr<rt::DisplayObject>> hands;
+  for (const auto& child : board->children())
+    if (child != board->gameSprite && child->visible()) hands.push_back(child);
+  ASSERT_EQ(hands.size(), 1u);
+  EXPECT_EQ(hands[0], board->handCursorLayer);
+  const auto& head = *board->iSnakeArray[0]->Tail()[0];
+  EXPECT_DOUBLE_EQ(board->handCursor->x(), head.x() + head.iWidth / 2.0);
+  EXPECT_DOUBLE_EQ(board->handCursor->y(), head.y() + head.iHeight / 2.0);
+}
+
 TEST_F(OFieldGameTest, PointerDragsWinWithTheMovesTheRulesPredict) {
   build(kTwoRuns);
   const Slevel lvl(level(kTwoRuns));
@@ -313,6 +333,22 @@ TEST_F(OFieldGameTest, ATutorialLevelDemonstratesFromTheStartWithoutPlayEvents) 
   EXPECT_EQ(events["play"], 0);
   f->endHelp();
   EXPECT_EQ(f->moves(), 0);
+}
+
+TEST_F(OFieldGameTest, ABoardBeyondTheLargestShownIsRefusedWithItsSize) {
+  std::ifstream in(GNAW_TEST_DATA "/levels/limits_pack.xml", std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  auto doc = rt::XmlDocument::parse(bytes.str());
+  OTrace::Capture trace;
+  wrapper = OField::create(doc.root().children("level").at(2));
+  EXPECT_EQ(wrapper->field(), nullptr);
+  EXPECT_TRUE(trace.contains("refused: board size 256 x 256 (columns x rows) is not playable: 1 to 15 of each"))
+      << (trace.lines().empty() ? "" : trace.lines()[0]);
+  // A jar of a mouse that does not exist is no reason to refuse: it keeps every mouse out.
+  wrapper->free();
+  wrapper = OField::create(doc.root().children("level").at(1));
+  EXPECT_NE(wrapper->field(), nullptr);
 }
 
 TEST_F(OFieldGameTest, ALevelThatCannotBePlayedGetsNoBoard) {

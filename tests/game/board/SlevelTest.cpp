@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "gnaw/SourcePaths.h"
+
 namespace {
 
 rt::XmlNode levelOf(const std::string& xml) { return rt::XmlDocument::parse(xml).root(); }
@@ -78,6 +84,9 @@ TEST(SlevelTest, FoodListHelpAndHint) {
       {"indexImage=\"5,\" help=\"1\" helpIndex=\"0\"", {5, 0}, true, 1},
       {"help=\"true\" helpIndex=\" 4x\"", {0}, false, 5},
       {"helpIndex=\"x\"", {0}, false, 0},
+      // Beyond a 32-bit integer: clamped so that the number plus one still fits.
+      {"helpIndex=\"99999999999\"", {0}, false, std::numeric_limits<int32_t>::max()},
+      {"helpIndex=\"-99999999999\"", {0}, false, std::numeric_limits<int32_t>::min() + 1},
   };
   for (const Case& c : cases) {
     Slevel l(levelOf(std::string("<level ") + c.attributes + "/>"));
@@ -85,6 +94,16 @@ TEST(SlevelTest, FoodListHelpAndHint) {
     EXPECT_EQ(l.help, c.help) << c.attributes;
     EXPECT_EQ(l.helpIndex, c.helpIndex) << c.attributes;
   }
+}
+
+TEST(SlevelTest, AHintNumberAtTheTopOfAnIntIsClamped) {
+  std::ifstream in(GNAW_TEST_DATA "/levels/limits_pack.xml", std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  auto doc = rt::XmlDocument::parse(bytes.str());
+  Slevel l(doc.root().children("level").at(0));
+  EXPECT_TRUE(l.help);
+  EXPECT_EQ(l.helpIndex, std::numeric_limits<int32_t>::max());
 }
 
 TEST(SlevelTest, RecordIsTheFirstRecordChild) {

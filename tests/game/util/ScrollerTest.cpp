@@ -7,6 +7,8 @@
 
 #include "../../engine/EngineFixture.h"
 #include "game/util/ScrollerRows.h"
+#include "runtime/display/MouseEvent.h"
+#include "runtime/display/Stage.h"
 
 namespace {
 
@@ -160,6 +162,30 @@ TEST_F(ScrollerTest, TheGridStaysAndCountsTapsRowByRow) {
   Settle();
   EXPECT_EQ(grid->shift(), 50);
   EXPECT_EQ(taps.size(), 2u);
+}
+
+// A drag listens to the stage until the release. At the end of the process
+// the stage can go first, and the strip must then leave it alone; a strip
+// that goes first takes its listeners off the stage.
+TEST_F(ScrollerTest, AStageOrAStripGoneDuringADragLeavesNothingBehind) {
+  for (bool stageFirst : {true, false}) {
+    SCOPED_TRACE(stageFirst ? "stage first" : "strip first");
+    auto own = std::make_shared<rt::Stage>(800, 600);
+    auto strip = std::make_shared<Scroller>(Tiles(6), rt::Rectangle{0, 0, 800, 600});
+    own->addChild(strip);
+    rt::MouseEvent down(rt::MouseEvent::MOUSE_DOWN, true, 400, 300, true);
+    strip->strip()->dispatchEvent(down);
+    ASSERT_TRUE(own->hasEventListener(rt::MouseEvent::MOUSE_UP));
+    if (stageFirst) {
+      own.reset();
+      strip.reset();
+    } else {
+      own->removeChild(strip.get());
+      strip.reset();
+      EXPECT_FALSE(own->hasEventListener(rt::MouseEvent::MOUSE_UP));
+      EXPECT_FALSE(own->hasEventListener(rt::MouseEvent::MOUSE_MOVE));
+    }
+  }
 }
 
 TEST_F(ScrollerTest, FreeForgetsTheCallbackAndThePicture) {

@@ -168,7 +168,7 @@ class GameWindowFixture : public EngineFixture {
     if (!on) return;
     auto splash = std::make_shared<Preloader>();
     bool ready = false;
-    splash->PrepareCats([&] { ready = true; });
+    splash->PrepareClips([&] { ready = true; });
     for (int i = 0; i < 1000 && !ready; ++i) frame();
     ASSERT_TRUE(ready);
   }

@@ -44,6 +44,39 @@ TEST_F(Story, OnePageBitmapPerClipFrameAsWideAsTheScreenAndOnlyTheFirstShows) {
   EXPECT_EQ(OSound::PlayList(), std::vector<std::string>{"ComicsMusic.mp3"});
 }
 
+// Only the first page is drawn as the story opens; the others follow on the
+// next frames, each as it would have been drawn at once, and a page turned
+// to early is drawn before it shows.
+TEST_F(Story, PagesAfterTheFirstAreDrawnOnTheNextFramesAsTheyWouldBeAtOnce) {
+  auto direct = [](const OWComics& w, int page) {
+    auto clip = WindowServices::CreateClip("Comics");
+    clip->gotoAndStop(page);
+    const auto& shown = w.frames[static_cast<size_t>(page - 1)]->bitmapData();
+    auto data = std::make_shared<rt::BitmapData>(shown->width(), shown->height(), false, 0xFFFFFFFF);
+    const double k = w.comics->scaleX();
+    data->draw(*clip, rt::Matrix(k, 0, 0, k, 0, 0));
+    return data;
+  };
+  auto same = [](const rt::BitmapData& a, const rt::BitmapData& b) {
+    for (int y = 0; y < a.height(); y += 7)
+      for (int x = 0; x < a.width(); x += 7)
+        if (a.getPixel32(x, y) != b.getPixel32(x, y)) return false;
+    return true;
+  };
+  {
+    auto w = Open<OWComics>(ComicsTable());
+    EXPECT_EQ(w->pagesDrawn, 1u);
+    EXPECT_TRUE(same(*w->frames[0]->bitmapData(), *direct(*w, 1)));
+    w->nextFrame();  // a tap at once: the second page is drawn before it shows
+    EXPECT_GE(w->pagesDrawn, 2u);
+    EXPECT_TRUE(same(*w->frames[1]->bitmapData(), *direct(*w, 2)));
+  }
+  auto w = Open<OWComics>(ComicsTable());
+  frames(3);
+  ASSERT_EQ(w->pagesDrawn, 4u);
+  for (int page = 1; page <= 4; ++page) EXPECT_TRUE(same(*w->frames[page - 1]->bitmapData(), *direct(*w, page))) << page;
+}
+
 TEST_F(Story, PagesChangeEvery5000MsWithAOneSecondCrossFadeAndTheLastOneCloses) {
   auto w = OpenStory();
   Wait(4999);

@@ -36,8 +36,8 @@ TEST(Symbol, RecordsNamedPartsInDocumentOrder) {
     EXPECT_EQ(s->parts()[2].name, "right");
     EXPECT_EQ(s->parts()[3].name, "caption");
     expectBox(s->bounds(), -50, -30, 100, 60);
-    expectBox(s->part("left")->bounds, -40, -20, 30, 20);
-    expectBox(s->part("right")->bounds, 15, -20, 20, 20);  // its transform counts
+    expectBox(s->boundsOf(s->part("left")->elementId), -40, -20, 30, 20);
+    expectBox(s->boundsOf(s->part("right")->elementId), 15, -20, 20, 20);  // its transform counts
     EXPECT_EQ(s->part("nose"), nullptr);
 }
 
@@ -61,9 +61,9 @@ TEST(Symbol, ClipFramesInNumberOrderWithTheirBounds) {
     ASSERT_TRUE(s->isClip());
     ASSERT_EQ(s->frames().size(), 3u);
     EXPECT_EQ(s->frames()[0].number, 1);
-    expectBox(s->frames()[0].bounds, 0, 0, 10, 10);
-    expectBox(s->frames()[1].bounds, 0, 0, 26, 10);
-    expectBox(s->frames()[2].bounds, -5, -5, 10, 30);
+    expectBox(s->boundsOf(s->frames()[0].elementId), 0, 0, 10, 10);
+    expectBox(s->boundsOf(s->frames()[1].elementId), 0, 0, 26, 10);
+    expectBox(s->boundsOf(s->frames()[2].elementId), -5, -5, 10, 30);
     ASSERT_EQ(s->frames()[1].parts.size(), 2u);
     EXPECT_EQ(s->frames()[1].parts[1].name, "tail");
     EXPECT_TRUE(s->parts().empty());
@@ -127,9 +127,10 @@ std::string clipWithNestedArt(int nested) {
 }
 }  // namespace
 
-// Measuring an element walks the document, so a symbol measures only the
-// parts it keeps, each once, however much art lies inside them.
-TEST(Symbol, MeasuresOnlyThePartsItKeeps) {
+// Measuring an element walks the document, so a symbol measures nothing
+// as it loads and each part it keeps once, when first asked, however much
+// art lies inside the parts.
+TEST(Symbol, MeasuresOnlyThePartsItKeepsOnceWhenAsked) {
     const auto dir = std::filesystem::temp_directory_path() / ("gnaw-symbol-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "nested");
     Library lib(dir.string());
@@ -139,12 +140,26 @@ TEST(Symbol, MeasuresOnlyThePartsItKeeps) {
         rt::Symbol::resetStats();
         auto s = lib.symbol("nested", name);
         ASSERT_TRUE(s) << nested;
+        EXPECT_EQ(rt::Symbol::stats().geometryQueries, 0u) << nested;
+        // Building its display objects measures nothing either.
+        auto clip = lib.create("nested", name);
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(rt::Symbol::stats().geometryQueries, 0u) << nested;
+
         // body, the two frames, each frame's paw and the second frame's bar.
+        std::vector<std::string> kept = {s->parts()[0].elementId};
+        for (const auto& f : s->frames()) {
+            kept.push_back(f.elementId);
+            for (const auto& p : f.parts) kept.push_back(p.elementId);
+        }
+        ASSERT_EQ(kept.size(), 6u);
+        for (int pass = 0; pass < 2; ++pass)
+            for (const auto& id : kept) s->boundsOf(id);
         EXPECT_EQ(rt::Symbol::stats().geometryQueries, 6u) << nested;
-        expectBox(s->part("body")->bounds, -5, -5, 20, 10);
-        expectBox(s->frames()[1].bounds, 0, 0, 30, 2);
-        // Making display objects and drawing a frame reuse what was measured.
-        ASSERT_TRUE(lib.create("nested", name));
+        expectBox(s->boundsOf(s->part("body")->elementId), -5, -5, 20, 10);
+        expectBox(s->boundsOf(s->frames()[1].elementId), 0, 0, 30, 2);
+        // Showing and drawing the clip reuse what was measured.
+        EXPECT_FALSE(clip->getBounds(clip.get()).isEmpty());
         ASSERT_TRUE(s->renderFrame(2, 1).bitmap);
         EXPECT_EQ(rt::Symbol::stats().geometryQueries, 6u) << nested;
         expectBox(s->bounds(), -5, -5, 35, 10);  // the whole symbol, measured on demand

@@ -198,6 +198,96 @@ TEST(Amf3Test, RefusesDamagedOrForeignInput) {
   }
 }
 
+// A length or reference with its low flag bits, in the variable-length form.
+Bytes u29(uint32_t v) {
+  if (v < 0x80) return {static_cast<uint8_t>(v)};
+  if (v < 0x4000) return {static_cast<uint8_t>(v >> 7 | 0x80), static_cast<uint8_t>(v & 0x7F)};
+  if (v < 0x200000) {
+    return {static_cast<uint8_t>(v >> 14 | 0x80), static_cast<uint8_t>((v >> 7 & 0x7F) | 0x80),
+            static_cast<uint8_t>(v & 0x7F)};
+  }
+  return {static_cast<uint8_t>(v >> 22 | 0x80), static_cast<uint8_t>((v >> 15 & 0x7F) | 0x80),
+          static_cast<uint8_t>((v >> 8 & 0x7F) | 0x80), static_cast<uint8_t>(v & 0xFF)};
+}
+Bytes inlineString(const std::string& s) { return concat({u29(static_cast<uint32_t>(s.size()) << 1 | 1), text(s)}); }
+void append(Bytes& out, const Bytes& part) { out.insert(out.end(), part.begin(), part.end()); }
+
+// A save-sized stream as a hostile or long-lived file could hold it: one
+// anonymous object with tens of thousands of dynamic members, every tenth
+// name written again later with a new value, an associative array with as
+// many names, and a typed object whose traits list the same sealed name
+// twice. Read in one pass, each name keeps its first place and its last value.
+TEST(Amf3Test, DecodesALargeSaveWithRepeatedNames) {
+  constexpr uint32_t kMembers = 60000;
+  Bytes b = {0x0A, 0x0B, 0x01};  // anonymous dynamic object, no sealed members
+  for (uint32_t i = 0; i < kMembers; ++i) {
+    append(b, inlineString("m" + std::to_string(i)));
+    append(b, concat({{0x04}, u29(i)}));
+  }
+  for (uint32_t i = 0; i < kMembers; i += 10) {
+    append(b, u29(i << 1));  // the name by reference: strings 0.. are m0..
+    append(b, {0x02});       // false
+  }
+  append(b, inlineString("list"));
+  append(b, {0x09, 0x03});  // array, dense part of one item
+  for (uint32_t i = 0; i < kMembers; ++i) {
+    append(b, inlineString("k" + std::to_string(i)));
+    append(b, {0x03});
+  }
+  append(b, {0x01, 0x06, 0x01});  // end of names; the dense item ""
+  append(b, inlineString("typed"));
+  append(b, concat({{0x0A, 0x23}, inlineString("T"), inlineString("x"), u29((2 * kMembers + 3) << 1)}));
+  append(b, {0x04, 0x01, 0x04, 0x02});  // x = 1, then x = 2
+  append(b, {0x01});  // end of the root's dynamic members
+
+  rt::Value v = rt::Amf3::decode(b);
+  ASSERT_TRUE(v.isRecord());
+  const auto& fields = v.record()->fields;
+  ASSERT_EQ(fields.size(), kMembers + 2);
+  for (uint32_t i = 0; i < kMembers; ++i) {
+    ASSERT_EQ(fields[i].first, "m" + std::to_string(i));
+    ASSERT_EQ(fields[i].second, i % 10 ? rt::Value(static_cast<int>(i)) : rt::Value(false)) << i;
+  }
+  const auto& list = fields[kMembers].second.array();
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->named.size(), kMembers);
+  EXPECT_EQ(list->named.back().first, "k" + std::to_string(kMembers - 1));
+  EXPECT_EQ(list->items, std::vector<rt::Value>{rt::Value("")});
+  const auto& typed = fields[kMembers + 1].second.record();
+  ASSERT_TRUE(typed);
+  EXPECT_EQ(typed->className, "T");
+  EXPECT_EQ(typed->fields, (std::vector<std::pair<std::string, rt::Value>>{{"x", 2}}));
+}
+
+// A reference costs a byte or two whatever the length of the text it names,
+// so a short stream could otherwise fill memory with copies of one long text,
+// as string values, member names or the names that shared traits give each
+// object. A real save's short names repeated over and over still read.
+TEST(Amf3Test, RefusesReferencesThatMultiplyText) {
+  const std::string longText(4096, 'x');
+  Bytes values = concat({{0x09}, u29(2001 << 1 | 1), {0x01, 0x06}, inlineString(longText)});
+  for (int i = 0; i < 2000; ++i) append(values, {0x06, 0x00});
+
+  Bytes names = concat({{0x09}, u29(2001 << 1 | 1), {0x01, 0x0A, 0x0B, 0x01}, inlineString(longText), {0x01, 0x01}});
+  for (int i = 0; i < 2000; ++i) append(names, {0x0A, 0x01, 0x00, 0x01, 0x01});
+
+  Bytes traits = concat({{0x09}, u29(2001 << 1 | 1), {0x01}, {0x0A, 0x13}, inlineString("T"), inlineString(longText),
+                         {0x01}});
+  for (int i = 0; i < 2000; ++i) append(traits, {0x0A, 0x01, 0x01});
+
+  for (const Bytes& b : {values, names, traits}) {
+    EXPECT_THAT(errorOf([&] { rt::Amf3::decode(b); }), testing::HasSubstr("repeated text")) << b.size();
+  }
+
+  Bytes shortNames = concat({{0x09}, u29(20000 << 1 | 1), {0x01}});
+  append(shortNames, concat({{0x0A, 0x0B, 0x01}, inlineString("stars"), {0x04, 0x03}, inlineString("moves"),
+                             {0x04, 0x07, 0x01}}));
+  for (int i = 1; i < 20000; ++i) append(shortNames, {0x0A, 0x01, 0x00, 0x04, 0x03, 0x02, 0x04, 0x07, 0x01});
+  rt::Value read = rt::Amf3::decode(shortNames);
+  ASSERT_EQ(read.array()->size(), 20000u);
+  EXPECT_EQ(read.array()->items.back().record()->get("moves"), rt::Value(7));
+}
+
 TEST(Amf3Test, EveryTruncationOfAValidStreamIsAnError) {
   Bytes full = handBuiltFixture();
   for (size_t n = 0; n < full.size(); ++n) {

@@ -1,6 +1,9 @@
 #include "runtime/io/Storage.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -83,6 +86,34 @@ TEST(StorageTest, FailedWriteSaysWhyAndLeavesNothingBehind) {
   for (const auto& e : fs::directory_iterator(storage.dir())) { (void)e; ++entries; }
   EXPECT_EQ(entries, 2u);
   EXPECT_EQ(rt::Storage::read("taken").status, rt::Storage::ReadResult::Status::Failed);
+}
+
+TEST(StorageTest, StaleTemporariesAreClearedAndLiveOnesKept) {
+  TempStorage storage;
+  ASSERT_TRUE(rt::Storage::write("save", bytesOf("kept")).ok);
+  ASSERT_TRUE(rt::Storage::write("sub/other", bytesOf("kept")).ok);
+  // What a kill in the middle of a write leaves, now and in earlier versions.
+  const fs::path left[] = {storage.dir() / ".save.tmp-a1B2c3", storage.dir() / "sub" / ".other.tmp-Zz9Yy8",
+                           storage.dir() / ".save.Qw3rTy"};
+  for (const auto& f : left) std::ofstream(f) << "half a sav";
+  // A write under way in another run holds its file locked.
+  const fs::path live = storage.dir() / ".save.tmp-L1veL1";
+  std::ofstream(live) << "being written";
+  const int fd = ::open(live.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  // Files of the player's own that only look alike.
+  const fs::path mine[] = {storage.dir() / ".hidden", storage.dir() / ".notes.abcdef", storage.dir() / "save.tmp-abcdef"};
+  for (const auto& f : mine) std::ofstream(f) << "mine";
+
+  EXPECT_EQ(rt::Storage::clearStaleTemporaries(), 3);
+  for (const auto& f : left) EXPECT_FALSE(fs::exists(f)) << f;
+  EXPECT_TRUE(fs::exists(live));
+  for (const auto& f : mine) EXPECT_TRUE(fs::exists(f)) << f;
+  EXPECT_EQ(rt::Storage::read("save").bytes, bytesOf("kept"));
+  EXPECT_EQ(rt::Storage::read("sub/other").bytes, bytesOf("kept"));
+  ::close(fd);
+  EXPECT_EQ(rt::Storage::clearStaleTemporaries(), 1);  // the writer is gone
 }
 
 }  // namespace

@@ -109,4 +109,19 @@ TEST(SdlDesktopServicesTest, FactsNameLinuxAndCarryTheLaunchParameters) {
     EXPECT_EQ(info.parameters, (std::map<std::string, std::string>{{"Lang", "de"}}));
 }
 
+TEST(SdlDesktopServicesTest, ABoxsTextIsBrokenIntoLinesAtSpaces) {
+    const struct {
+        const char* text;
+        size_t width;
+        const char* lines;
+    } cases[] = {
+        {"short", 10, "short"},
+        {"one two three four", 9, "one two\nthree\nfour"},
+        {"keep\nbreaks as they are", 40, "keep\nbreaks as they are"},
+        {"a \"global/gameParams.xml\" b", 8, "a\n\"global/gameParams.xml\"\nb"},  // a long word keeps its own line
+        {"", 5, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rt::SdlDesktopServices::wrap(c.text, c.width), c.lines) << c.text;
+}
+
 } // namespace

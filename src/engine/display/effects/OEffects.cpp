@@ -1,6 +1,8 @@
 #include "engine/display/effects/OEffects.h"
 
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/core/OGlobal.h"
@@ -27,34 +29,61 @@ void AppendText(std::string& key, const std::string& text) {
   }
 }
 
+// A function's number, kept in the cache beside the function it was given
+// to. The entry is named by the function's address but holds the function
+// weakly, so a function made later at the address of a freed one is told
+// apart and gets a number of its own.
+struct NumberedFunction {
+  std::weak_ptr<const std::function<rt::Value(const std::vector<rt::Value>&)>> function;
+  int number = 0;
+};
+
 int FunctionNumber(const rt::Function& f) {
   auto& cache = OGlobal::LocalCache();
   char name[64];
   std::snprintf(name, sizeof name, "%c%cfunction %p", kOpen, kOpen, static_cast<const void*>(f.get()));
   auto it = cache.find(name);
-  if (it != cache.end()) return it->second.toInt();
+  if (it != cache.end()) {
+    auto known = it->second.object<NumberedFunction>();
+    if (known && !known->function.expired()) return known->number;
+  }
   const int number = cache[kFunctionsIndex].toInt() + 1;
   cache[kFunctionsIndex] = number;
-  cache[name] = number;
+  cache[name] = rt::Value::object(std::make_shared<NumberedFunction>(NumberedFunction{f, number}));
   return number;
 }
 
+// Every part starts with a letter naming its kind, so that values of
+// different kinds with the same text (the function numbered 1 and the
+// number 1, a class and a text of its name) never share a key.
 void Encode(std::string& key, const rt::Value& v) {
-  if (v.isFunction()) {
-    key += std::to_string(FunctionNumber(v.function()));
-  } else if (v.isClass()) {
-    AppendText(key, v.classRef() ? v.classRef()->name : std::string());
-  } else if (v.isArray()) {
-    key += kOpen;
-    const rt::Array& a = v.array();
-    for (size_t i = 0; i < a->size(); ++i) {
-      if (i > 0) key += kSeparator;
-      Encode(key, a->get(i));
+  switch (v.kind()) {
+    case rt::Value::Kind::Function:
+      key += 'f';
+      key += std::to_string(FunctionNumber(v.function()));
+      return;
+    case rt::Value::Kind::Class:
+      key += 'c';
+      AppendText(key, v.classRef() ? v.classRef()->name : std::string());
+      return;
+    case rt::Value::Kind::Array: {
+      key += kOpen;
+      const rt::Array& a = v.array();
+      for (size_t i = 0; i < a->size(); ++i) {
+        if (i > 0) key += kSeparator;
+        Encode(key, a->get(i));
+      }
+      key += kClose;
+      return;
     }
-    key += kClose;
-  } else {
-    AppendText(key, v.toString());
+    case rt::Value::Kind::Null: key += 'z'; return;
+    case rt::Value::Kind::Bool: key += v.toBool() ? "b1" : "b0"; return;
+    case rt::Value::Kind::Int:
+    case rt::Value::Kind::Double: key += 'n'; break;
+    case rt::Value::Kind::String: key += 's'; break;
+    default: key += 'o'; break;
   }
+  AppendText(key, v.toString());
 }
 
 std::shared_ptr<OBM> Render(const rt::Array& r) {

@@ -37,9 +37,11 @@ class OEffects {
                                     double x = 0, double y = 0);
 
   // The cache key of a value. Parts are framed so that no two different
-  // records share a key: texts are escaped, arrays bracketed, functions
-  // numbered in the order encodings first meet them (numbers kept in the
-  // cache, so clearing the cache starts again from 1), classes named.
+  // records share a key: each part is tagged with its kind, texts are
+  // escaped, arrays bracketed, functions numbered by a counter in the order
+  // encodings first meet them (numbers kept in the cache, so clearing the
+  // cache starts again from 1; a freed function's number is never reused
+  // while the cache lives), classes named.
   static std::string Key(const rt::Value& value);
 
   // Every effect forgotten (tests).

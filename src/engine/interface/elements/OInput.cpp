@@ -26,8 +26,8 @@ void OInput::prText(const std::string& text) {
 void OInput::Init() {
   OIObject::Init();
   StopKeys();
-  if ((keySource_ = OGlobal::prStage()))
-    keySource_->addEventListener(rt::KeyboardEvent::KEY_UP, this, &OInput::OnKeyUp);
+  if (rt::Stage* stage = OGlobal::prStage())
+    keys_ = rt::ScopedListener(*stage, rt::KeyboardEvent::KEY_UP, this, &OInput::OnKeyUp);
 }
 
 void OInput::Free() {
@@ -36,11 +36,7 @@ void OInput::Free() {
   OIObject::Free();
 }
 
-void OInput::StopKeys() {
-  if (keySource_ && keySource_ == OGlobal::prStage())
-    keySource_->removeEventListener(rt::KeyboardEvent::KEY_UP, this, &OInput::OnKeyUp);
-  keySource_ = nullptr;
-}
+void OInput::StopKeys() { keys_.reset(); }
 
 void OInput::OnKeyUp(rt::KeyboardEvent& e) {
   if (e.keyCode != rt::Keyboard::ENTER) return;

@@ -9,6 +9,7 @@
 
 #include "engine/interface/OIObject.h"
 #include "engine/interface/elements/OInputTextField.h"
+#include "runtime/core/ScopedListener.h"
 
 namespace rt {
 class KeyboardEvent;
@@ -35,5 +36,5 @@ class OInput : public OIObject {
   void OnKeyUp(rt::KeyboardEvent& e);
   void StopKeys();
 
-  rt::EventDispatcher* keySource_ = nullptr;  // the stage we take keys from
+  rt::ScopedListener keys_;  // on the stage we take keys from
 };

@@ -73,13 +73,9 @@ void OInputTextField::prFormat(const rt::TextFormat& format) {
 void OInputTextField::prFocus(bool on) {
   if (on == focus_) return;
   focus_ = on;
-  if (keySource_ && keySource_ == OGlobal::prStage())
-    keySource_->removeEventListener(rt::KeyboardEvent::KEY_DOWN, rt::ListenerKey::of(this, &OInputTextField::OnKeyDown));
-  keySource_ = nullptr;
-  if (on && OGlobal::prStage()) {
-    keySource_ = OGlobal::prStage();
-    keySource_->addEventListener(rt::KeyboardEvent::KEY_DOWN, this, &OInputTextField::OnKeyDown);
-  }
+  keys_.reset();
+  if (rt::Stage* stage = OGlobal::prStage(); on && stage)
+    keys_ = rt::ScopedListener(*stage, rt::KeyboardEvent::KEY_DOWN, this, &OInputTextField::OnKeyDown);
   setTextFormat(format_);
 }
 

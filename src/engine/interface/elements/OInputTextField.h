@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "runtime/core/ScopedListener.h"
 #include "runtime/core/Value.h"
 #include "runtime/display/TextField.h"
 
@@ -59,6 +60,6 @@ class OInputTextField : public rt::TextField {
   bool border_ = false;
   int maxChars_ = 0;
   bool focus_ = false;
-  rt::EventDispatcher* keySource_ = nullptr;  // the stage we take keys from
+  rt::ScopedListener keys_;  // on the stage we take keys from
   rt::ListenerKey keyKey_;
 };

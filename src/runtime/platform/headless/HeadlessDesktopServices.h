@@ -26,7 +26,6 @@ public:
                                                     std::string* error = nullptr) override;
     bool openLink(const std::string& url, std::string* error = nullptr) override;
     std::vector<NetworkInterface> networkInterfaces() override { return interfaces; }
-    void exit() override { ++exitRequests; }
     void cursor(Cursor look) override { shownCursor = look; }
 
     // Presses button `index` (-1: closes the box) of the oldest unanswered
@@ -43,6 +42,9 @@ public:
     std::vector<std::string> openedLinks;
     int exitRequests = 0;
     Cursor shownCursor = Cursor::Arrow;
+
+protected:
+    void requestExit() override { ++exitRequests; }
 };
 
 } // namespace rt

@@ -8,7 +8,10 @@
 #include <netinet/in.h>
 #include <sys/utsname.h>
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <csignal>
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +58,32 @@ std::string hardwareText(const sockaddr_ll* ll) {
 
 } // namespace
 
+std::string SdlDesktopServices::wrap(const std::string& text, size_t width) {
+    std::string out, line, word;
+    auto flushWord = [&] {
+        if (word.empty()) return;
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            out += line + '\n';
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        word.clear();
+    };
+    for (char c : text) {
+        if (c == ' ') {
+            flushWord();
+        } else if (c == '\n') {
+            flushWord();
+            out += line + '\n';
+            line.clear();
+        } else {
+            word += c;
+        }
+    }
+    flushWord();
+    return out + line;
+}
+
 SdlDesktopServices::SdlDesktopServices(std::vector<std::string> args) : args_(std::move(args)) {}
 
 const SystemInfo& SdlDesktopServices::systemInfo() {
@@ -94,11 +123,22 @@ std::shared_ptr<EventDispatcher> SdlDesktopServices::showMessageBox(const std::s
     box.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
     box.window = SDL_GetKeyboardFocus(); // over the game's window when it has the focus
     box.title = title.c_str();
-    box.message = message.c_str();
+    // The box does not break lines itself.
+    const std::string wrapped = wrap(message, kBoxLineWidth);
+    box.message = wrapped.c_str();
     box.numbuttons = static_cast<int>(data.size());
     box.buttons = data.data();
     int pressed = -1;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+    // The box waits for the player inside the X connection, which a signal
+    // arriving there would break; a quit signal waits for the box instead.
+    sigset_t quit, before;
+    sigemptyset(&quit);
+    sigaddset(&quit, SIGTERM);
+    sigaddset(&quit, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &quit, &before);
+    const int shown = SDL_ShowMessageBox(&box, &pressed);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (shown != 0) {
         if (error) *error = std::string("no message box: ") + SDL_GetError();
         return nullptr;
     }
@@ -152,14 +192,14 @@ std::vector<NetworkInterface> SdlDesktopServices::readNetworkInterfaces() {
     return out;
 }
 
-void SdlDesktopServices::exit() {
+void SdlDesktopServices::requestExit() {
     // The window's event loop treats this as closing the window.
     if (SDL_WasInit(SDL_INIT_EVENTS)) {
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
     } else {
-        std::exit(0);
+        std::exit(exitStatus());
     }
 }
 

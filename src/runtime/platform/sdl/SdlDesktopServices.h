@@ -23,12 +23,19 @@ public:
                                                     std::string* error = nullptr) override;
     bool openLink(const std::string& url, std::string* error = nullptr) override;
     std::vector<NetworkInterface> networkInterfaces() override;
-    void exit() override;
     // A system cursor of SDL's, made at its first use and kept.
     void cursor(Cursor look) override;
 
     // The interfaces getifaddrs reports, grouped by name, loopback left out.
     static std::vector<NetworkInterface> readNetworkInterfaces();
+
+    // The text broken into lines of at most `width` characters at spaces (a
+    // longer word keeps a line of its own); its own line breaks stay.
+    static std::string wrap(const std::string& text, size_t width);
+    static constexpr size_t kBoxLineWidth = 72;
+
+protected:
+    void requestExit() override;
 
 private:
     std::vector<std::string> args_;

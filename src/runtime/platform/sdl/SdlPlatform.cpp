@@ -7,6 +7,7 @@
 
 #include "runtime/core/Clock.h"
 #include "runtime/display/Keyboard.h"
+#include "runtime/platform/Signals.h"
 
 namespace rt {
 
@@ -96,8 +97,7 @@ double SdlPlatform::toStageY(int y) const {
 void SdlPlatform::handle(const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT:
-        // Closing leaves the application: its deactivation work runs first.
-        stage().deactivate();
+        // The program does the work of ending once run() has returned.
         closed_ = true;
         break;
     case SDL_WINDOWEVENT:
@@ -157,7 +157,7 @@ void SdlPlatform::present() {
 
 void SdlPlatform::run(int maxFrames) {
     int frames = 0;
-    while (!closed_ && (maxFrames <= 0 || frames < maxFrames)) {
+    while (!closed_ && !Signals::quitRequested() && (maxFrames <= 0 || frames < maxFrames)) {
         const Uint64 start = SDL_GetTicks64();
         runFrame();
         ++frames;

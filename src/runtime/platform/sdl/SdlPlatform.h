@@ -2,8 +2,9 @@
 // A resizable desktop window. The stage is the window's size in pixels;
 // pointer positions arrive in stage pixels; each frame is copied into an SDL
 // texture and presented. Minimising or hiding the window deactivates the
-// stage, restoring it activates it; closing the window deactivates it too and
-// ends run().
+// stage, restoring it activates it; closing the window (or SIGTERM and SIGINT,
+// once rt::Signals::catchQuit has run) ends run(), and the program then does
+// the work of ending.
 
 #include <string>
 
@@ -22,8 +23,8 @@ public:
     SdlPlatform(const std::string& title, int width, int height);
     ~SdlPlatform() override;
 
-    // Runs frames at the stage's frame rate until the window is closed, or
-    // until `maxFrames` frames have run when it is positive.
+    // Runs frames at the stage's frame rate until the window is closed or a
+    // quit signal arrives, or until `maxFrames` frames have run when it is positive.
     void run(int maxFrames = 0);
 
 protected:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "../../EngineFixture.h"
 #include "engine/display/ODisplay.h"
 #include "engine/display/effects/OEffectGelSimple.h"
@@ -110,16 +112,52 @@ TEST_F(Effects, CacheKeysKeepThePartsApart) {
       {rt::makeArray({"\x1B", "\x1F"}), rt::makeArray({"\x1B\x1F"})},
   };
   for (const auto& [left, right] : distinct) EXPECT_NE(OEffects::Key(left), OEffects::Key(right));
-  EXPECT_EQ(OEffects::Key(rt::makeArray({"a", 1.5, nullptr})), OEffects::Key(rt::makeArray({"a", "1.5", "null"})));
+}
+
+// A value's kind is part of its key: a function numbered 1 is not the number
+// 1, a class is not a text of its name. A number is the same number whether
+// held as an integer or a double.
+TEST_F(Effects, CacheKeysTellKindsApart) {
+  const rt::Value f = rt::makeFunction([](const std::vector<rt::Value>&) { return rt::Value(); });
+  const rt::Value font = rt::makeClass("engine.display.Font");
+  const std::pair<rt::Value, rt::Value> distinct[] = {
+      {f, 1},
+      {f, "1"},
+      {font, "engine.display.Font"},
+      {1, "1"},
+      {1.5, "1.5"},
+      {rt::Value(), "null"},
+      {true, "true"},
+      {true, 1},
+      {rt::makeArray({"a"}), "a"},
+  };
+  for (const auto& [left, right] : distinct) {
+    EXPECT_NE(OEffects::Key(rt::makeArray({left})), OEffects::Key(rt::makeArray({right})))
+        << left.debugString() << " and " << right.debugString();
+  }
+  EXPECT_EQ(OEffects::Key(rt::makeArray({2, "x"})), OEffects::Key(rt::makeArray({2.0, "x"})));
+  EXPECT_EQ(OEffects::Key(font), OEffects::Key(rt::makeClass("engine.display.Font")));
 }
 
 TEST_F(Effects, FunctionsAreNumberedAgainAfterTheCacheIsCleared) {
   const rt::Value f = rt::makeFunction([](const std::vector<rt::Value>&) { return rt::Value(); });
   const rt::Value g = rt::makeFunction([](const std::vector<rt::Value>&) { return rt::Value(); });
-  EXPECT_EQ(OEffects::Key(rt::makeArray({f, g, f})), OEffects::Key(rt::makeArray({1, 2, 1})));
+  const std::string firstThenSecond = OEffects::Key(rt::makeArray({f, g}));
+  EXPECT_EQ(OEffects::Key(rt::makeArray({f, g, f})), OEffects::Key(rt::makeArray({f, g, f})));
+  EXPECT_NE(OEffects::Key(rt::makeArray({f, g, f})), OEffects::Key(rt::makeArray({f, g, g})));
+  EXPECT_NE(OEffects::Key(rt::makeArray({g, f})), firstThenSecond);
   OGlobal::ClearLocalCache();
-  EXPECT_EQ(OEffects::Key(rt::makeArray({g, f})), OEffects::Key(rt::makeArray({1, 2})));
-  EXPECT_EQ(OEffects::Key(rt::makeClass("engine.display.Font")), "engine.display.Font");
+  EXPECT_EQ(OEffects::Key(rt::makeArray({g, f})), firstThenSecond);
+}
+
+// A function that is gone gives its number to nobody, not even to a new
+// function that happens to be made where it lived.
+TEST_F(Effects, AFreedFunctionsNumberIsNeverHandedOn) {
+  std::set<std::string> keys;
+  for (int i = 0; i < 8; ++i) {
+    const rt::Value f = rt::makeFunction([](const std::vector<rt::Value>&) { return rt::Value(); });
+    EXPECT_TRUE(keys.insert(OEffects::Key(rt::makeArray({f}))).second) << "function " << i;
+  }
 }
 
 TEST_F(Effects, ApplyRendersAReadySpriteWithoutTheCache) {
