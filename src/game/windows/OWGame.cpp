@@ -315,16 +315,26 @@ void OWGame::showMiniHelp(const std::string& text) {
   if (textHelp && textHelp->parent() == levelHelpLayer.get()) levelHelpLayer->removeChild(textHelp.get());
   levelHelpLayer->visible(true);
   const double panelWidth = bgHelpInfo ? bgHelpInfo->width() / S() : 0;
-  textHelp = WindowServices::hooks.header ? WindowServices::hooks.header(text, panelWidth, 30, "yellow", 0, 45)
-                                          : nullptr;
+  // The text keeps inside the panel's gold frame.
+  constexpr double kFrame = 36;
+  textHelp = WindowServices::hooks.header
+                 ? WindowServices::hooks.header(text, std::max(0.0, panelWidth - 2 * kFrame), 30, "yellow", kFrame, 45)
+                 : nullptr;
   if (bgHelpInfo) levelHelpLayer->addChild(bgHelpInfo);
   if (textHelp) levelHelpLayer->addChild(textHelp);
   if (!field || !field->field()) return;
+  // Centred across the board, over its lower part: the first levels start
+  // the mouse and show the exit in the top rows, which stay in sight. It
+  // never leaves the screen.
   const auto& board = *field->field();
-  const double half = board.getLogicalWidth() / 2.0;
-  const double layerWidth = levelHelpLayer->width();
-  levelHelpLayer->x(board.x() + half - layerWidth / 2);
-  levelHelpLayer->y(board.y() + half - layerWidth / 2);
+  const double layerWidth = levelHelpLayer->width(), layerHeight = levelHelpLayer->height();
+  const double left = -margin(), right = OGlobal::DesignWidth * S() + margin();
+  double x = board.x() + board.getLogicalWidth() / 2.0 - layerWidth / 2;
+  x = std::max(left, std::min(x, right - layerWidth));
+  double y = board.y() + board.getLogicalHeight() - layerHeight;
+  y = std::max(0.0, std::min(y, OGlobal::DesignHeight * S() - layerHeight));
+  levelHelpLayer->x(x);
+  levelHelpLayer->y(y);
 }
 
 void OWGame::hideHelp() {

@@ -66,7 +66,8 @@ void OWResults::Init() {
   ScreenServices::PlaySound("WinGameSound");
   addBackground();
   const double s = OGlobal::Scale();
-  record = ScreenServices::Picture("NewRecord", s, 344 * s, 355 * s);
+  // Between the text buttons' right edge (x 323) and the stars' box.
+  record = ScreenServices::Picture("NewRecord", s, 369 * s, 355 * s);
   if (record) addChild(record);
   OWindow::Init();
   if (iGoogleGame) iGoogleGame->prVisible(true);
