@@ -10,4 +10,8 @@ for cfg in release asan; do
   cmake --build "build/$cfg" -j "$jobs"
   echo "== tests ($cfg)"
   ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "build/$cfg" --output-on-failure -j "$jobs"
+  # The whole test binary once more as one process: no test may lean on
+  # state another left behind, nor leave any that breaks the next.
+  echo "== tests in one process ($cfg)"
+  SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "build/$cfg/gnawbright_tests" --gtest_brief=1
 done

@@ -9,8 +9,8 @@ packages=(
   libcairo2-dev libpango1.0-dev librsvg2-dev
   libpugixml-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
-  xvfb xauth xdotool
+  fonts-dejavu-core fonts-comfortaa
+  xvfb xauth xdotool imagemagick evilwm
   vorbis-tools
 )
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "app/AdMobCustom.h"
 #include "app/GL.h"
@@ -33,6 +34,7 @@
 #include "game/util/PacksManagerCustom.h"
 #include "game/util/SConfig.h"
 #include "game/util/SConfigLoader.h"
+#include "game/windows/OWResults.h"
 #include "runtime/core/Clock.h"
 #include "runtime/display/Keyboard.h"
 #include "runtime/display/KeyboardEvent.h"
@@ -60,9 +62,8 @@ std::string deviceLanguage() {
 enum class Key { None, Back, Menu, Enter, Swallowed };
 
 Key keyOf(unsigned code) {
+  if (rt::Keyboard::isBack(code)) return Key::Back;
   switch (code) {
-    case Coilrun::kKeyBack:
-    case Coilrun::kKeyEscape: return Key::Back;
     case Coilrun::kKeyMenu:
     case Coilrun::kKeyF1: return Key::Menu;
     case Coilrun::kKeyEnter: return Key::Enter;
@@ -218,6 +219,56 @@ void Coilrun::MakeDebugText() {
   if (rt::Stage* st = stage()) st->addChild(debugTF);
 }
 
+namespace {
+
+// The room beyond the background picture: where the screen is taller (or
+// wider) than the picture, its wall of tiles and its floor go on to the
+// screen's edges, so that no bare stage shows around the design band. Drawn
+// in the root's pixels; `band` is the fitted picture's place, `screen` the
+// whole stage.
+std::shared_ptr<rt::Shape> RoomAround(const rt::Rectangle& band, const rt::Rectangle& screen) {
+  auto room = std::make_shared<rt::Shape>();
+  if (band.height <= 0 || screen.width <= 0 || screen.height <= 0) return room;
+  rt::Graphics& g = room->graphics();
+  const double k = band.height / 600;  // picture units to pixels
+  const double ledge = band.y + 474 * k, floor = band.y + 500 * k;
+  const double left = screen.x, right = screen.x + screen.width, top = screen.y, bottom = screen.y + screen.height;
+  g.beginFill(0xF6DFB4);  // the tiles under the picture's light veil
+  g.drawRect(left, top, screen.width, ledge - top);
+  g.endFill();
+  const double tile = 60 * k;
+  const double firstX = band.x + std::floor((left - band.x) / tile) * tile;
+  const double firstY = band.y + std::floor((top - band.y) / tile) * tile;
+  g.lineStyle(1.5 * k, 0xE8C993);
+  for (double x = firstX; x <= right; x += tile) {
+    g.moveTo(x, top);
+    g.lineTo(x, ledge);
+  }
+  for (double y = firstY; y <= ledge; y += tile) {
+    g.moveTo(left, y);
+    g.lineTo(right, y);
+  }
+  g.lineStyle();
+  g.beginFill(0xFFFFFF);
+  for (double y = firstY + tile / 2; y < ledge; y += tile)
+    for (double x = firstX + tile / 2; x < right + tile; x += tile) g.drawCircle(x, y, 4.8 * k);
+  g.endFill();
+  g.beginFill(0xE0A46A);
+  g.drawRect(left, ledge, screen.width, floor - ledge);
+  g.endFill();
+  g.beginFill(0xB86A3A);
+  g.drawRect(left, floor, screen.width, bottom - floor);
+  g.endFill();
+  g.lineStyle(3 * k, 0xA55A2E, 0.6);
+  for (double y = band.y + 530 * k; y < bottom; y += 34 * k) {
+    g.moveTo(left, y);
+    g.lineTo(right, y);
+  }
+  return room;
+}
+
+}  // namespace
+
 void Coilrun::Build() {
   built_ = true;
   iShowMoreGames = false;
@@ -227,6 +278,10 @@ void Coilrun::Build() {
   if (!bg) bg = std::make_shared<rt::Sprite>();
   GL::resizeBG(bg);
   addChildAt(bg, 0);
+  if (rt::Stage* st = stage()) {
+    const rt::Rectangle screen(-x(), -y(), st->stageWidth(), st->stageHeight());
+    addChildAt(RoomAround(bg->getBounds(this), screen), 0);
+  }
 
   UI::ReInit();
   OApplication::Init();
@@ -410,7 +465,12 @@ void Coilrun::OnBackKey() {
   }
   if (iKeyBackDown) return;
   const int id = WindowId(iWindow.get());
-  if (id != UI::miMenu && id != UI::miSelectLevel && !InGame()) {
+  auto* results = dynamic_cast<OWResults*>(iWindow.get());
+  if (results && results->iBanner) {
+    // The cover over the results: back closes it, which closes every
+    // window and opens the next level.
+    results->iBanner->Close();
+  } else if (id != UI::miMenu && id != UI::miSelectLevel && !InGame()) {
     iWindow->prVisible(false);
   } else if (id == UI::miSelectLevel) {
     prMenuItem(UI::miSelectPack);

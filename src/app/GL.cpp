@@ -36,7 +36,7 @@ rt::Value DefaultFont() {
   return rt::makeClass("OFontCoilrun", [](const std::vector<rt::Value>&) {
     auto holder = std::make_shared<OSprite>();
     auto field = std::make_shared<rt::TextField>();
-    field->defaultTextFormat(rt::TextFormat(rt::Fonts::gameFamily, 12, 0x000000, true));
+    field->defaultTextFormat(rt::TextFormat(rt::Fonts::displayFamily, 12, 0x000000, true));
     holder->addChild(field);
     return OSprite::Wrap(holder);
   });
@@ -162,7 +162,9 @@ std::shared_ptr<OIObject> GL::ColorHeaderLeading(const Row& row) {
   rt::TextFormat format = field->defaultTextFormat();
   format.size = size;
   format.align = rt::TextAlign::Center;
-  format.leading = -16;
+  // The face's own line height already keeps the lines apart: no negative
+  // leading, which would set them over each other.
+  format.leading = 0;
   format.letterSpacing = LetterSpacing(size);
   field->setTextFormat(format);
   const rt::Value spriteRow = rt::makeArray({ODisplay::SpriteLibF(), OSprite::Wrap(sprite)});

@@ -11,6 +11,10 @@
 namespace {
 
 constexpr const char* kYellow = "yellow";
+// The dialogs' texts stand inside their panel's frame (the panel is 700 wide,
+// centred on the design frame; its gold frame is 54 units deep).
+constexpr double kDialogText = 590;
+constexpr double kDialogTextX = 105;
 
 // The receiving-field triple that ends every row of a window's table.
 void Bind(const rt::Array& row, const char* field, bool visible = true) {
@@ -75,7 +79,7 @@ rt::Value Table(std::vector<rt::Value> rows) { return rt::makeArray(std::move(ro
 constexpr double kYesX = 220, kNoX = 420, kYesY = 300;
 
 rt::Value Confirmation(const char* question) {
-  return Table({Header(800, 50, kYellow, Text(question), 0, 170, nullptr),
+  return Table({Header(kDialogText, 50, kYellow, Text(question), kDialogTextX, 170, nullptr),
                 PictureButton(160, 166, "YesBtn", kYesX, kYesY, "iYes"),
                 PictureButton(160, 166, "NoBtn", kNoX, kYesY + 10, "iNo")});
 }
@@ -162,11 +166,11 @@ LibraryDefault::LibraryDefault() {
   OWExitConfirm = Confirmation("strExitApplicationConfirm");
   OWResetProgress = Confirmation("strGameProgressWarning");
 
-  OWAchivmentConfirm = Table({Header(800, 50, kYellow, Text("strAchivmentConfirm"), 0, 170, nullptr),
+  OWAchivmentConfirm = Table({Header(kDialogText, 50, kYellow, Text("strAchivmentConfirm"), kDialogTextX, 170, nullptr),
                               PictureButton(160, 166, "YesBtn", 320, kYesY, "iYes")});
 
   // Row 0 names the choice buttons as the left, middle and right one.
-  OWResetProgressConfirm = Table({Header(800, 30, kYellow, Text("strResetProgressConfirm"), 0, 120, nullptr),
+  OWResetProgressConfirm = Table({Header(kDialogText, 30, kYellow, Text("strResetProgressConfirm"), kDialogTextX, 120, nullptr),
                                   PictureButton(91, 91, "ChoiceBtn1", 210, 230, "iChoiceBtn1"),
                                   PictureButton(91, 91, "ChoiceBtn2", 360, 230, "iChoiceBtn2"),
                                   PictureButton(91, 91, "ChoiceBtn3", 510, 230, "iChoiceBtn3"),
@@ -174,7 +178,7 @@ LibraryDefault::LibraryDefault() {
                                   PictureButton(160, 166, "NoBtn", kNoX, 360, "iNo")});
 
   // The 100-wide counter at x 350 is centred on the middle line x 400.
-  OWCloseApp = Table({Header(800, 35, kYellow, Text("strCloseApp"), 0, 200, nullptr),
+  OWCloseApp = Table({Header(kDialogText, 35, kYellow, Text("strCloseApp"), kDialogTextX, 200, nullptr),
                       Row({ODisplay::IDisplayObjectMakeF(), OWCloseAppCounte(), 350, 320}, "iCount")});
 
   OWBanner = Table({InvisibleButton(90, 90, 710, 0, "iClose")});
@@ -193,7 +197,7 @@ LibraryDefault::LibraryDefault() {
                        Header(62, 30, kYellow, Text("strMoves"), 552, 285, "iMovesHeader"),
                        Header(500, 50, kYellow, Text("strLoading"), 0, 265, "iLoading")});
 
-  OWInGameMenuParam = Table({Header(800, 40, "blue", "", 0, 40, nullptr),
+  OWInGameMenuParam = Table({Header(800, 40, "blue", "", 0, 98, nullptr),
                              TextButton(355, 69, Text("strResume"), 45, Skins(1, 1, 2), 10, 160, "iResume"),
                              TextButton(355, 69, Text("strLevels"), 45, Skins(2, 2, 3), 10, 240, "iLevels"),
                              TextButton(355, 69, Text("strSkipLevel"), 45, Skins(3, 3, 4), 10, 320, "iSkipLevel"),
@@ -208,8 +212,8 @@ LibraryDefault::LibraryDefault() {
 
   OWResults = Table({TextAlign(250, 30, 45, "", 2, 1, 310, 250),
                      TextAlign(250, 30, 45, "", 0, 1, 580, 250),
-                     Header(800, 60, kYellow, "", 125, 180, nullptr),
-                     Header(800, 25, kYellow, "", 120, 400, "iRecord", false),
+                     Header(400, 60, kYellow, "", 325, 118, nullptr),
+                     Header(380, 25, kYellow, "", 330, 438, "iRecord", false),
                      TextButton(313, 69, Text("strNext"), 45, Skins(1, 1, 2), 10, 200, "iNextLevel"),
                      TextButton(313, 69, Text("strReplay"), 45, Skins(2, 2, 3), 10, 280, "iReplay"),
                      TextButton(313, 69, Text("strLevels"), 45, Skins(3, 3, 4), 10, 360, "iLevels"),
@@ -217,7 +221,7 @@ LibraryDefault::LibraryDefault() {
                      ShareButton("ButtonTwitter", 110, "iSendTwitter"),
                      ShareButton("ButtonFacebook", 210, "iSendFaceBook")});
 
-  OWEndGame = Table({Header(800, 30, kYellow, Text("strNewLevels"), 245, 380, "iNewLevels"),
+  OWEndGame = Table({Header(470, 30, kYellow, Text("strNewLevels"), 320, 512, "iNewLevels"),
                      ShareButton("lib_btn_leaderborad_google", 10, "iGoogleGame"),
                      ShareButton("ButtonTwitter", 110, "iSendTwitter"),
                      ShareButton("ButtonFacebook", 210, "iSendFaceBook")});

@@ -15,6 +15,7 @@
 #include "game/util/ScreenServices.h"
 #include "game/util/Share.h"
 #include "game/windows/GameWindowServices.h"
+#include "game/windows/OWBanner.h"
 #include "game/windows/OWComics.h"
 #include "game/windows/WindowServices.h"
 
@@ -74,9 +75,11 @@ void InstallScreenHooks(Coilrun& root) {
   sh.selectionBanner = bottomBanner;
   sh.adVisible = h.adVisible;
   sh.isQNX = [] { return UI::isQNX; };
-  // No advertisement ever loads here, so the results never open the banner
-  // window in place of the next level.
-  sh.openBannerInstead = [] { return false; };
+  // No advertisement ever loads here, so the results never get as far as
+  // making the cover; the route is kept whole all the same.
+  sh.adLoaded = h.adLoaded;
+  sh.mayOfferBanner = &Partner::mayOfferBanner;
+  sh.makeBanner = [] { return OIObject::Create<OWBanner>(UI::OWBanner); };
 
   auto& g = GameWindowServices::hooks;
   g.setShowInGameMenu = [](bool on) { UI::ShowInGameMenu = on; };

@@ -92,12 +92,13 @@ TEST_F(CoilrunTest, StartsFromTheSplashThroughLoadingToTheComic) {
   EXPECT_TRUE(SaveFileExists());
   EXPECT_TRUE(Coilrun::cacheEnabled);
   EXPECT_EQ(OSound::PlayList(), std::vector<std::string>{"music.mp3"});
-  // One background at the bottom, then the window layer with its mask.
+  // The room around the background at the bottom, the background, then the
+  // window layer with its mask.
   ASSERT_TRUE(Coilrun::bg);
-  EXPECT_EQ(root->getChildAt(0), Coilrun::bg);
-  EXPECT_EQ(root->getChildIndex(root->iLayerWindow.get()), 1);
+  EXPECT_EQ(root->getChildAt(1), Coilrun::bg);
+  EXPECT_EQ(root->getChildIndex(root->iLayerWindow.get()), 2);
   EXPECT_TRUE(root->iLayerWindow->mask());
-  EXPECT_EQ(root->numChildren(), 3);
+  EXPECT_EQ(root->numChildren(), 4);
   // The comic is the first and only window; below it wait 2 and 1.
   ASSERT_EQ(made.size(), 1u);
   EXPECT_EQ(CurrentId(), UI::miComics);

@@ -165,9 +165,14 @@ TEST_F(GLFactories, ImageButtonCaptionIsAnUpperCaseHeaderCentredOnTheButton) {
   ASSERT_EQ(layer->numChildren(), 5);
   auto* caption = dynamic_cast<OBitmap*>(layer->getChildAt(4).get());
   ASSERT_NE(caption, nullptr);
-  EXPECT_DOUBLE_EQ(caption->prX(), OGlobal::ScaleFloor(10));
+  // Its box is centred on the button's middle moved by the shift, and stays
+  // on the button.
+  EXPECT_NEAR(caption->prX() + caption->iBoxWidth / 2, 100 + 10, 1);
+  EXPECT_GE(caption->prX(), 0);
+  EXPECT_LE(caption->prX() + caption->iBoxWidth, 200);
+  EXPECT_EQ(caption->iText, "PLAY");
   EXPECT_DOUBLE_EQ(caption->prY(), 80 / 2 - 40 / 2 + 5);
-  auto expected = GL::Header(rt::makeArray({GL::HeaderF(), 200, 40, "yellow", "PLAY", 0, 0}));
+  auto expected = GL::Header(rt::makeArray({GL::HeaderF(), caption->iBoxWidth, 40, "yellow", "PLAY", 0, 0}));
   EXPECT_EQ(caption->iOBM->iBM->width(), expected->iOBM->iBM->width());
 }
 
@@ -182,11 +187,18 @@ TEST_F(GLFactories, ImageButtonCaptionWiderThanTheButtonIsDrawnSmallerAboutItsMi
     const double s = OGlobal::Scale();
     auto* layer = dynamic_cast<rt::DisplayObjectContainer*>(button->getChildAt(button->numChildren() - 1).get());
     ASSERT_NE(layer, nullptr);
-    const rt::Rectangle caption = layer->getChildAt(layer->numChildren() - 1)->getBounds(button.get());
-    EXPECT_NEAR(caption.width, 120 * s, 1e-6);
+    auto* caption = dynamic_cast<OBitmap*>(layer->getChildAt(layer->numChildren() - 1).get());
+    ASSERT_NE(caption, nullptr);
+    // The caption's box lies on the button, centred on its middle moved by
+    // the shift, and the text is set smaller to fit it.
+    EXPECT_GE(caption->prX(), 0);
+    EXPECT_LE(caption->prX() + caption->iBoxWidth, 120);
+    EXPECT_NEAR(caption->prX() + caption->iBoxWidth / 2, 60 + dx, 1);
+    const rt::Rectangle drawn = caption->getBounds(button.get());
+    EXPECT_NEAR(drawn.x + drawn.width / 2, (60 + dx) * s, 2);
     if (dx == 0) EXPECT_NEAR(button->getBounds(button.get()).width, 120 * s, 1e-6) << "the caption reaches past its button";
-    EXPECT_NEAR(caption.x + caption.width / 2, (60 + dx) * s, 1);
-    EXPECT_NEAR(caption.y + caption.height / 2, 40 * s, 0.15 * caption.height);
+    auto full = GL::Header(rt::makeArray({GL::HeaderF(), 2000, 40, "yellow", "A LONG CAPTION", 0, 0}));
+    EXPECT_LT(drawn.width, full->getBounds(full.get()).width);
   }
   // A caption that fits keeps its size.
   auto fits = std::dynamic_pointer_cast<SButtonBitmap>(GL::MakeImageButtonShift(rt::makeArray(

@@ -87,7 +87,8 @@ def padlock(cx, cy, s, fill=GOLD):
 # Stretched to rows of 260 to 500 by 69, so drawn at 340 by 69 with corners
 # that still read as round when stretched.
 
-SKINS = {1: ("#f2a33a", "#ffd089"), 2: ("#5aa63c", "#a6dc86"), 3: ("#4a8fd0", "#9cc8f0"), 4: ("#d9423a", "#f59a90")}
+# Deep enough that the pale yellow captions stand out on them.
+SKINS = {1: ("#d0661c", "#f0a05c"), 2: ("#3c8428", "#78bf58"), 3: ("#2c68ad", "#74a8e0"), 4: ("#b3302a", "#e07268")}
 BW, BH = 340, 69
 
 
@@ -95,7 +96,7 @@ def text_skin(fill, light):
     return (box(0, 0, BW, BH) +
             f'<rect x="3" y="6" width="{BW - 6}" height="{BH - 8}" rx="26" fill="{INK}" fill-opacity="0.35" {NS}/>'
             f'<rect x="3" y="2" width="{BW - 6}" height="{BH - 8}" rx="26" fill="{fill}" {stroke(4)}/>'
-            f'<rect x="11" y="8" width="{BW - 22}" height="{(BH - 8) * 0.42}" rx="14" fill="{light}" fill-opacity="0.7" {NS}/>'
+            f'<rect x="11" y="8" width="{BW - 22}" height="{(BH - 8) * 0.42}" rx="14" fill="{light}" fill-opacity="0.45" {NS}/>'
             f'<path d="M22 14 H{BW * 0.45}" stroke="#fff" stroke-opacity="0.6" stroke-width="5" stroke-linecap="round"/>')
 
 
@@ -106,7 +107,7 @@ def build_buttons():
     # the caption's offset leaves room
     grid = "".join(f'<rect x="{22 + c * 17}" y="{17 + r * 17}" width="13" height="13" rx="3" fill="{col}" {stroke(2.5)}/>'
                    for r in range(2) for c, col in enumerate([RED, GOLD] if r == 0 else [BLUE, GREEN]))
-    write(LIB, "ButtonMoreGames", text_skin("#8c6fd0", "#c6b4f0") + grid, (0, 0, BW, BH))
+    write(LIB, "ButtonMoreGames", text_skin("#6a4eb4", "#a48ede") + grid, (0, 0, BW, BH))
     write(LIB, "BackButton", box(0, 0, 100, 100) + round_button(50, 48, 42, ORANGE, arrow_left(50, 48, 50)), (0, 0, 100, 100))
     check = (f'<path d="M48 86 L72 112 L116 58" fill="none" stroke="{INK}" stroke-width="26" stroke-linecap="round" stroke-linejoin="round"/>'
              f'<path d="M48 86 L72 112 L116 58" fill="none" stroke="{WHITE}" stroke-width="13" stroke-linecap="round" stroke-linejoin="round"/>')
@@ -132,7 +133,7 @@ def build_buttons():
     # solution button of the in-game menu: a plate with the bottle on the
     # right; the caption sits left of centre and low
     sol = (box(0, 0, 302, 154) + plate(4, 14, 294, 128, 34, "#4a8fd0", drop=7) + gloss(4, 14, 294, 128, 34) +
-           part("container", bottle(0, 0, 0.78, glow=True), 236, 80))
+           part("container", bottle(0, 0, 0.7, glow=True), 256, 80))
     write(LIB, "SolutionButton", sol, (0, 0, 302, 154), parts="container")
     # share and achievement buttons: our own plain glyphs (a speech bubble, a
     # share fork, a trophy), no company's mark

@@ -416,7 +416,7 @@ void OMoreGames::OnPlayClick(rt::MouseEvent&) { Hide(); }
 void OMoreGames::OnCloseClick(rt::MouseEvent&) { Hide(); }
 
 void OMoreGames::OnKeyDown(rt::KeyboardEvent& e) {
-  if (e.keyCode == rt::Keyboard::BACK) Hide();
+  if (rt::Keyboard::isBack(e.keyCode)) Hide();
 }
 
 // The support system hides the window it holds; its frame poll then frees it.

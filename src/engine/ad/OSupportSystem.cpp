@@ -27,6 +27,14 @@ OGame*& OSupportSystem::game() {
 
 void OSupportSystem::gameInstance(OGame* g) { game() = g; }
 
+void OSupportSystem::forgetGame(const OGame* g) {
+    if (game() == g) game() = nullptr;
+}
+
+OApplication* OSupportSystem::application() const {
+    return static_cast<OApplication*>(_applicationInstance.lock().get());
+}
+
 void OSupportSystem::setAdConfiguration(WindowFactory windowClass, int gameId, const std::string& gameName,
                                         int platformId, const std::string& serverUrl, const std::string& adLanguage) {
     OConfiguration::setPlatformId(platformId);
@@ -36,7 +44,8 @@ void OSupportSystem::setAdConfiguration(WindowFactory windowClass, int gameId, c
 }
 
 void OSupportSystem::setMainConfiguration(OApplication* application, OGame* g, const std::string& version) {
-    instance()._applicationInstance = application;
+    instance()._applicationInstance =
+        application ? application->weak_from_this() : std::weak_ptr<rt::EventDispatcher>();
     gameInstance(g);
     if (g) g->SetCustomData(keyVersion, version);  // writes the save file
 }
@@ -54,14 +63,21 @@ void OSupportSystem::hideMoreGames() {
 std::shared_ptr<OIObject> OSupportSystem::moreGamesWindow() { return instance()._moreGamesWindowInstance; }
 
 void OSupportSystem::onShowMoreGames() {
-    if (!_moreGamesWindowClass || !_applicationInstance) return;
-    if (_moreGamesWindowInstance) return;
+    OApplication* app = application();
+    if (!_moreGamesWindowClass || !app) return;
+    if (_moreGamesWindowInstance) {
+        // A window that went away with the stage it stood on can be closed
+        // by nobody: let go of it rather than refuse every opening after it.
+        if (_moreGamesWindowInstance->stage()) return;
+        releaseWindow();
+    }
     OStatisticSystem::showedMoregamesWindow();
     std::shared_ptr<OIObject> window = _moreGamesWindowClass(_moreGamesGameName);
     if (!window) return;
     _moreGamesWindowInstance = window;
-    _applicationInstance->Lock();
-    if (auto* parent = _applicationInstance->parent()) parent->addChild(window);
+    app->Lock();
+    _lockedApplication = _applicationInstance;
+    if (auto* parent = app->parent()) parent->addChild(window);
     window->addEventListener(rt::Event::ENTER_FRAME, this, &OSupportSystem::moreGamesEnterFrame);
 }
 
@@ -70,13 +86,19 @@ void OSupportSystem::onHideMoreGames() {
 }
 
 void OSupportSystem::moreGamesEnterFrame(rt::Event&) {
+    if (_moreGamesWindowInstance && !_moreGamesWindowInstance->prVisible()) releaseWindow();
+}
+
+void OSupportSystem::releaseWindow() {
     std::shared_ptr<OIObject> window = _moreGamesWindowInstance;
-    if (!window || window->prVisible()) return;
+    if (!window) return;
     window->removeEventListener(rt::Event::ENTER_FRAME, this, &OSupportSystem::moreGamesEnterFrame);
     if (auto* parent = window->parent()) parent->removeChild(window.get());
     window->Free();
     _moreGamesWindowInstance.reset();
-    if (_applicationInstance) _applicationInstance->Unlock();
+    // Only the application the window locked, if it is still there.
+    if (auto locked = _lockedApplication.lock()) static_cast<OApplication*>(locked.get())->Unlock();
+    _lockedApplication.reset();
 }
 
 void OSupportSystem::check() {

@@ -13,7 +13,8 @@
 // window above it, on the application's parent. hideMoreGames (the window's
 // close, Play or back) hides the window; on the window's next frame it is
 // removed and freed and the application unlocked. At most one window exists:
-// asking again while one is held, even hidden, does nothing.
+// asking again while one is held, even hidden, does nothing, unless the held
+// one has lost its stage.
 //
 // Facade of static operations over one instance; init replaces the
 // instance with a subclass that overrides the on... operations.
@@ -28,6 +29,7 @@ class OIObject;
 
 namespace rt {
 class Event;
+class EventDispatcher;
 }
 
 class OSupportSystem : public std::enable_shared_from_this<OSupportSystem> {
@@ -70,6 +72,9 @@ public:
 
     // The game record the checks look at (bound by the service set-up); none at start.
     static void gameInstance(OGame* game);
+    // Unbinds that record if it is the bound one; a record calls it as it
+    // goes away, so the checks never read a freed record.
+    static void forgetGame(const OGame* game);
 
     static inline const std::string keyCountLevelsPlayed = "countLevelsPlayed";
 
@@ -79,8 +84,17 @@ protected:
     // The frame poll of the open window: once it is hidden, stop polling,
     // remove it from its parent, free it, forget it and unlock the application.
     virtual void moreGamesEnterFrame(rt::Event& event);
+    // Removes the held window from its parent, frees it, forgets it and
+    // unlocks the application.
+    void releaseWindow();
 
-    OApplication* _applicationInstance = nullptr;
+    // The bound application, or null once it has gone away.
+    OApplication* application() const;
+
+    // Held weakly: the application may be freed before the service is.
+    std::weak_ptr<rt::EventDispatcher> _applicationInstance;
+    // The application the open window locked.
+    std::weak_ptr<rt::EventDispatcher> _lockedApplication;
     std::string _moreGamesGameName;
     WindowFactory _moreGamesWindowClass;
     std::shared_ptr<OIObject> _moreGamesWindowInstance;

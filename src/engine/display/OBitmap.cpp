@@ -40,6 +40,9 @@ std::shared_ptr<OBitmap> OBitmap::Clone() const {
 void OBitmap::CopyFrom(const OBitmap& other) {
   iX = other.iX;
   iY = other.iY;
+  iText = other.iText;
+  iBoxWidth = other.iBoxWidth;
+  iBoxHeight = other.iBoxHeight;
   Init(other.iOBM);
 }
 

@@ -21,6 +21,12 @@ class OBitmap : public rt::Bitmap, public IDisplayObject {
   double iX = 0;  // logical position
   double iY = 0;
   std::shared_ptr<OBM> iOBM;
+  // For a text set in a box (a layout row's header, label or caption): the
+  // text and the box's size in logical units; the box stands at the bitmap's
+  // position. Empty and 0 for other pictures.
+  std::string iText;
+  double iBoxWidth = 0;
+  double iBoxHeight = 0;
 
   double prX() const override { return iX; }
   void prX(double x) override;

@@ -242,14 +242,69 @@ Object ODisplay::SpriteFillRect(const Row& row) {
   return sprite;
 }
 
+namespace {
+
+// The text row [SpriteText, font, size, spacing, text] of a text that fits a
+// box `boxWidth` wide: the row itself when the text's box fits, otherwise the
+// same text set smaller, its size and letter spacing shrunk alike, so that no
+// letter is cut off and none runs over a neighbour. `dy` receives the shift
+// that keeps the first baseline of the smaller text where that of the full
+// size stands in a box `boxHeight` high aligned by `vCode`.
+rt::Value FittedTextRow(const ODisplay::Row& row, double boxWidth, double boxHeight, int vCode, double& dy) {
+  dy = 0;
+  const rt::Value font = row->get(1), text = row->get(4);
+  const double size = Num(row, 2), spacing = Num(row, 3);
+  rt::Value full = rt::makeArray({ODisplay::SpriteTextF(), font, size, spacing, text});
+  Object made = ODisplay::SpriteText(full.array());
+  rt::TextField* field = FirstTextField(made);
+  const double room = boxWidth - 2 * rt::TextField::GUTTER;
+  if (!field || field->textWidth() <= room || room <= 0 || size <= 0) return full;
+  const double fullHeight = Measure(made).height, fullBaseline = field->layout().baseline();
+  double k = room / field->textWidth();
+  rt::Value fitted;
+  for (int tries = 0; tries < 8; ++tries) {
+    fitted = rt::makeArray({ODisplay::SpriteTextF(), font, size * k, spacing * k, text});
+    made = ODisplay::SpriteText(fitted.array());
+    field = FirstTextField(made);
+    // Letter spacing and rounding inside the layout make the width not quite
+    // proportional to the size: shrink again by what is still too much.
+    if (!field || field->textWidth() <= room) break;
+    k *= room / field->textWidth() * 0.999;
+  }
+  if (!field) return full;
+  dy = AlignOffset(vCode, boxHeight, fullHeight) - AlignOffset(vCode, boxHeight, Measure(made).height) + fullBaseline -
+       field->layout().baseline();
+  return fitted;
+}
+
+}  // namespace
+
+// The lines of a text of several lines follow its alignment in the box.
+static void AlignLines(const Object& sprite, int hCode) {
+  rt::TextField* field = FirstTextField(sprite);
+  if (!field || field->numLines() < 2) return;
+  rt::TextFormat format = field->getTextFormat();
+  format.align = hCode == 1 ? rt::TextAlign::Center : hCode == 2 ? rt::TextAlign::Right : rt::TextAlign::Left;
+  field->setTextFormat(format);
+}
+
 Object ODisplay::SpriteTextAlign(const Row& row) {
-  rt::Value text = rt::makeArray({SpriteTextF(), row->get(1), row->get(2), row->get(3), row->get(4)});
-  return SpriteAlign(rt::makeArray({{}, text, 1, row->get(5), row->get(6), row->get(7), row->get(8)}));
+  double dy = 0;
+  const int vCode = row->get(6).toInt();
+  rt::Value text = FittedTextRow(row, Num(row, 7), Num(row, 8), vCode, dy);
+  Object sprite = SpriteAlign(rt::makeArray({{}, text, 1, row->get(5), row->get(6), row->get(7), row->get(8)}));
+  AlignLines(sprite, row->get(5).toInt());
+  if (sprite) sprite->y(sprite->y() + dy);
+  return sprite;
 }
 
 Object ODisplay::SpriteTextInRect(const Row& row) {
-  rt::Value text = rt::makeArray({SpriteTextF(), row->get(1), row->get(2), row->get(3), row->get(4)});
-  return SpriteInRect(rt::makeArray({{}, text, 1, row->get(5), row->get(6)}));
+  double dy = 0;
+  rt::Value text = FittedTextRow(row, Num(row, 5), Num(row, 6), 1, dy);
+  Object sprite = SpriteInRect(rt::makeArray({{}, text, 1, row->get(5), row->get(6)}));
+  AlignLines(sprite, 1);
+  if (sprite) sprite->y(sprite->y() + dy);
+  return sprite;
 }
 
 Object ODisplay::SpriteScaleRotate(const Row& row) {
@@ -324,16 +379,27 @@ std::shared_ptr<OBitmap> ODisplay::OBitmapSpriteFillRect(const Row& row) {
   return OBitmapMake(Record(fit, k, row, 4, Num(row, 8), Num(row, 9)).array());
 }
 
+namespace {
+std::shared_ptr<OBitmap> Boxed(std::shared_ptr<OBitmap> bitmap, const rt::Value& text, double w, double h) {
+  bitmap->iText = text.toString();
+  bitmap->iBoxWidth = w;
+  bitmap->iBoxHeight = h;
+  return bitmap;
+}
+}  // namespace
+
 std::shared_ptr<OBitmap> ODisplay::OBitmapTextInRect(const Row& row) {
   const rt::Value text = rt::makeArray(
       {SpriteTextInRectF(), row->get(1), row->get(2), row->get(3), row->get(4), row->get(9), row->get(10)});
-  return OBitmapMake(Record(text, 1, row, 5, Num(row, 11), Num(row, 12)).array());
+  return Boxed(OBitmapMake(Record(text, 1, row, 5, Num(row, 11), Num(row, 12)).array()), row->get(4), Num(row, 9),
+               Num(row, 10));
 }
 
 std::shared_ptr<OBitmap> ODisplay::OBitmapTextAlign(const Row& row) {
   const rt::Value text = rt::makeArray({SpriteTextAlignF(), row->get(1), row->get(2), row->get(3), row->get(4),
                                         row->get(5), row->get(6), row->get(11), row->get(12)});
-  return OBitmapMake(Record(text, 1, row, 7, Num(row, 13), Num(row, 14)).array());
+  return Boxed(OBitmapMake(Record(text, 1, row, 7, Num(row, 13), Num(row, 14)).array()), row->get(4), Num(row, 11),
+               Num(row, 12));
 }
 
 std::shared_ptr<OBitmap> ODisplay::OBitmapText(const Row& row) {

@@ -17,6 +17,8 @@
 //   ODisplay::OBitmapTextInRect(rt::makeArray({ODisplay::OBitmapTextInRectF(),
 //       font, 50, 0, "Play", "GEL", "yellow", "text 50", 1, 300, 50, 250, 100}))
 // gives an OBitmap standing at (250, 100) whose text is centred in 300 x 50.
+// A text wider than its box is set smaller until it fits, keeping its
+// alignment and its baseline; the bitmap remembers the text and the box.
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -54,6 +54,8 @@ OGame::OGame(int modes, int tableSize, int /*rndFactor: not kept*/) : iModes(mod
     if (musicVolumeSink) musicVolumeSink(prMusicVolume());
 }
 
+OGame::~OGame() { OSupportSystem::forgetGame(this); }
+
 std::string OGame::prPlayerName() const { return iPlayer ? iPlayer->iName() : std::string(); }
 
 void OGame::prPlayerName(const std::string& name) {

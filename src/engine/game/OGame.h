@@ -53,7 +53,8 @@ public:
     // the stored player, or sets the first-run defaults in memory; then hands
     // the stored volumes to the sound system.
     explicit OGame(int modes = 1, int tableSize = 10, int rndFactor = 10);
-    virtual ~OGame() = default;
+    // Unbinds itself from the support system's checks.
+    virtual ~OGame();
     OGame(const OGame&) = delete;
     OGame& operator=(const OGame&) = delete;
 

@@ -1,6 +1,13 @@
 #include "engine/interface/OButton.h"
 
 #include "engine/interface/animators/ODefaultAnimators.h"
+#include "runtime/platform/DesktopServices.h"
+
+namespace {
+// The button the hand cursor is shown for, so that another button's roll-out
+// after a quick move does not take it away.
+const OButton* handOver = nullptr;
+}  // namespace
 
 OButton::OButton(rt::Value rows, rt::Value animators)
     : OIObject(std::move(rows), animators.isNull() ? iDefAnimators() : std::move(animators)) {}
@@ -13,6 +20,7 @@ void OButton::BindFields(OFieldTable& table) {
 }
 
 void OButton::Init() {
+  iButtonMode = true;
   OIObject::Init();
   if (iHit) {
     iHit->visible(false);
@@ -21,14 +29,26 @@ void OButton::Init() {
 }
 
 void OButton::Free() {
+  ShowHand(false);
   hitArea(nullptr);
   iHit.reset();
   OIObject::Free();
 }
 
-void OButton::OnRollOver(rt::MouseEvent&) { prRool(true); }
+void OButton::ShowHand(bool on) {
+  if (on == (handOver == this)) return;
+  if (on && !iButtonMode) return;
+  handOver = on ? this : nullptr;
+  rt::DesktopServices::current().cursor(on ? rt::DesktopServices::Cursor::Hand : rt::DesktopServices::Cursor::Arrow);
+}
+
+void OButton::OnRollOver(rt::MouseEvent&) {
+  ShowHand(true);
+  prRool(true);
+}
 
 void OButton::OnRollOut(rt::MouseEvent&) {
+  ShowHand(false);
   if (prPress()) prPress(false);
   prRool(false);
 }

@@ -19,6 +19,9 @@ class OButton : public OIObject {
   static const rt::Value& iDefAnimators();
 
   std::shared_ptr<OSprite> iHit;
+  // Button mode: while the pointer is over the button, the desktop shows the
+  // hand cursor. On from Init.
+  bool iButtonMode = false;
 
   void OnRollOver(rt::MouseEvent& event) override;
   // Leaving also releases a press.
@@ -36,6 +39,7 @@ class OButton : public OIObject {
   void Refresh();
 
  protected:
+  void ShowHand(bool on);
   void BindFields(OFieldTable& table) override;
   // Calls the parent's OnPress with this button, when the parent is an interface object.
   void ReportPress(rt::Event* event);

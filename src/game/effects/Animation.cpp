@@ -7,18 +7,21 @@
 
 Animation::Animation(std::shared_ptr<rt::DisplayObject> displayObject)
     : animationObject(std::move(displayObject)), layerBitmap(std::make_shared<rt::Sprite>()) {
-  const double w = animationObject ? animationObject->width() : 0;
-  const double h = animationObject ? animationObject->height() : 0;
+  // The object's own drawing, wherever its origin lies (a button's is often
+  // at its centre): copied whole, and centred where the object's middle is.
+  const rt::Rectangle own = animationObject ? animationObject->getBounds(animationObject.get()) : rt::Rectangle{};
+  const double w = own.width, h = own.height;
   auto data = rt::BitmapData::create(std::max(1, static_cast<int>(std::ceil(w))),
                                      std::max(1, static_cast<int>(std::ceil(h))), true, 0);
-  if (animationObject) data->draw(*animationObject);
+  if (animationObject) data->draw(*animationObject, rt::Matrix(1, 0, 0, 1, -own.x, -own.y));
   bitmapAnimObject = std::make_shared<rt::Bitmap>(data, true);
   bitmapAnimObject->x(-w / 2);
   bitmapAnimObject->y(-h / 2);
   layerBitmap->addChild(bitmapAnimObject);
   if (animationObject) {
-    layerBitmap->x(animationObject->x() + w / 2);
-    layerBitmap->y(animationObject->y() + h / 2);
+    const rt::Point middle = animationObject->transform().transformPoint({own.x + w / 2, own.y + h / 2});
+    layerBitmap->x(middle.x);
+    layerBitmap->y(middle.y);
   }
 }
 

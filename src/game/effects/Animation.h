@@ -16,8 +16,8 @@
 
 class Animation {
  public:
-  // Copies the object as it looks now: a bitmap of its measured width and
-  // height drawn from its own content (its own position and scale not applied).
+  // Copies the object as it looks now: a bitmap of the bounds of its own
+  // content (its own position and scale not applied), wherever its origin is.
   explicit Animation(std::shared_ptr<rt::DisplayObject> displayObject);
   virtual ~Animation();
   Animation(const Animation&) = delete;

@@ -19,6 +19,8 @@
 #include "engine/utils/OSoundClass.h"
 #include "runtime/core/Value.h"
 
+class OWBanner;
+
 namespace rt {
 class DisplayObject;
 class Event;
@@ -57,9 +59,12 @@ class ScreenServices {
     // The selection screens' banner request and the facade's visible flag.
     std::function<void()> selectionBanner;
     std::function<void(bool)> adVisible;
-    // Opens the advertising cover in place of the next level when an ad is
-    // loaded and the level qualifies; whether it did.
-    std::function<bool()> openBannerInstead;
+    // The advertising cover between two levels: whether the facade has an ad
+    // loaded, whether the build offers the cover after that level (pack and
+    // level 0-based), and the cover built from its layout slot.
+    std::function<bool()> adLoaded;
+    std::function<bool(int pack, int level)> mayOfferBanner;
+    std::function<std::shared_ptr<OWBanner>()> makeBanner;
     // The registry's isQNX.
     std::function<bool()> isQNX;
   };

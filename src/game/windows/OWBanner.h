@@ -25,12 +25,13 @@ class OWBanner : public OAlert {
   bool prActive() const override { return OAlert::prActive(); }
   void OnPress(rt::Event* event, const rt::Value& object) override;
   void Free() override;
+  // As a press on iClose: closes every window and opens iNextLevelID.
+  void Close();
 
  protected:
   void BindFields(OFieldTable& table) override;
 
  private:
-  void Close();
   bool inited_ = false;
   bool closing_ = false;
 };

@@ -1,5 +1,6 @@
 #include "game/windows/OWCredits.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/OGlobal.h"
@@ -31,12 +32,16 @@ void OWCredits::Init() {
 void OWCredits::addMask() {
   if (!bg || !iCreditsText) return;
   const double s = OGlobal::Scale();
+  // The text shows only inside the panel's inner frame and above the close
+  // button, so that it neither runs over the frame nor under the button.
   const rt::Rectangle panel = bg->getBounds(this);
-  const double yesHalf = iYes ? iYes->height() / 2 : 0;
-  const double top = panel.y + 9 * s;
+  const double inset = kFrameInset * s;
+  const double top = panel.y + inset;
+  double bottom = panel.y + panel.height - inset;
+  if (iYes) bottom = std::min(bottom, iYes->getBounds(this).y);
   myMask = std::make_shared<rt::Shape>();
   myMask->graphics().beginFill(0xFFFFFF);
-  myMask->graphics().drawRect(panel.x - 5 * s, top, panel.width, panel.y + panel.height - yesHalf - top);
+  myMask->graphics().drawRect(panel.x + inset, top, panel.width - 2 * inset, std::max(0.0, bottom - top));
   myMask->graphics().endFill();
   addChild(myMask);
   iCreditsText->mask(myMask);
@@ -48,7 +53,7 @@ void OWCredits::scrollText() {
     tween->stop();
   }
   if (!iCreditsText) return;
-  const double top = bg ? bg->getBounds(this).y : 0;
+  const double top = bg ? bg->getBounds(this).y + kFrameInset * OGlobal::Scale() : 0;
   tween = std::make_shared<rt::Tween>(rt::TweenProperty::of(iCreditsText, "y"), rt::easing::Regular::easeInOut, top,
                                       top - iCreditsText->height(), kScrollFrames);
   tween->addEventListener(rt::TweenEvent::MOTION_FINISH, this, &OWCredits::ScrollDone);

@@ -14,6 +14,8 @@
 class OWCredits : public OWindow {
  public:
   static constexpr int kScrollFrames = 2500;
+  // From the panel picture's outer edge to the inside of its gold frame, in units.
+  static constexpr double kFrameInset = 54;
 
   explicit OWCredits(rt::Value rows) : OWindow(std::move(rows)) {}
 

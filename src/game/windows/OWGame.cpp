@@ -105,15 +105,24 @@ void OWGame::Init() {
   levelHelpLayer->visible(false);
   addChild(levelHelpLayer);
 
-  // The blocker covers the whole background, the wide-screen margins included,
-  // so that no drag reaches the board while a solution is shown.
+  // The whole background, the wide-screen margins included.
+  const rt::Rectangle bgArea = bgLayer->getBounds(this);
+  const rt::Rectangle area{std::min(0.0, bgArea.x), std::min(0.0, bgArea.y),
+                           std::max(bgArea.width, OGlobal::DesignWidth * S()),
+                           std::max(bgArea.height, OGlobal::DesignHeight * S())};
+  auto coverWithClearFill = [&](rt::Sprite& sprite) {
+    sprite.graphics().beginFill(0, 0);
+    sprite.graphics().drawRect(area.x, area.y, area.width, area.height);
+    sprite.graphics().endFill();
+  };
+  // The background picture takes no pointer input, so a press on empty
+  // background would hit nothing of the screen: the layer's own clear fill
+  // takes it, and it reaches the screen's one-shot handlers.
+  coverWithClearFill(*bgLayer);
+  // The blocker covers the same area, so that no drag reaches the board while
+  // a solution is shown.
   blockerSprite = std::make_shared<rt::Sprite>();
-  const rt::Rectangle area = bgLayer->getBounds(this);
-  blockerSprite->graphics().beginFill(0, 0);
-  blockerSprite->graphics().drawRect(std::min(0.0, area.x), std::min(0.0, area.y),
-                                     std::max(area.width, OGlobal::DesignWidth * S()),
-                                     std::max(area.height, OGlobal::DesignHeight * S()));
-  blockerSprite->graphics().endFill();
+  coverWithClearFill(*blockerSprite);
   blockerSprite->visible(false);
   blockerSprite->addEventListener(rt::MouseEvent::CLICK, this, &OWGame::onBlockerClick);
   addChild(blockerSprite);
@@ -306,16 +315,26 @@ void OWGame::showMiniHelp(const std::string& text) {
   if (textHelp && textHelp->parent() == levelHelpLayer.get()) levelHelpLayer->removeChild(textHelp.get());
   levelHelpLayer->visible(true);
   const double panelWidth = bgHelpInfo ? bgHelpInfo->width() / S() : 0;
-  textHelp = WindowServices::hooks.header ? WindowServices::hooks.header(text, panelWidth, 30, "yellow", 0, 45)
-                                          : nullptr;
+  // The text keeps inside the panel's gold frame.
+  constexpr double kFrame = 36;
+  textHelp = WindowServices::hooks.header
+                 ? WindowServices::hooks.header(text, std::max(0.0, panelWidth - 2 * kFrame), 30, "yellow", kFrame, 45)
+                 : nullptr;
   if (bgHelpInfo) levelHelpLayer->addChild(bgHelpInfo);
   if (textHelp) levelHelpLayer->addChild(textHelp);
   if (!field || !field->field()) return;
+  // Centred across the board, over its lower part: the first levels start
+  // the mouse and show the exit in the top rows, which stay in sight. It
+  // never leaves the screen.
   const auto& board = *field->field();
-  const double half = board.getLogicalWidth() / 2.0;
-  const double layerWidth = levelHelpLayer->width();
-  levelHelpLayer->x(board.x() + half - layerWidth / 2);
-  levelHelpLayer->y(board.y() + half - layerWidth / 2);
+  const double layerWidth = levelHelpLayer->width(), layerHeight = levelHelpLayer->height();
+  const double left = -margin(), right = OGlobal::DesignWidth * S() + margin();
+  double x = board.x() + board.getLogicalWidth() / 2.0 - layerWidth / 2;
+  x = std::max(left, std::min(x, right - layerWidth));
+  double y = board.y() + board.getLogicalHeight() - layerHeight;
+  y = std::max(0.0, std::min(y, OGlobal::DesignHeight * S() - layerHeight));
+  levelHelpLayer->x(x);
+  levelHelpLayer->y(y);
 }
 
 void OWGame::hideHelp() {

@@ -1,5 +1,6 @@
 #include "game/windows/OWInGameMenu.h"
 
+#include "engine/core/OGlobal.h"
 #include "engine/core/OStatisticSystem.h"
 #include "engine/utils/OSound.h"
 #include "engine/utils/SStrings.h"
@@ -39,7 +40,20 @@ void OWInGameMenu::Init() {
   bg = WindowServices::Fitted(WindowServices::hooks.resizeBG, holder);
   if (bg) addChild(bg);
   OWindow::Init();
+  centreColumn();
   addEventListener(rt::MouseEvent::CLICK, this, &OWInGameMenu::OnClick);
+}
+
+// The four text buttons stand as one column in the middle of the panel's
+// left half, whatever width the language gives them, so that they stay on
+// the panel and clear of the solution button in its bottom-right corner.
+void OWInGameMenu::centreColumn() {
+  const double s = OGlobal::Scale();
+  for (const auto* button : {&iResume, &iLevels, &iSkipLevel, &iMenu}) {
+    if (!*button || !(*button)->iHit) continue;
+    const double w = (*button)->iHit->getBounds(button->get()).width / s;
+    (*button)->prX(kColumnMiddle - w / 2);
+  }
 }
 
 void OWInGameMenu::Free() {

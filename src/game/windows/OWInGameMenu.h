@@ -17,6 +17,8 @@ class OWInGameMenu : public OWindow {
   explicit OWInGameMenu(rt::Value rows);
 
   std::shared_ptr<OButton> iResume, iLevels, iSkipLevel, iMenu, iSolution;
+  // The middle of the text buttons' column, in design units.
+  static constexpr double kColumnMiddle = 250;
   // The mute state before the menu opened; back when it is freed.
   bool tempMute = false;
   std::shared_ptr<rt::DisplayObject> bg;
@@ -30,6 +32,7 @@ class OWInGameMenu : public OWindow {
   void BindFields(OFieldTable& table) override;
 
  private:
+  void centreColumn();
   void OnClick(rt::MouseEvent& event);
   void SkipLevel();
 };

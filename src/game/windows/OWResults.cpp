@@ -3,6 +3,7 @@
 #include "engine/core/OGlobal.h"
 #include "engine/utils/SStrings.h"
 #include "game/achievements/Achievements.h"
+#include "game/board/Slevel.h"
 #include "game/effects/PictureClass.h"
 #include "game/util/PacksManagerCustom.h"
 #include "game/util/ClipCache.h"
@@ -65,7 +66,8 @@ void OWResults::Init() {
   ScreenServices::PlaySound("WinGameSound");
   addBackground();
   const double s = OGlobal::Scale();
-  record = ScreenServices::Picture("NewRecord", s, 344 * s, 355 * s);
+  // Between the text buttons' right edge (x 323) and the stars' box.
+  record = ScreenServices::Picture("NewRecord", s, 369 * s, 355 * s);
   if (record) addChild(record);
   OWindow::Init();
   if (iGoogleGame) iGoogleGame->prVisible(true);
@@ -173,12 +175,31 @@ void OWResults::OnClick(rt::MouseEvent& event) {
   }
 }
 
+bool OWResults::offersBanner() const {
+  const auto& h = ScreenServices::hooks;
+  if (!h.adLoaded || !h.adLoaded() || !h.makeBanner || iBanner) return false;
+  const auto& packs = PacksManagerCustom::instance();
+  const int pack = packs.currentPack(), level = packs.currentLevel();
+  if (level >= packs.getCurrentPack()->levelLength() - 1) return false;
+  const auto next = packs.getInfoLevel(pack, level + 1);
+  if (!next || Slevel(next->level).help) return false;  // never before a tutorial
+  return h.mayOfferBanner && h.mayOfferBanner(pack, level);
+}
+
 void OWResults::nextLevel() {
-  if (ScreenServices::hooks.openBannerInstead && ScreenServices::hooks.openBannerInstead()) return;
   auto& packs = PacksManagerCustom::instance();
-  leaveFor(ScreenServices::miGameSP);
-  // Pushed last, the pack selection opens first.
-  if (packs.currentLevel() == packs.getCurrentPack()->levelLength() - 1) ScreenServices::Push(ScreenServices::miSelectPack);
+  if (offersBanner()) {
+    // The cover stays over the results; closing it closes every window and
+    // opens the game screen on the level the progress moves on to here.
+    OWBanner::iNextLevelID = ScreenServices::miGameSP;
+    iBanner = ScreenServices::hooks.makeBanner();
+    if (iBanner) addChild(iBanner);
+  } else {
+    leaveFor(ScreenServices::miGameSP);
+    // Pushed last, the pack selection opens first.
+    if (packs.currentLevel() == packs.getCurrentPack()->levelLength() - 1)
+      ScreenServices::Push(ScreenServices::miSelectPack);
+  }
   packs.nextLevel();
 }
 
@@ -189,6 +210,7 @@ void OWResults::leaveFor(int id) {
 
 void OWResults::Free() {
   watchCat(false);
+  iBanner.reset();
   if (finalAnimation) finalAnimation->stop();
   if (cat) cat->Free();
   OWindow::Free();

@@ -18,6 +18,7 @@
 #include "game/effects/FinalAnimation.h"
 #include "game/util/LevelInfoCustom.h"
 #include "game/util/SMovieBitmap.h"
+#include "game/windows/OWBanner.h"
 #include "runtime/display/MouseEvent.h"
 
 class OWResults : public OWindow {
@@ -37,6 +38,8 @@ class OWResults : public OWindow {
   std::shared_ptr<rt::DisplayObject> record;
   std::shared_ptr<SMovieBitmap> cat;
   std::shared_ptr<FinalAnimation> finalAnimation;
+  // The advertising cover opened by Next in place of the next level, or none.
+  std::shared_ptr<OWBanner> iBanner;
   std::shared_ptr<rt::DisplayObject> bg;
   std::vector<std::string> textWin;
   std::vector<std::string> textRecord;
@@ -59,6 +62,8 @@ class OWResults : public OWindow {
   void onCatFrame(rt::Event&);
   void OnClick(rt::MouseEvent& event);
   void nextLevel();
+  // Whether Next opens the advertising cover rather than the next level.
+  bool offersBanner() const;
   void leaveFor(int id);
 
   bool watchingCat_ = false;

@@ -75,11 +75,12 @@ void OWSelectLevel::addBonusIcon() {
   if (!bonusIcon) return;
   bonusIcon->scaleX(1.2 * s);
   bonusIcon->scaleY(1.2 * s);
+  // In the bottom-right corner, whole: its foot on the bottom edge.
   bonusIcon->x(800 * s - bonusIcon->width());
-  bonusIcon->y(465 * s);
+  bonusIcon->y(std::min(465 * s, 600 * s - bonusIcon->height()));
   addChild(bonusIcon);
   if (complete) return;
-  // The picture reaches below the design frame; the button covers what shows.
+  // The button covers the picture, within the design frame.
   const double w = bonusIcon->width() / s, h = std::min(bonusIcon->height() / s, 600 - bonusIcon->y() / s);
   iAchivment = std::dynamic_pointer_cast<OButton>(
       ScreenServices::Row(ScreenServices::hooks.invisibleButtonF, {w, h, bonusIcon->x() / s, bonusIcon->y() / s}));

@@ -25,8 +25,9 @@ using Array = std::shared_ptr<ArrayData>;
 using Record = std::shared_ptr<RecordData>;
 using Function = std::shared_ptr<const std::function<Value(const std::vector<Value>&)>>;
 
-// A named reference to a class: what a layout row carries where the original
-// runtime would carry a class object. `construct` may be empty.
+// A named reference to a class, so that a value can name a kind of object and
+// make one: a layout row carries the class of the control it builds this way.
+// `construct` may be empty.
 struct ClassRef {
     std::string name;
     std::function<Value(const std::vector<Value>&)> construct;

@@ -32,4 +32,8 @@ constexpr unsigned MENU = 16777234;
 constexpr unsigned BACK = 16777238;
 constexpr unsigned SEARCH = 16777247;
 
+// Whether the key means "back": the device's back key, or Escape on a
+// desktop keyboard. Whatever answers one must answer the other.
+constexpr bool isBack(unsigned code) { return code == BACK || code == ESCAPE; }
+
 } // namespace rt::Keyboard

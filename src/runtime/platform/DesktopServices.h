@@ -52,6 +52,11 @@ public:
     // The status the program ends with: 0 unless a failure asked for another.
     int exitStatus() const { return exitStatus_; }
 
+    // The pointer's look over the window: the arrow, or the hand that shows
+    // that what lies under the pointer can be pressed.
+    enum class Cursor { Arrow, Hand };
+    virtual void cursor(Cursor look) = 0;
+
     // True for an absolute http or https link without white space or control characters.
     static bool isOutsideLink(const std::string& url, std::string* why = nullptr);
 

@@ -37,6 +37,9 @@ struct Compositor::Entry {
     uint64_t layerSignature = 0;
     std::shared_ptr<BitmapData> layer;
     int layerX = 0, layerY = 0;
+    // The layer holds a stretched stand-in for some raster: it is no picture
+    // to keep, even when nothing changes any more.
+    bool layerProvisional = false;
 };
 
 // One composition into one target.
@@ -45,6 +48,7 @@ struct Compositor::Pass {
     Matrix rootToDevice;  // from the top of the tree to the target's pixels
     Rectangle clip;       // the target's area, in its pixels
     bool exact = false;   // draw vectors and layers afresh at exact positions (drawing into bitmaps)
+    bool provisional = false;  // a raster was stretched in place of a fresh one
 };
 
 namespace {
@@ -436,6 +440,9 @@ void Compositor::drawContent(Pass& pass, const DisplayObject& obj, const Matrix&
 
     Rectangle bounds = obj.contentBounds();
     if (bounds.isEmpty()) return;
+    // Scaled to nothing (a particle that shrinks away, a star that grows
+    // from nought) it shows nothing, and cairo takes no such matrix.
+    if (m.a * m.d - m.b * m.c == 0) return;
     Matrix linear{m.a, m.b, m.c, m.d, 0, 0};
     Rectangle d = linear.transformRect(bounds);
     if (auto* art = dynamic_cast<const SymbolArt*>(&obj); art && d.width * d.height > kLargeRaster) {
@@ -506,6 +513,7 @@ void Compositor::drawContent(Pass& pass, const DisplayObject& obj, const Matrix&
         else
             cairo_paint_with_alpha(cr, alpha);
         ++stats_.reused;
+        pass.provisional = true;
         return;
     }
     if (!current || !sameScale) {
@@ -568,12 +576,16 @@ void Compositor::drawLayer(Pass& pass, const DisplayObject& obj, const Matrix& m
     sig.add(local);
     sig.add(ct);
     for (int v : {x0, y0, w, h}) sig.add(static_cast<uint64_t>(v));
-    if (pass.exact || !e.layer || e.layerSignature != sig.h) {
+    if (pass.exact || !e.layer || e.layerSignature != sig.h || e.layerProvisional) {
         Pass inner;
         inner.exact = pass.exact;
         inner.rootToDevice = pass.rootToDevice.then(translation(-bx - x0, -by - y0));
         renderLayer(inner, obj, local.then(translation(-x0, -y0)), ct, e, x0, y0, w, h);
         e.layerSignature = sig.h;
+        // Composed again on the next frame, when the stretched rasters in it
+        // are drawn afresh.
+        e.layerProvisional = inner.provisional;
+        pass.provisional = pass.provisional || inner.provisional;
         ++stats_.composed;
     } else {
         ++stats_.reused;
@@ -618,6 +630,7 @@ void Compositor::renderLayer(Pass& inner, const DisplayObject& obj, const Matrix
         if (auto* kids = childrenOf(*mask))
             for (const auto& child : *kids) drawNode(mp, *child, mm, kIdentity, true);
         cairo_destroy(mc);
+        inner.provisional = inner.provisional || mp.provisional;
         cairo_t* rc = cairo_create(result->surface());
         cairo_set_operator(rc, CAIRO_OPERATOR_DEST_IN);
         cairo_set_source_surface(rc, maskPixels->surface(), 0, 0);

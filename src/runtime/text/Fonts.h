@@ -12,8 +12,12 @@ namespace rt {
 
 class Fonts {
 public:
-    // The family of the bundled font: Latin-1 and Cyrillic, Ukrainian included.
+    // The family of the bundled plain font: Latin-1 and Cyrillic, Ukrainian
+    // included. It is also the fallback for any glyph the display face lacks.
     static constexpr const char* gameFamily = "DejaVu Sans";
+    // The bundled display face of the interface's captions, headers and
+    // labels: a bold rounded face with Latin and Cyrillic.
+    static constexpr const char* displayFamily = "Comfortaa";
     // Whatever the system calls sans-serif, for debug text.
     static constexpr const char* debugFamily = "sans-serif";
 

@@ -343,6 +343,8 @@ TEST_P(MoreGamesHide, HidesTheWindowAtOnce) {
     EXPECT_EQ(w.iPlay->currentFrame(), 2);
     EXPECT_TRUE(w.prVisible());
     platform->pointerUp(p.x, p.y);
+  } else if (how == "escape") {
+    platform->keyDown(rt::Keyboard::ESCAPE);
   } else {
     platform->keyDown(rt::Keyboard::BACK);
   }
@@ -352,7 +354,8 @@ TEST_P(MoreGamesHide, HidesTheWindowAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, MoreGamesHide,
-                         testing::Values(HideCase{"close"}, HideCase{"play"}, HideCase{"back"}, HideCase{"back early"}));
+                         testing::Values(HideCase{"close"}, HideCase{"play"}, HideCase{"back"}, HideCase{"back early"},
+                                         HideCase{"escape"}));
 
 TEST_F(MoreGames, FreeLetsGoOfTheStageAndThePictures) {
   WriteGames(NineGames());

@@ -121,6 +121,22 @@ TEST_F(OSupportSystemTest, OneWindowAtATimeEvenWhileAHiddenOneAwaitsThePoll) {
   EXPECT_EQ(analytics->calls, (std::vector<std::string>{"ad_showed{type=moregames}", "ad_showed{type=moregames}"}));
 }
 
+TEST_F(OSupportSystemTest, AWindowThatLostItsStageIsLetGoOf) {
+  configure();
+  OSupportSystem::showMoreGames();
+  auto lost = OSupportSystem::moreGamesWindow();
+  stage().removeChild(lost.get());  // as when the stage it stood on goes away
+  OSupportSystem::showMoreGames();
+  EXPECT_EQ(made.size(), 2u);
+  EXPECT_EQ(frees, 1);
+  ASSERT_NE(OSupportSystem::moreGamesWindow(), lost);
+  EXPECT_EQ(OSupportSystem::moreGamesWindow()->parent(), &stage());
+  EXPECT_FALSE(inner->prActive());  // locked under the new one
+  OSupportSystem::hideMoreGames();
+  frame();
+  EXPECT_TRUE(inner->prActive());
+}
+
 TEST_F(OSupportSystemTest, UnconfiguredNothingOpensAndNothingIsSent) {
   OSupportSystem::showMoreGames();
   OSupportSystem::hideMoreGames();
@@ -162,6 +178,26 @@ TEST_F(OSupportSystemTest, EveryStartStampsTheVersionInTheSaveFile) {
   }
   EXPECT_EQ(OGame().GetCustomData("version"), rt::Value("1.0.0"));  // read back from the file
   OSupportSystem::gameInstance(nullptr);
+  OFileSystem::release();
+}
+
+TEST_F(OSupportSystemTest, ARecordOrAnApplicationThatHasGoneAwayIsLeftAlone) {
+  TempStorage storage;
+  OFileSystem::release();
+  OFileSystem::init<OFileSystemANDROID>();
+  configure();
+  {
+    OGame game;
+    game.prPlayerName("snake");
+    OSupportSystem::gameInstance(&game);
+  }
+  OSupportSystem::check();  // reads no freed record
+  root->Free();
+  stage().removeChild(root.get());
+  root.reset();
+  OSupportSystem::showMoreGames();  // locks no freed application
+  EXPECT_TRUE(made.empty());
+  EXPECT_TRUE(analytics->calls.empty());
   OFileSystem::release();
 }
 

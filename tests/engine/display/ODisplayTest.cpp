@@ -198,3 +198,37 @@ TEST_F(Makers, AngleFrameTextKeepsTheWholeRing) {
   // The canvas is 16 units beyond the fill, 11 beyond the ring: its outer two columns stay clear.
   for (int y = 0; y < bm->height(); ++y) ASSERT_EQ(bm->getPixel32(0, y) >> 24, 0u) << y;
 }
+
+TEST_F(Makers, ATextWiderThanItsBoxIsSetSmallerKeepingItsCentreAndBaseline) {
+  auto fieldOf = [](const ODisplay::Object& o) {
+    return dynamic_cast<rt::TextField*>(dynamic_cast<rt::Sprite*>(o.get())->getChildAt(0).get());
+  };
+  // Centred (in rect) and the three alignments: the box edge or middle and
+  // the baseline stay where the full-size text has them.
+  auto full = OSprite::CallRow(rt::makeArray({ODisplay::SpriteTextInRectF(), TestFont(), 40, 2, "MORE GAMES", 2000, 40}));
+  const rt::Rectangle fb = Bounds(full);
+  const double fullBaseline = full->y() + fieldOf(full)->y() + rt::TextField::GUTTER + fieldOf(full)->layout().baseline();
+  auto fitted = OSprite::CallRow(rt::makeArray({ODisplay::SpriteTextInRectF(), TestFont(), 40, 2, "MORE GAMES", 120, 40}));
+  auto* field = fieldOf(fitted);
+  const rt::Rectangle b = Bounds(fitted);
+  EXPECT_LE(b.width, 120 + 1e-6);
+  EXPECT_GT(b.width, 110);
+  EXPECT_LT(field->getTextFormat().size, 40);
+  EXPECT_LT(field->getTextFormat().letterSpacing, 2);
+  EXPECT_NEAR(fitted->x() + b.width / 2, 60, 1e-6);
+  EXPECT_NEAR(fitted->y() + field->y() + rt::TextField::GUTTER + field->layout().baseline(), fullBaseline, 1e-6);
+  EXPECT_GT(fb.width, 120);
+
+  for (int h = 0; h < 3; ++h) {
+    SCOPED_TRACE(h);
+    auto t = OSprite::CallRow(rt::makeArray({ODisplay::SpriteTextAlignF(), TestFont(), 40, 0, "RESET PROGRESS", h, 2,
+                                             150, 40}));
+    const rt::Rectangle tb = Bounds(t);
+    EXPECT_LE(tb.width, 150 + 1e-6);
+    const double expectedX = h == 0 ? 0 : h == 1 ? (150 - tb.width) / 2 : 150 - tb.width;
+    EXPECT_NEAR(t->x(), expectedX, 1e-6);
+  }
+  // A text that fits is left as it is.
+  auto small = OSprite::CallRow(rt::makeArray({ODisplay::SpriteTextInRectF(), TestFont(), 40, 0, "OK", 300, 40}));
+  EXPECT_EQ(fieldOf(small)->getTextFormat().size, 40);
+}

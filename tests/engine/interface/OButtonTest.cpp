@@ -66,6 +66,24 @@ TEST_F(Button, OnlyTheHitShapeTakesThePointerAndLeavingReleases) {
   EXPECT_FALSE(panel->iOk->prRool());
 }
 
+TEST_F(Button, ShowsTheHandCursorWhileThePointerIsOverItsHitShape) {
+  using Cursor = rt::DesktopServices::Cursor;
+  auto panel = OIObject::Create<Panel>(rt::makeArray({rt::makeArray({OkF(), "iOk", 0, true})}));
+  stage().addChild(panel);
+  EXPECT_TRUE(panel->iOk->iButtonMode);
+  platform->pointerMove(180, 120);  // drawn, but outside the hit shape
+  EXPECT_EQ(desktop->shownCursor, Cursor::Arrow);
+  platform->pointerMove(120, 120);
+  EXPECT_EQ(desktop->shownCursor, Cursor::Hand);
+  platform->pointerMove(400, 400);
+  EXPECT_EQ(desktop->shownCursor, Cursor::Arrow);
+  // A button freed under the pointer gives the arrow back.
+  platform->pointerMove(120, 120);
+  ASSERT_EQ(desktop->shownCursor, Cursor::Hand);
+  panel->Free();
+  EXPECT_EQ(desktop->shownCursor, Cursor::Arrow);
+}
+
 TEST_F(Button, UnderAPlainSpriteReportsNothing) {
   auto holder = std::make_shared<rt::Sprite>();
   auto button = std::dynamic_pointer_cast<OButton>(OSprite::CallRow(rt::makeArray({OkF()})));

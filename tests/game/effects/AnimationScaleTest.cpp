@@ -61,6 +61,29 @@ TEST_F(AnimationScaleTest, ATapOnTheCopyIsATapOnTheObject) {
   EXPECT_EQ(panelTaps, 1);
 }
 
+TEST_F(AnimationScaleTest, AnObjectWithItsOriginAtItsCentreIsCopiedWholeAndTappableWhole) {
+  // An undo button drawn about its own origin, as the packaged one is.
+  auto centred = std::make_shared<rt::Sprite>();
+  centred->graphics().beginFill(0x3366CC);
+  centred->graphics().drawRect(-30, -20, 60, 40);
+  centred->x(300);
+  centred->y(100);
+  int taps = 0;
+  centred->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++taps; });
+  panel->addChild(centred);
+  AnimationScale pulse(centred);
+  pulse.start();
+  EXPECT_EQ(pulse.layerBitmap->x(), 300);
+  EXPECT_EQ(pulse.layerBitmap->y(), 100);
+  EXPECT_EQ(pulse.layerBitmap->getBounds(panel.get()), centred->getBounds(panel.get()));
+  const auto& pixels = *pulse.bitmapAnimObject->bitmapData();
+  for (auto [x, y] : {std::pair{1, 1}, {58, 1}, {1, 38}, {58, 38}, {30, 20}})
+    EXPECT_EQ(pixels.getPixel32(x, y), 0xFF3366CCu) << x << "," << y;
+  // Every corner of the button, not only the quarter below and right of its origin.
+  for (auto [x, y] : {std::pair{273, 83}, {327, 83}, {273, 117}, {327, 117}}) platform->click(x, y);
+  EXPECT_EQ(taps, 4);
+}
+
 TEST_F(AnimationScaleTest, StoppingBringsTheObjectBackAndGoesOnWhereItStopped) {
   AnimationScale pulse(button);
   pulse.start();

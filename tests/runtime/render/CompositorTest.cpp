@@ -127,6 +127,35 @@ TEST(Compositor, MaskCutsTheObject) {
     EXPECT_TRUE(near(f->getPixel32(25, 25), 0xFF000000));  // the old mask is drawn again
 }
 
+TEST(Compositor, ALayerWhoseContentGrewFromNothingShowsItAtItsFinalScale) {
+    // A star growing out of nothing into its slot, the last thing to change
+    // inside a masked layer: once it holds still the layer shows it whole,
+    // not the stretched stand-in of its flight.
+    Scene s;
+    auto layer = std::make_shared<rt::Sprite>();
+    auto star = filledRect(0xFF0000, 20, 20);
+    star->x(40);
+    star->y(30);
+    layer->addChild(star);
+    auto mask = filledRect(0x000000, 120, 80);
+    s.stage->addChild(layer);
+    s.stage->addChild(mask);
+    layer->mask(mask);
+    for (int i = 0; i <= 10; ++i) {
+        star->scaleX(i / 10.0);
+        star->scaleY(i / 10.0);
+        s.frame();
+    }
+    auto f = s.frame();
+    EXPECT_TRUE(near(f->getPixel32(42, 32), 0xFFFF0000)) << std::hex << f->getPixel32(42, 32);
+    EXPECT_TRUE(near(f->getPixel32(58, 48), 0xFFFF0000)) << std::hex << f->getPixel32(58, 48);
+    EXPECT_TRUE(near(f->getPixel32(62, 52), 0xFFFFFFFF));
+    s.compositor.resetStats();
+    s.frame();
+    EXPECT_EQ(s.compositor.stats().composed, 0u);  // settled: the layer is kept again
+    EXPECT_EQ(s.compositor.stats().rasterised, 0u);
+}
+
 TEST(Compositor, EraseCutsIntoItsLayer) {
     Scene s;
     s.stage->addChild(filledRect(0x00FF00, 120, 80));

@@ -7,7 +7,11 @@ OListBoxElement::OListBoxElement(rt::Value rows, rt::Value animators)
 
 const rt::Value& OListBoxElement::iDefAnimators() { return ODefaultAnimators::ListBoxElement(); }
 
-void OListBoxElement::OnRollOut(rt::MouseEvent&) { prRool(false); }
+// Leaving keeps a press (the list acts on it), but not the hand cursor.
+void OListBoxElement::OnRollOut(rt::MouseEvent&) {
+  ShowHand(false);
+  prRool(false);
+}
 
 void OListBoxElement::OnMouseDown(rt::MouseEvent& event) {
   if (prPress()) {

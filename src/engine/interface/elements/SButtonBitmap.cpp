@@ -1,5 +1,8 @@
 #include "engine/interface/elements/SButtonBitmap.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/OGlobal.h"
 #include "engine/display/ODisplay.h"
 #include "engine/interface/animators/OAnimatorManager.h"
@@ -88,7 +91,12 @@ void SButtonBitmap::MakeCaption(const std::string& text, double dx, double dy) {
   if (iImgText && iLayerButton) iLayerButton->removeChild(iImgText.get());
   iImgText.reset();
   if (text.empty() || !iLayerButton || !painter().isFunction()) return;
-  const rt::Value row = rt::makeArray({painter(), iWidth, iTextSize, iTextColor, text, dx, 0});
+  // The caption's box keeps its middle on the button's middle moved by dx,
+  // and stays on the button and off its rounded ends: on a button with an
+  // icon beside the caption (moved by dx away from it) it leaves the icon free.
+  const double shift = std::abs(dx), pad = iHeight * 0.12;
+  const double boxWidth = std::max(0.0, iWidth - 2 * shift - 2 * pad);
+  const rt::Value row = rt::makeArray({painter(), boxWidth, iTextSize, iTextColor, text, dx + shift + pad, 0});
   iImgText = OSprite::CallRow(row);
   if (!iImgText) return;
   const double y = iHeight / 2 - iTextSize / 2.0 + dy;
@@ -97,24 +105,8 @@ void SButtonBitmap::MakeCaption(const std::string& text, double dx, double dy) {
   else
     iImgText->y(y * OGlobal::Scale());
   iLayerButton->addChild(iImgText);
-  FitCaption();
 }
 
-void SButtonBitmap::FitCaption() {
-  // A caption wider than its button (a long translation, a wide font) is
-  // drawn smaller about its middle, so it never reaches past the button
-  // and off a screen edge the button itself stays inside.
-  const double room = iWidth * OGlobal::Scale();
-  const rt::Rectangle b = iImgText->getBounds(iLayerButton.get());
-  if (room <= 0 || b.width <= room) return;
-  const double f = room / b.width;
-  const double cx = b.x + b.width / 2, cy = b.y + b.height / 2;
-  iImgText->scaleX(iImgText->scaleX() * f);
-  iImgText->scaleY(iImgText->scaleY() * f);
-  const rt::Rectangle a = iImgText->getBounds(iLayerButton.get());
-  iImgText->x(iImgText->x() + cx - (a.x + a.width / 2));
-  iImgText->y(iImgText->y() + cy - (a.y + a.height / 2));
-}
 
 void SButtonBitmap::setState(int state) {
   if (state < 0 || static_cast<size_t>(state) >= iListImage.size() || !iListImage[static_cast<size_t>(state)])
@@ -159,6 +151,7 @@ void SButtonBitmap::OnRollOver(rt::MouseEvent& event) {
 }
 
 void SButtonBitmap::OnRollOut(rt::MouseEvent& event) {
+  ShowHand(false);  // also when the button was disabled under the pointer
   if (!flag_enable) return;
   setState(STATE_OUT);
   OButton::OnRollOut(event);

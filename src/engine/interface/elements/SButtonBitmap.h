@@ -69,7 +69,6 @@ class SButtonBitmap : public OButton {
 
  private:
   void MakeCaption(const std::string& text, double dx, double dy);
-  void FitCaption();
 
   std::shared_ptr<OSprite> iLayerButton;
   std::shared_ptr<rt::DisplayObject> iImgText;

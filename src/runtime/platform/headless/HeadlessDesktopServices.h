@@ -26,6 +26,7 @@ public:
                                                     std::string* error = nullptr) override;
     bool openLink(const std::string& url, std::string* error = nullptr) override;
     std::vector<NetworkInterface> networkInterfaces() override { return interfaces; }
+    void cursor(Cursor look) override { shownCursor = look; }
 
     // Presses button `index` (-1: closes the box) of the oldest unanswered
     // box; its MessageBoxEvent arrives on the next frame. False when no box waits.
@@ -40,6 +41,7 @@ public:
     std::vector<MessageBoxRequest> messageBoxes;
     std::vector<std::string> openedLinks;
     int exitRequests = 0;
+    Cursor shownCursor = Cursor::Arrow;
 
 protected:
     void requestExit() override { ++exitRequests; }

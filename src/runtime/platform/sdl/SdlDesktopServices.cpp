@@ -203,4 +203,14 @@ void SdlDesktopServices::requestExit() {
     }
 }
 
+void SdlDesktopServices::cursor(Cursor look) {
+    // Without a video subsystem (no window yet) there is no pointer to dress.
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    static SDL_Cursor* arrow = nullptr;
+    static SDL_Cursor* hand = nullptr;
+    SDL_Cursor*& shown = look == Cursor::Hand ? hand : arrow;
+    if (!shown) shown = SDL_CreateSystemCursor(look == Cursor::Hand ? SDL_SYSTEM_CURSOR_HAND : SDL_SYSTEM_CURSOR_ARROW);
+    if (shown) SDL_SetCursor(shown);
+}
+
 } // namespace rt

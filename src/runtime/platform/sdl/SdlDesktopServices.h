@@ -23,6 +23,8 @@ public:
                                                     std::string* error = nullptr) override;
     bool openLink(const std::string& url, std::string* error = nullptr) override;
     std::vector<NetworkInterface> networkInterfaces() override;
+    // A system cursor of SDL's, made at its first use and kept.
+    void cursor(Cursor look) override;
 
     // The interfaces getifaddrs reports, grouped by name, loopback left out.
     static std::vector<NetworkInterface> readNetworkInterfaces();
