@@ -127,11 +127,11 @@ click() {
 
 # Screens and a colour of one of their controls at a design point.
 story=(620 561 153 153 153)   # the band under the pages, beside Skip
-menu=(320 234 243 165 61)     # Play
+menu=(320 234 208 104 30)     # Play
 packs=(400 300 255 250 240)   # pack 1's picture
 levels=(60 200 213 142 86)    # level 1's tile
 board=(715 60 242 163 58)     # the game screen's menu button
-results=(30 230 251 194 114)  # Next
+results=(30 230 222 128 56)   # Next
 
 # --- the first start ---------------------------------------------------------
 start_game
