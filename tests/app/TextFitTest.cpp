@@ -136,18 +136,7 @@ class TextFit : public ::testing::Test {
         l->record = true;
       }
     }
-    Coilrun& root = game->root();
-    root.prMenuItem(id);
-    if (root.iWindow) root.iWindow->prVisible(false);
-    game->StepUntil([&] { return root.iWindow && root.WindowId(root.iWindow.get()) == id && !root.iWindow->prAnimation(); },
-                    300);
-    game->Step(90);
-    // Windows that open further windows by themselves: look at the one asked for.
-    for (int i = 0; i < root.iLayerWindow->numChildren(); ++i) {
-      auto* w = dynamic_cast<OWindow*>(root.iLayerWindow->getChildAt(i).get());
-      if (w && root.WindowId(w) == id) return w;
-    }
-    return nullptr;
+    return game->OpenWindow(id);
   }
 
   void TearDown() override {

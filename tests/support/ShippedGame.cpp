@@ -117,6 +117,20 @@ bool ShippedGame::WaitForWindow(int id, int maxFrames) {
       maxFrames);
 }
 
+OWindow* ShippedGame::OpenWindow(int id, int settle) {
+  Coilrun& root = *root_;
+  root.prMenuItem(id);
+  if (root.iWindow) root.iWindow->prVisible(false);
+  StepUntil([&] { return root.iWindow && root.WindowId(root.iWindow.get()) == id && !root.iWindow->prAnimation(); },
+            300);
+  Step(settle);
+  for (int i = 0; i < root.iLayerWindow->numChildren(); ++i) {
+    auto* w = dynamic_cast<OWindow*>(root.iLayerWindow->getChildAt(i).get());
+    if (w && root.WindowId(w) == id) return w;
+  }
+  return nullptr;
+}
+
 bool ShippedGame::Shown(const rt::DisplayObject& o) const {
   if (o.stage() != &platform_->stage()) return false;
   for (const rt::DisplayObject* p = &o; p; p = p->parent())

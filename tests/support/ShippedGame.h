@@ -22,6 +22,7 @@ class HeadlessPlatform;
 class Stage;
 }  // namespace rt
 class OButton;
+class OWindow;
 
 class ShippedGame {
  public:
@@ -61,6 +62,13 @@ class ShippedGame {
   int CurrentId() const;
   // Frames until the window of `id` is current and has finished opening.
   bool WaitForWindow(int id, int maxFrames = 600);
+
+  // Opens the window of `id` through the root's window switch in place of
+  // the current one, as a menu item does, lets it come in and then run
+  // `settle` more frames. Returns the window asked for (also when it opened
+  // a further window over itself), or null when the id opens nothing by
+  // itself.
+  OWindow* OpenWindow(int id, int settle = 90);
 
   // The current window as the screen class T; null when it is another.
   template <class T>

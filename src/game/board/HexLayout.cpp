@@ -1,5 +1,6 @@
 #include "game/board/HexLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/board/SMath.h"
@@ -15,8 +16,12 @@ HexPoint HexLayout::getPointHex(double e, int column, int row) {
 int HexLayout::initSizeCell(double roomWidth, double roomHeight, int columns, int rows) {
   const double w = roomWidth / (4.0 * columns - (columns - 1)) * 4;
   const double h = roomHeight / (2.0 * rows + 1) * 2;
-  const double edge = w < h ? w / 2 : h / (2 * std::cos(30 * SMath::degree));
-  return static_cast<int>(edge);
+  // The smaller of the edges that the width and the height allow, then
+  // smaller still until the whole board (its columns' gaps and half-row
+  // offset included) lies inside the room.
+  int edge = static_cast<int>(std::min(w / 2, h / (2 * std::cos(30 * SMath::degree))));
+  while (edge > 1 && (getLogicalWidth(edge, columns) > roomWidth || getLogicalHeight(edge, rows) > roomHeight)) --edge;
+  return edge;
 }
 
 int HexLayout::getLogicalWidth(int e, int columns) {

@@ -4,7 +4,6 @@
 #include "engine/utils/OTrace.h"
 #include "game/board/LevelCheck.h"
 #include "game/board/OFieldGameHex.h"
-#include "runtime/display/Stage.h"
 
 std::shared_ptr<OField> OField::create(const rt::XmlNode& level) {
   auto field = std::make_shared<OField>(level);
@@ -27,12 +26,11 @@ void OField::build() {
     _field = OFieldGame::create(levelData, *setup);
   }
   addChild(_field);
+  // The wrapper stands at the design frame's origin, where the panel is
+  // painted at a fixed place whatever the screen's shape.
   const double scale = OGlobal::Scale();
-  const rt::Stage* stage = OGlobal::prStage();
-  const double stageW = stage ? stage->stageWidth() : OGlobal::DesignWidth;
-  const int margin = static_cast<int>((stageW - OGlobal::DesignWidth * scale) / 2);
-  _field->x((_field->maxLeft - _field->getLogicalWidth() - margin) / 2.0);
-  _field->y((OGlobal::DesignHeight * scale - _field->getLogicalHeight()) / 2);
+  _field->x((OFieldGame::kPanelLeft + OFieldGame::kPanelWidth / 2) * scale - _field->getLogicalWidth() / 2.0);
+  _field->y((OFieldGame::kPanelTop + OFieldGame::kPanelHeight / 2) * scale - _field->getLogicalHeight() / 2.0);
   if (levelData.help) playHelp();
 }
 

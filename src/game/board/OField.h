@@ -1,9 +1,9 @@
 #pragma once
 // OField: what the game screen holds for the level being played. It parses
 // the level element, builds the square or hexagonal board, centres it on
-// the board's area of the design frame (between the screen's left edge and
-// maxLeft plus the wide-screen margin), starts the solution demo at once on
-// a tutorial level, and passes the board's state, events and calls on.
+// the panel painted for it on the game background, starts the solution demo
+// at once on a tutorial level, and passes the board's state, events and
+// calls on.
 //
 //   auto field = OField::create(levelElement);
 //   field->addEventListener("win", ...);  // also "play", "deadEnd", "gape"

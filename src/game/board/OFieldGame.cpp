@@ -58,14 +58,13 @@ OFieldGame::~OFieldGame() {
 
 void OFieldGame::getOptimalSizeCell() {
   const double scale = OGlobal::Scale();
-  const rt::Stage* stage = OGlobal::prStage();
-  const double stageW = stage ? stage->stageWidth() : OGlobal::DesignWidth;
-  const double stageH = stage ? stage->stageHeight() : OGlobal::DesignHeight;
   maxLeft = static_cast<int>(490 * scale);
   spacing = static_cast<int>(10 * scale);
-  // `spacing` already holds the scale: the margin is spacing x scale.
-  maxHeightField = static_cast<int>(stageH - spacing * scale * 2);
-  maxWidthField = static_cast<int>(maxLeft + (stageW - OGlobal::DesignWidth * scale) / 2 - spacing * scale * 2);
+  // The board's room is the panel painted for it on the game background,
+  // which stands in the design frame: a wider or taller screen adds nothing
+  // to it.
+  maxHeightField = static_cast<int>(kPanelHeight * scale);
+  maxWidthField = static_cast<int>(kPanelWidth * scale);
 }
 
 void OFieldGame::initSizeCell() {

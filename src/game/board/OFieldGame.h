@@ -111,6 +111,9 @@ class OFieldGame : public rt::Sprite, protected BoardPlay::Listener {
   int iCellNumX = 0;
   int iCellNumY = 0;
   std::vector<std::shared_ptr<Cell>> iCellArray;
+  // The panel painted for the board on the game background, in design
+  // units: the board is sized to it and centred on it.
+  static constexpr double kPanelLeft = 8, kPanelTop = 20, kPanelWidth = 470, kPanelHeight = 560;
   int maxLeft = 0;
   int spacing = 0;
   int maxWidthField = 0;

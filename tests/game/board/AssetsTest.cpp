@@ -11,6 +11,12 @@ namespace {
 
 class AssetsTest : public EngineFixture {
  protected:
+  // Whatever a test before left wired (the shipped root's cache switch, clips
+  // made for another board), each starts from the bare defaults.
+  AssetsTest() {
+    Assets::clearMouseAnimationCache();
+    Assets::cacheEnabled = nullptr;
+  }
   ~AssetsTest() override {
     Assets::clearMouseAnimationCache();
     Assets::cacheEnabled = nullptr;

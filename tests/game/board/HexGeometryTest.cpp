@@ -27,15 +27,19 @@ TEST(HexGeometryTest, CellCentres) {
   EXPECT_GT(HexLayout::getPointHex(74, 1, 0).y, HexLayout::getPointHex(74, 0, 0).y);
 }
 
+// The largest edge whose whole board lies inside the room: neither the
+// columns' gaps nor the odd columns' half-cell drop may push it out.
 TEST(HexGeometryTest, SizingForARoomOf470By580) {
   struct Case {
     int columns, rows, edge, width, height;
-  } cases[] = {{4, 4, 74, 485, 586}, {5, 5, 60, 485, -1}, {7, 4, 42, 469, -1}};
+  } cases[] = {{4, 4, 71, 465, 562}, {5, 5, 58, 469, 560}, {7, 4, 42, 469, 332}};
   for (const Case& c : cases) {
     int e = HexLayout::initSizeCell(470, 580, c.columns, c.rows);
     EXPECT_EQ(e, c.edge) << c.columns << "x" << c.rows;
     EXPECT_EQ(HexLayout::getLogicalWidth(e, c.columns), c.width);
-    if (c.height >= 0) EXPECT_EQ(HexLayout::getLogicalHeight(e, c.rows), c.height);
+    EXPECT_EQ(HexLayout::getLogicalHeight(e, c.rows), c.height);
+    EXPECT_FALSE(HexLayout::getLogicalWidth(e + 1, c.columns) <= 470 && HexLayout::getLogicalHeight(e + 1, c.rows) <= 580)
+        << "a larger edge would fit too";
   }
 }
 

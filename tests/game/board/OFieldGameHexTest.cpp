@@ -17,15 +17,17 @@ std::string hexLevel(int columns, int rows) {
 TEST_F(OFieldGameHexTest, TheEdgeFitsTheRoomAndTheWrapperCentresTheBoard) {
   const struct {
     int columns, rows, edge, width;
-  } cases[] = {{4, 4, 74, 485}, {5, 5, 60, 485}, {7, 4, 42, 469}};
+  } cases[] = {{4, 4, 70, 459}, {5, 5, 58, 469}, {7, 4, 42, 469}};  // a room of 470 x 560
   for (const auto& c : cases) {
     auto f = wrap(hexLevel(c.columns, c.rows));
     auto* hex = dynamic_cast<OFieldGameHex*>(f->field().get());
     ASSERT_NE(hex, nullptr);
     EXPECT_EQ(hex->iSizeEdge, c.edge);
     EXPECT_EQ(hex->getLogicalWidth(), c.width);
-    EXPECT_DOUBLE_EQ(hex->x(), (490 - c.width) / 2.0);
-    EXPECT_DOUBLE_EQ(hex->y(), (600 - hex->getLogicalHeight()) / 2.0);
+    EXPECT_LE(hex->getLogicalHeight(), 560);
+    // Centred on the board's panel, (8, 20) 470 x 560.
+    EXPECT_DOUBLE_EQ(hex->x(), 243 - c.width / 2.0);
+    EXPECT_DOUBLE_EQ(hex->y(), 300 - hex->getLogicalHeight() / 2.0);
     wrapper->free();
     stage().removeChildren();
   }
@@ -33,13 +35,13 @@ TEST_F(OFieldGameHexTest, TheEdgeFitsTheRoomAndTheWrapperCentresTheBoard) {
 
 TEST_F(OFieldGameHexTest, PicturesStandOnTheirCellsCentres) {
   build(hexLevel(4, 4));
-  EXPECT_EQ(board->getLogicalHeight(), 586);
+  EXPECT_EQ(board->getLogicalHeight(), 554);  // edge 70
   const auto& c01 = *board->iCellArray[1];  // row 0, column 1: half a cell lower
-  EXPECT_DOUBLE_EQ(c01.x(), 185);
-  EXPECT_NEAR(c01.y(), 128.17, 0.005);
-  EXPECT_NEAR(board->iCellArray[4 * 1 + 2]->y(), 192.26, 0.005);
-  EXPECT_DOUBLE_EQ(at(0, 0).x, 74);
-  EXPECT_NEAR(at(0, 0).y, 3 * 64.086, 0.01);
+  EXPECT_DOUBLE_EQ(c01.x(), 175);
+  EXPECT_NEAR(c01.y(), 121.24, 0.005);
+  EXPECT_NEAR(board->iCellArray[4 * 1 + 2]->y(), 181.87, 0.005);
+  EXPECT_DOUBLE_EQ(at(0, 0).x, 70);
+  EXPECT_NEAR(at(0, 0).y, 3 * 60.622, 0.01);
   // The floors are drawn after the mice.
   EXPECT_EQ(board->iCellArray[0]->shownCell(), 1);
 }

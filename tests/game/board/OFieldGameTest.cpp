@@ -45,8 +45,9 @@ TEST_F(OFieldGameTest, SquareCellsFitTheBoardsAreaAndTheWrapperCentresIt) {
     EXPECT_EQ(f->field()->iSizeCell, c.cell);
     EXPECT_EQ(f->field()->getLogicalWidth(), n * (c.cell + 1));
     EXPECT_EQ(f->field()->getLogicalHeight(), n * c.cell);
-    EXPECT_DOUBLE_EQ(f->field()->x(), (490 - n * (c.cell + 1)) / 2.0);
-    EXPECT_DOUBLE_EQ(f->field()->y(), (600 - n * c.cell) / 2.0);
+    // Centred on the board's panel, (8, 20) 470 x 560.
+    EXPECT_DOUBLE_EQ(f->field()->x(), 243 - n * (c.cell + 1) / 2.0);
+    EXPECT_DOUBLE_EQ(f->field()->y(), 300 - n * c.cell / 2.0);
     wrapper->free();
     stage().removeChildren();
   }
@@ -57,11 +58,13 @@ class WideBoardTest : public BoardFixture {
   WideBoardTest() : BoardFixture(1280, 720) {}
 };
 
-TEST_F(WideBoardTest, AWideStageLendsTheBoardItsLeftMargin) {
+// The margin beside the design frame holds no panel: the board keeps to its
+// own panel, scaled.
+TEST_F(WideBoardTest, AWideStageGivesTheBoardOnlyItsPanel) {
   build(R"(<level><type value="sq"/><fsize value="4"/><number value="1"/><pos value="0,1;0,0"/><expos value="3,3"/></level>)");
-  EXPECT_EQ(board->maxWidthField, 719);
-  EXPECT_EQ(board->maxHeightField, 691);
-  EXPECT_EQ(board->iSizeCell, 172);
+  EXPECT_EQ(board->maxWidthField, 564);
+  EXPECT_EQ(board->maxHeightField, 672);
+  EXPECT_EQ(board->iSizeCell, 141);
 }
 
 TEST_F(OFieldGameTest, TheExitTakesItsCellsPlaceAndPiecesLetThePointerThrough) {

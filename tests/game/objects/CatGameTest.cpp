@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "../../engine/EngineFixture.h"
 #include "../../engine/utils/SoundFixture.h"
+#include "../../runtime/render/GoldenImage.h"
 #include "engine/core/OStatisticSystem.h"
 #include "game/effects/FinalAnimation.h"
 #include "game/effects/PictureClass.h"
@@ -240,7 +242,8 @@ TEST_F(CatGameTest, FreeingACatKeepsTheSharedClipsForTheNext) {
 }
 
 // A picture of the cat gaping with its food beside a star burst and three
-// landed stars, written to cat_and_stars.png in the working folder.
+// landed stars, as the stored picture shows it (and written to the temporary
+// folder for looking at).
 TEST_F(CatGameTest, ScreenshotOfTheGapingCatAndTheStars) {
   auto paper = std::make_shared<rt::Sprite>();
   paper->graphics().beginFill(0xF3E6C8);
@@ -268,9 +271,9 @@ TEST_F(CatGameTest, ScreenshotOfTheGapingCatAndTheStars) {
   stars->start();
   frames(15);
   Emmiter::random = nullptr;
-  ASSERT_TRUE(platform->saveFrame("cat_and_stars.png"));
-  // Something of the cat's orange, and of a star's yellow, is on the frame.
+  ASSERT_TRUE(platform->saveFrame((std::filesystem::temp_directory_path() / "cat_and_stars.png").string()));
   EXPECT_GT(burst->emmiter->numChildren(), 0);
+  expectFrameMatchesGolden(platform->frame(), "cat_and_stars");
 }
 
 class CatGameWithoutCacheTest : public CatGameTest {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../util/ProgressFixture.h"
+#include "../../runtime/render/GoldenImage.h"
 #include "app/GL.h"
 #include "engine/display/effects/OEffectPresets.h"
 #include "engine/display/effects/OEffects.h"
@@ -212,9 +213,10 @@ class ScreenFixture : public ProgressFixture {
     for (int i = 0; i < n; ++i) frame();
   }
   // Saves the stage as a PNG under the build's test output folder.
+  // The next frame, compared with the stored picture screen-<name>.
   void Screenshot(const std::string& name) {
     rt::FrameLoop::instance().runFrame();
-    platform->saveFrame((std::filesystem::temp_directory_path() / (name + ".png")).string());
+    expectFrameMatchesGolden(platform->frame(), "screen-" + name);
   }
 
   std::unique_ptr<rt::HeadlessPlatform> platform;

@@ -45,3 +45,17 @@ inline void expectMatchesGolden(const rt::BitmapData& picture, const std::string
     EXPECT_LE(total / (4.0 * pixels), 1.0) << name << ": mean difference";
 }
 
+// The same for a rendered frame (an ARGB32 image surface, left as it is).
+inline void expectFrameMatchesGolden(cairo_surface_t* frame, const std::string& name) {
+    ASSERT_TRUE(frame) << name << ": no frame was rendered";
+    cairo_surface_flush(frame);
+    const int w = cairo_image_surface_get_width(frame), h = cairo_image_surface_get_height(frame);
+    rt::BitmapData copy(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    cairo_t* cr = cairo_create(copy.surface());
+    cairo_set_source_surface(cr, frame, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(copy.surface());
+    expectMatchesGolden(copy, name);
+}
