@@ -75,13 +75,14 @@ rt::Array InvisibleButton(double w, double h, double x, double y, const char* fi
 
 rt::Value Table(std::vector<rt::Value> rows) { return rt::makeArray(std::move(rows)); }
 
-// The yes and no buttons of the confirmation dialogs, no 10 units lower.
+// The yes and no buttons of the confirmation dialogs, side by side on one
+// line: their pictures stand alike in their boxes.
 constexpr double kYesX = 220, kNoX = 420, kYesY = 300;
 
 rt::Value Confirmation(const char* question) {
   return Table({Header(kDialogText, 50, kYellow, Text(question), kDialogTextX, 170, nullptr),
                 PictureButton(160, 166, "YesBtn", kYesX, kYesY, "iYes"),
-                PictureButton(160, 166, "NoBtn", kNoX, kYesY + 10, "iNo")});
+                PictureButton(160, 166, "NoBtn", kNoX, kYesY, "iNo")});
 }
 
 // The top line of the selection screens: "Total", the star counter and a
@@ -175,7 +176,7 @@ LibraryDefault::LibraryDefault() {
                                   PictureButton(91, 91, "ChoiceBtn2", 360, 230, "iChoiceBtn2"),
                                   PictureButton(91, 91, "ChoiceBtn3", 510, 230, "iChoiceBtn3"),
                                   PictureButton(160, 166, "YesBtn", kYesX, 350, "iYes"),
-                                  PictureButton(160, 166, "NoBtn", kNoX, 360, "iNo")});
+                                  PictureButton(160, 166, "NoBtn", kNoX, 350, "iNo")});
 
   // The 100-wide counter at x 350 is centred on the middle line x 400.
   OWCloseApp = Table({Header(kDialogText, 35, kYellow, Text("strCloseApp"), kDialogTextX, 200, nullptr),

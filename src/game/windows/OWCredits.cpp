@@ -23,10 +23,27 @@ void OWCredits::Init() {
   bg = WindowServices::SmallDialogPanel();
   if (bg) addChild(bg);
   OWindow::Init();
+  fitText();
   addMask();
   scrollText();
   addversion();
   RetinaTest();
+}
+
+void OWCredits::fitText() {
+  if (!bg || !iCreditsText) return;
+  // A line longer than the frame is wide would be cut by the mask: the text
+  // is set smaller, as a whole, so that its longest line shows, and stays
+  // centred on the panel.
+  const rt::Rectangle panel = bg->getBounds(this);
+  const double room = panel.width - 2 * (kFrameInset + kTextMargin) * OGlobal::Scale();
+  const rt::Rectangle text = iCreditsText->getBounds(this);
+  if (text.width <= room || text.width <= 0) return;
+  const double k = room / text.width;
+  iCreditsText->scaleX(iCreditsText->scaleX() * k);
+  iCreditsText->scaleY(iCreditsText->scaleY() * k);
+  const rt::Rectangle shrunk = iCreditsText->getBounds(this);
+  iCreditsText->x(iCreditsText->x() + panel.x + panel.width / 2 - (shrunk.x + shrunk.width / 2));
 }
 
 void OWCredits::addMask() {

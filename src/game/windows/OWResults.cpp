@@ -16,6 +16,10 @@
 
 namespace {
 
+// The record medal is drawn smaller than its picture, to stand clear of the
+// text buttons and the stars' box.
+constexpr double kMedalScale = 0.74;
+
 void SetCell(const rt::Value& rows, size_t row, size_t element, rt::Value value) {
   if (!rows.isArray()) return;
   auto r = rows.array()->get(row);
@@ -66,8 +70,9 @@ void OWResults::Init() {
   ScreenServices::PlaySound("WinGameSound");
   addBackground();
   const double s = OGlobal::Scale();
-  // Between the text buttons' right edge (x 323) and the stars' box.
-  record = ScreenServices::Picture("NewRecord", s, 369 * s, 355 * s);
+  // Between the text buttons' right edge (x 323) and the stars' box, clear
+  // of both.
+  record = ScreenServices::Picture("NewRecord", kMedalScale * s, 366 * s, 362 * s);
   if (record) addChild(record);
   OWindow::Init();
   if (iGoogleGame) iGoogleGame->prVisible(true);
@@ -85,13 +90,22 @@ void OWResults::addBackground() {
   auto panel = std::make_shared<rt::Sprite>();
   if (auto picture = ScreenServices::CreateAsset("OWResultsPanel")) panel->addChild(picture);
   if (auto inner = ScreenServices::Picture("ResultsPanel", 1, 497, 183)) panel->addChild(inner);
-  if (auto seat = ScreenServices::Picture("CatSeat", 1, 710, 510)) panel->addChild(seat);
+  // The cat's cushion, under where the cat stands (the panel's x 168 is the
+  // design frame's left edge).
+  if (auto seat = ScreenServices::Picture("CatSeat", 0.55, 168 + 660, 522)) panel->addChild(seat);
   bg = ScreenServices::Fitted(ScreenServices::hooks.resizePanel, panel);
   addChild(bg);
 }
 
 namespace {
-constexpr double kCatScale = 0.8;
+// The stars' box: its picture's left and right edges lie 4 and 289 units
+// inside it at full size.
+constexpr double kStarsX = 404, kStarsY = 305, kStarsScale = 0.9;
+constexpr double kStarsRight = kStarsX + 289 * kStarsScale;
+constexpr double kCatScale = 0.72;
+// The cat's drawn left edge this far right of the stars' box; its feet on
+// the cushion at this height.
+constexpr double kCatGap = 6, kCatFoot = 545;
 std::shared_ptr<rt::MovieClip> HappyCat() { return ScreenServices::CreateClip("HappyCat"); }
 }  // namespace
 
@@ -104,6 +118,12 @@ void OWResults::addCat() {
   cat = SMovieBitmap::create(frames, 540 * s, 315 * s, 0, false, nullptr, 0.5);
   cat->addSoundPlayedOnFrame(ScreenServices::Sound("CatJouful"), 0);
   addChild(cat);
+  // Beside the stars' box, not over it, standing on its cushion.
+  const rt::Rectangle drawn = cat->getBounds(this);
+  if (drawn.width > 0) {
+    cat->x(cat->x() + (kStarsRight + kCatGap) * s - drawn.x);
+    cat->y(cat->y() + kCatFoot * s - (drawn.y + drawn.height));
+  }
 }
 
 void OWResults::showRecord() {
@@ -119,10 +139,10 @@ void OWResults::addStars() {
       PictureClass::library("PlaceForStars"), nullptr, [](int index) {
         if (index >= 0 && index < static_cast<int>(soundsStars.size())) ScreenServices::PlaySound(soundsStars[index]);
       });
-  finalAnimation->x(412 * s);
-  finalAnimation->y(305 * s);
-  finalAnimation->scaleX(s);
-  finalAnimation->scaleY(s);
+  finalAnimation->x(kStarsX * s);
+  finalAnimation->y(kStarsY * s);
+  finalAnimation->scaleX(kStarsScale * s);
+  finalAnimation->scaleY(kStarsScale * s);
   finalAnimation->mouseEnabled(false);
   finalAnimation->mouseChildren(false);
   addChild(finalAnimation);
