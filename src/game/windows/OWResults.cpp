@@ -1,5 +1,7 @@
 #include "game/windows/OWResults.h"
 
+#include <algorithm>
+
 #include "engine/core/OGlobal.h"
 #include "engine/utils/SStrings.h"
 #include "game/achievements/Achievements.h"
@@ -18,7 +20,7 @@ namespace {
 
 // The record medal is drawn smaller than its picture, to stand clear of the
 // text buttons and the stars' box.
-constexpr double kMedalScale = 0.74;
+constexpr double kMedalScale = 0.6;
 
 void SetCell(const rt::Value& rows, size_t row, size_t element, rt::Value value) {
   if (!rows.isArray()) return;
@@ -72,7 +74,7 @@ void OWResults::Init() {
   const double s = OGlobal::Scale();
   // Between the text buttons' right edge (x 323) and the stars' box, clear
   // of both.
-  record = ScreenServices::Picture("NewRecord", kMedalScale * s, 366 * s, 362 * s);
+  record = ScreenServices::Picture("NewRecord", kMedalScale * s, 364 * s, 366 * s);
   if (record) addChild(record);
   OWindow::Init();
   if (iGoogleGame) iGoogleGame->prVisible(true);
@@ -90,9 +92,6 @@ void OWResults::addBackground() {
   auto panel = std::make_shared<rt::Sprite>();
   if (auto picture = ScreenServices::CreateAsset("OWResultsPanel")) panel->addChild(picture);
   if (auto inner = ScreenServices::Picture("ResultsPanel", 1, 497, 183)) panel->addChild(inner);
-  // The cat's cushion, under where the cat stands (the panel's x 168 is the
-  // design frame's left edge).
-  if (auto seat = ScreenServices::Picture("CatSeat", 0.55, 168 + 660, 522)) panel->addChild(seat);
   bg = ScreenServices::Fitted(ScreenServices::hooks.resizePanel, panel);
   addChild(bg);
 }
@@ -102,19 +101,27 @@ namespace {
 // inside it at full size.
 constexpr double kStarsX = 404, kStarsY = 305, kStarsScale = 0.9;
 constexpr double kStarsRight = kStarsX + 289 * kStarsScale;
-constexpr double kCatScale = 0.72;
 // The cat's drawn left edge this far right of the stars' box; its feet on
 // the cushion at this height.
-constexpr double kCatGap = 6, kCatFoot = 545;
+constexpr double kCatGap = 4, kCatFoot = 550;
+// The happy cat with its sparkles is about this many units wide at full size.
+constexpr double kCatWidth = 215;
+
+// As large as it shows between the stars' box and the screen's right edge,
+// up to 0.8 (the screen's margin is the same all run).
+double CatScale() {
+  const double room = 800 + ScreenServices::LeftFreeSpace() - 3 - (kStarsRight + kCatGap);
+  return std::clamp(room / kCatWidth, 0.3, 0.8);
+}
 std::shared_ptr<rt::MovieClip> HappyCat() { return ScreenServices::CreateClip("HappyCat"); }
 }  // namespace
 
-void OWResults::WantClips() { ClipCache::Want("HappyCat", kCatScale * OGlobal::Scale(), -1, HappyCat); }
+void OWResults::WantClips() { ClipCache::Want("HappyCat", CatScale() * OGlobal::Scale(), -1, HappyCat); }
 
 void OWResults::addCat() {
   const double s = OGlobal::Scale();
   // Drawn once for the run, at the size it is shown at.
-  auto frames = ClipCache::Get("HappyCat", kCatScale * s, -1, HappyCat);
+  auto frames = ClipCache::Get("HappyCat", CatScale() * s, -1, HappyCat);
   cat = SMovieBitmap::create(frames, 540 * s, 315 * s, 0, false, nullptr, 0.5);
   cat->addSoundPlayedOnFrame(ScreenServices::Sound("CatJouful"), 0);
   addChild(cat);
@@ -123,6 +130,14 @@ void OWResults::addCat() {
   if (drawn.width > 0) {
     cat->x(cat->x() + (kStarsRight + kCatGap) * s - drawn.x);
     cat->y(cat->y() + kCatFoot * s - (drawn.y + drawn.height));
+    // The cushion (250 x 80, its middle line at 38) as wide as the cat's
+    // body, centred under its feet.
+    const double k = 0.75 * drawn.width / (250 * s);
+    if (auto seat = ScreenServices::Picture("CatSeat", k * s)) {
+      seat->x((kStarsRight + kCatGap) * s + drawn.width / 2 - 125 * k * s);
+      seat->y(kCatFoot * s - 44 * k * s);
+      addChildAt(seat, getChildIndex(cat.get()));
+    }
   }
 }
 
