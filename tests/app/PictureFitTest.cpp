@@ -15,7 +15,6 @@
 #include "app/UI.h"
 #include "engine/core/OGlobal.h"
 #include "engine/interface/OButton.h"
-#include "game/util/PacksManagerCustom.h"
 #include "game/windows/OWResults.h"
 #include "game/windows/OWSelectLevel.h"
 #include "runtime/core/FrameLoop.h"
@@ -23,6 +22,7 @@
 #include "runtime/display/Stage.h"
 #include "../runtime/io/TempStorage.h"
 #include "../support/ShippedGame.h"
+#include "LastFinish.h"
 
 namespace {
 
@@ -105,14 +105,7 @@ TEST_P(PictureFit, PicturesKeepClearOfButtonsAndEachOther) {
       std::ostringstream where;
       where << c.window << ", " << language << ", " << size.w << "x" << size.h;
       SCOPED_TRACE(where.str());
-      // A three-star record on the first level, so the medal shows.
-      auto& packs = PacksManagerCustom::instance();
-      packs.startLevel(0, 0);
-      if (auto l = packs.getInfoLevel(0, 0)) {
-        l->moves = 17;
-        l->lastStars = l->stars = 3;
-        l->record = true;
-      }
+      FinishFirstLevelWithRecord();
       ASSERT_TRUE(game.OpenWindow(c.id));
       std::vector<std::pair<std::string, rt::Rectangle>> painted;
       const Pictures pictures = c.pictures(game);
