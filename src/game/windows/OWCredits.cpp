@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include <cairo.h>
-#include <string>
 
 #include "engine/core/OGlobal.h"
 #include "game/util/SConfigLoader.h"
