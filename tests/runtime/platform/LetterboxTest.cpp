@@ -2,6 +2,9 @@
 // another: whole and centred, or covering the window for the bars behind it.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "runtime/platform/Letterbox.h"
 
 namespace {
@@ -32,6 +35,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"smaller, same shape", 640, 480, false, {0, 0, 640, 480, 0.8}},
                       Case{"taller: bars above and below", 800, 1000, false, {0, 200, 800, 600, 1}},
                       Case{"cover of a wider window is cut above and below", 1200, 700, true, {0, -100, 1200, 900, 1.5}},
-                      Case{"an empty window takes the frame unscaled", 0, 0, false, {0, 0, 0, 0, 1}}));
+                      Case{"an empty window takes the frame unscaled", 0, 0, false, {0, 0, 0, 0, 1}}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
 
 }  // namespace
