@@ -7,6 +7,7 @@
 #include "engine/utils/OTrace.h"
 #include "game/objects/CatGame.h"
 #include "game/util/ClipCache.h"
+#include "game/windows/OWGame.h"
 #include "game/windows/OWMenu.h"
 #include "game/windows/OWResults.h"
 #include "game/util/SConfigLoader.h"
@@ -54,7 +55,8 @@ void Preloader::HoldWhile(std::function<bool()> step, std::function<void()> then
 void Preloader::PrepareClips(std::function<void()> then) {
   OWMenu::WantClips();
   OWResults::WantClips();
-  HoldWhile([] { return CatGame::prepareCats(kClipSliceMs) && ClipCache::Prepare(kClipSliceMs); }, std::move(then));
+  OWGame::WantClips();
+  HoldWhile([] { return CatGame::prepareCats(kClipSliceSteps) && ClipCache::Prepare(kClipSliceSteps); }, std::move(then));
 }
 
 void Preloader::OnHoldFrame(rt::Event&) {

@@ -37,11 +37,14 @@ class Preloader : public OSAppLoader {
   // it holds the hiding that would follow it.
   void HoldWhile(std::function<bool()> step, std::function<void()> then);
   // The start-up's drawing of the clips that are drawn once for the run
-  // (the cat's shared clips, then the main menu's and the results' clips),
-  // held as above: each frame spends about kClipSliceMs on it; `then` runs
-  // once they are ready.
+  // (the cat's shared clips, then the main menu's and the results' clips,
+  // and the cat's gape for the food of the level a session opens first),
+  // held as above: each frame takes kClipSliceSteps steps of it (a clip
+  // frame drawn is a few milliseconds); `then` runs once they are ready. A
+  // count rather than a time, so that the start-up takes the same frames
+  // however fast the machine is.
   void PrepareClips(std::function<void()> then);
-  static constexpr int kClipSliceMs = 25;
+  static constexpr int kClipSliceSteps = 6;
   bool Holding() const { return static_cast<bool>(iHoldStep); }
 
  protected:
