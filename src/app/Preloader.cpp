@@ -4,6 +4,7 @@
 #include "app/GL.h"
 #include "app/UI.h"
 #include "engine/core/OConfiguration.h"
+#include "engine/utils/OSound.h"
 #include "engine/utils/OTrace.h"
 #include "game/objects/CatGame.h"
 #include "game/util/ClipCache.h"
@@ -56,7 +57,12 @@ void Preloader::PrepareClips(std::function<void()> then) {
   OWMenu::WantClips();
   OWResults::WantClips();
   OWGame::WantClips();
-  HoldWhile([] { return CatGame::prepareCats(kClipSliceSteps) && ClipCache::Prepare(kClipSliceSteps); }, std::move(then));
+  HoldWhile(
+      [] {
+        return OSound::DecodeSounds(kSoundSlice) && CatGame::prepareCats(kClipSliceSteps) &&
+               ClipCache::Prepare(kClipSliceSteps);
+      },
+      std::move(then));
 }
 
 void Preloader::OnHoldFrame(rt::Event&) {
