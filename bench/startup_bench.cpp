@@ -145,7 +145,8 @@ class Road {
       in = std::max(in, ms);
     }
     if (std::getenv("GNAW_BENCH_FRAMES") && ms > 30)
-      std::fprintf(stderr, "frame %d: %.1f ms, %s\n", frames_, ms,
+      std::fprintf(stderr, "frame %d: %.1f ms from %.6f s, %s\n", frames_, ms,
+                   std::chrono::duration<double>(t0.time_since_epoch()).count(),
                    root_->iWindow ? typeid(*root_->iWindow).name() : "(no window)");
     busy_ += ms;
     ++frames_;
@@ -236,7 +237,8 @@ class Road {
 // the main menu's first second; frames; road_ms, the wall time of the road
 // (the splash itself takes its fixed seconds); story_frame_ms, the longest
 // frame of the story, the one that opens it included. GNAW_BENCH_FRAMES=1
-// lists every frame over 30 ms with the window it left current.
+// lists every frame over 30 ms with its start on the steady clock (for
+// `perf record -k CLOCK_MONOTONIC`) and the window it left current.
 void BM_StartToMenu(benchmark::State& state) {
   for (auto _ : state) {
     Road road;

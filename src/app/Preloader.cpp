@@ -57,10 +57,17 @@ void Preloader::PrepareClips(std::function<void()> then) {
   OWMenu::WantClips();
   OWResults::WantClips();
   OWGame::WantClips();
+  iStoryArtRead = false;
   HoldWhile(
-      [] {
-        return OSound::DecodeSounds(kSoundSlice) && CatGame::prepareCats(kClipSliceSteps) &&
-               ClipCache::Prepare(kClipSliceSteps);
+      [this] {
+        if (!OSound::DecodeSounds(kSoundSlice) || !CatGame::prepareCats(kClipSliceSteps) ||
+            !ClipCache::Prepare(kClipSliceSteps))
+          return false;
+        // The story, which opens next, is read in a slice of its own.
+        if (iStoryArtRead) return true;
+        iStoryArtRead = true;
+        UI::Create("Comics");
+        return false;
       },
       std::move(then));
 }
