@@ -98,13 +98,13 @@ bool loadStars(const std::string& file, std::map<std::pair<int, int>, StarRow>& 
 // one mouse: the player's count, or -1 when it does not win that way.
 int playerMoves(const BoardRules::Setup& setup, const std::vector<BoardRules::RecordStep>& record) {
   BoardPlay play(setup);
-  for (std::size_t s = 0; s < record.size() && !play.endGame;) {
+  for (std::size_t s = 0; s < record.size() && !play.isEndGame();) {
     const int mouse = record[s].snakeId;
     play.onSnakeClick(mouse);
-    for (; s < record.size() && record[s].snakeId == mouse && !play.endGame; ++s) play.onOver({record[s].toX, record[s].toY});
+    for (; s < record.size() && record[s].snakeId == mouse && !play.isEndGame(); ++s) play.onOver({record[s].toX, record[s].toY});
     play.onUp();
   }
-  return play.endGame ? play.getMoves() : -1;
+  return play.isEndGame() ? play.getMoves() : -1;
 }
 
 std::string orNull(int v) { return v < 0 ? "null" : std::to_string(v); }
@@ -141,8 +141,8 @@ int check(const std::vector<std::string>& files, const std::string& starsFile, u
       if (setup) {
         BoardPlay play(*setup, record);
         if (play.playLevelRecordHelp()) {
-          for (std::size_t s = 0; s < record.size() && !play.demoAtExit; ++s) play.demoStep();
-          wins = play.demoAtExit;
+          for (std::size_t s = 0; s < record.size() && !play.isDemoAtExit(); ++s) play.demoStep();
+          wins = play.isDemoAtExit();
           moves = play.getMoves();
         }
         const int dragged = wins ? playerMoves(*setup, record) : -1;

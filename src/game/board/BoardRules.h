@@ -141,12 +141,15 @@ class BoardRules {
   // Moves a piece from one cell's `inCell` to another's.
   void moveToLogical(PieceRef piece, RC from, RC to);
 
-  // Restores used by undo.
+  // Setting a position directly, as the solver does to take a step back.
   void setTail(int mouse, const std::vector<RC>& cells);  // also shortens or lengthens
   void placeBag(int bag, RC at);
-  void putCheeseBack(int cheese);
+  void setCheese(int cheese, bool onBoard);  // on its own cell, or eaten
 
  private:
+  // Whether the head at `head`, whose jars are those of mouse `owner`, may
+  // step into its neighbour `c`: the test getNearCell makes of each candidate.
+  bool canEnter(RC head, int owner, RC c) const;
   std::vector<PieceRef>& cellList(int row, int col) { return inCell_[cellIndex(row, col)]; }
 
   Grid grid_;

@@ -17,7 +17,7 @@ int playedMoves(const BoardRules::Setup& s, const std::vector<BoardRules::Record
     for (; i < steps.size() && steps[i].snakeId == mouse; ++i) EXPECT_TRUE(p.onOver({steps[i].toX, steps[i].toY}));
     p.onUp();
   }
-  won = p.endGame;
+  won = p.isEndGame();
   return p.getMoves();
 }
 
