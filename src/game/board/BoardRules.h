@@ -16,8 +16,9 @@
 // The display classes own pictures and animation and call in here for every
 // decision: `getNearCell` for the legal targets of a head, `step` for one
 // step of a head (push, eat, grow, move), `CheckForPossMove` for the dead
-// end, `moveToExit` for the winning collapse, and the restore calls of undo.
-// BoardPlay builds the input, counting, undo and demo on top of this class.
+// end, `moveToExit` for the winning collapse. BoardPlay builds the input,
+// counting, undo (copies of this board) and demo on top of this class;
+// LevelSolver and the level tool's replay make every step through `step`.
 #include <cstdint>
 #include <vector>
 
