@@ -92,6 +92,21 @@ void fileError(const std::string& file, const std::string& error) {
   std::cout << "{\"file\": " << OJson::quote(file) << ", \"error\": " << OJson::quote(error) << "}" << std::endl;
 }
 
+// The levels of a pack file that is to hold level `only` (-1: any); false,
+// the fault reported, when it cannot be read or has no such level.
+bool loadPackFor(const std::string& file, long only, std::vector<rt::XmlNode>& levels) {
+  std::string error;
+  if (!loadPack(file, levels, error)) {
+    fileError(file, error);
+    return false;
+  }
+  if (only >= static_cast<long>(levels.size())) {
+    fileError(file, "no level " + std::to_string(only) + " (the pack has " + std::to_string(levels.size()) + ")");
+    return false;
+  }
+  return true;
+}
+
 struct StarRow {
   int stars2 = 0;
   int stars3 = 0;
@@ -198,15 +213,7 @@ int check(const std::vector<std::string>& files, const std::string& starsFile, u
 
 int solve(const std::string& file, long only, uint64_t maxStates, long firstMouse) {
   std::vector<rt::XmlNode> levels;
-  std::string error;
-  if (!loadPack(file, levels, error)) {
-    fileError(file, error);
-    return 1;
-  }
-  if (only >= static_cast<long>(levels.size())) {
-    fileError(file, "no level " + std::to_string(only) + " (the pack has " + std::to_string(levels.size()) + ")");
-    return 1;
-  }
+  if (!loadPackFor(file, only, levels)) return 1;
   bool ok = true;
   for (std::size_t i = 0; i < levels.size(); ++i) {
     if (only >= 0 && static_cast<long>(i) != only) continue;
@@ -246,19 +253,23 @@ int solve(const std::string& file, long only, uint64_t maxStates, long firstMous
   return ok ? 0 : 1;
 }
 
-std::string cellJson(BoardRules::RC c) { return "[" + std::to_string(c.row) + ", " + std::to_string(c.col) + "]"; }
+std::string cellJson(BoardRules::RC c) {
+  std::string out = "[";
+  out.append(std::to_string(c.row)).append(", ").append(std::to_string(c.col)).append("]");
+  return out;
+}
 
 std::string cellsJson(const std::vector<BoardRules::RC>& cells) {
   std::string out = "[";
-  for (std::size_t i = 0; i < cells.size(); ++i) out += (i ? ", " : "") + cellJson(cells[i]);
+  for (std::size_t i = 0; i < cells.size(); ++i) out.append(i ? ", " : "").append(cellJson(cells[i]));
   return out + "]";
 }
 
 std::string positionJson(const BoardRules& rules) {
   std::string mice = "[", targets = "[";
   for (int m = 0; m < rules.mouseCount(); ++m) {
-    mice += (m ? ", " : "") + cellsJson(rules.Tail(m));
-    targets += (m ? ", " : "") + cellsJson(rules.legalTargets(m));
+    mice.append(m ? ", " : "").append(cellsJson(rules.Tail(m)));
+    targets.append(m ? ", " : "").append(cellsJson(rules.legalTargets(m)));
   }
   std::vector<BoardRules::RC> cheese;
   for (int i = 0; i < static_cast<int>(rules.cheese().size()); ++i)
@@ -315,15 +326,7 @@ int replay(const std::string& file, long only) {
     return ok ? 0 : 1;
   }
   std::vector<rt::XmlNode> levels;
-  std::string error;
-  if (!loadPack(file, levels, error)) {
-    fileError(file, error);
-    return 1;
-  }
-  if (only >= static_cast<long>(levels.size())) {
-    fileError(file, "no level " + std::to_string(only) + " (the pack has " + std::to_string(levels.size()) + ")");
-    return 1;
-  }
+  if (!loadPackFor(file, only, levels)) return 1;
   for (std::size_t i = 0; i < levels.size(); ++i) {
     if (only >= 0 && static_cast<long>(i) != only) continue;
     std::string out;
