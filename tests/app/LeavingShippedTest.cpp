@@ -31,16 +31,6 @@ namespace {
 
 class LeavingShippedTest : public ::testing::Test {
  protected:
-  // No cross-promotion window, and no mute, left over from an earlier test in this process.
-  LeavingShippedTest() {
-    OSupportSystem::init(std::make_shared<OSupportSystem>());
-    OSound::Mute(false);
-  }
-  ~LeavingShippedTest() override {
-    OSupportSystem::init(std::make_shared<OSupportSystem>());
-    OSupportSystem::gameInstance(nullptr);  // the game's record is gone with the game
-  }
-
   // From the start through the story's Skip to the main menu.
   void ToMenu() {
     ASSERT_TRUE(game.Start());

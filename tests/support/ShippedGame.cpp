@@ -3,18 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/UI.h"
-#include "engine/core/OFileSystem.h"
-#include "engine/core/OGlobal.h"
-#include "engine/core/OStatisticSystem.h"
-#include "engine/facebook/OShare.h"
+#include "StaticReset.h"
 #include "engine/interface/OApplication.h"
 #include "engine/interface/OButton.h"
 #include "engine/interface/OWindow.h"
-#include "engine/utils/OSound.h"
-#include "game/achievements/Achievements.h"
-#include "game/util/PacksManagerCustom.h"
-#include "game/util/SConfig.h"
 #include "runtime/core/FrameLoop.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
@@ -44,52 +36,53 @@ bool holdsText(const rt::DisplayObject& o, const std::string& text) {
 
 }  // namespace
 
-void ShippedGame::ResetState() {
-  Achievements::Reset();
-  PacksManagerCustom::Reset();
-  UI::Reset();
-  Coilrun::ResetStatics();
-  OStatisticSystem::setBackend(nullptr);
-  OShare::release();
-  OFileSystem::release();
-  OSound::Reset();
-  SConfig::language("en");
-  SConfig::cheatsEnabled = false;
-  rt::FrameLoop::instance().clearPosted();
-}
-
 ShippedGame::ShippedGame(Options options) : options_(std::move(options)) {
-  OGlobal::Reset();
-  ResetState();
-  rt::AssetFiles::instance().root(rt::AssetFiles::defaultRoot());
+  test_support::ResetStatics();
+  if (!options_.content.empty()) rt::AssetFiles::instance().root(options_.content);
   rt::Storage::setDirectory(options_.storage);
   auto services = std::make_unique<rt::HeadlessDesktopServices>();
   services->info.languages = {options_.language};
+  services->info.os = options_.os;
   desktop_ = services.get();
   rt::DesktopServices::install(std::move(services));
   platform_ = std::make_unique<rt::HeadlessPlatform>(options_.width, options_.height);
 }
 
 ShippedGame::~ShippedGame() {
+  End();
+  platform_.reset();
+  test_support::ResetStatics();
+}
+
+void ShippedGame::End() {
   if (root_) {
-    stage().deactivate();  // leaving the game, as the program's end does
+    root_->Close();  // the program's own way out
     root_->Free();
   }
   root_.reset();
   platform_->stage().removeChildren();
-  ResetState();
-  OGlobal::Reset();
-  platform_.reset();
+  test_support::ResetStatics();
+  if (!options_.content.empty()) rt::AssetFiles::instance().root(options_.content);
 }
 
 rt::Stage& ShippedGame::stage() { return platform_->stage(); }
 
-bool ShippedGame::Start(int maxFrames) {
+void ShippedGame::Create(WindowMaker windows) {
   root_ = OApplication::CreateOnStage<Coilrun>(stage());
+  if (windows) root_->iCreateWindow = std::move(windows);
+}
+
+bool ShippedGame::Start(int maxFrames) {
+  Create();
   return StepUntil([this] { return Coilrun::isStartGame && root_->iWindow; }, maxFrames);
 }
 
 void ShippedGame::Step(int frames) { platform_->step(frames); }
+
+void ShippedGame::Frame(int gapMs) {
+  platform_->clock().advance(gapMs);
+  rt::FrameLoop::instance().runFrame();
+}
 
 void ShippedGame::StepFor(int ms) {
   const int32_t until = platform_->clock().now() + ms;

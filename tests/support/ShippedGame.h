@@ -1,10 +1,14 @@
 #pragma once
-// The shipped game on a headless stage, started as the program starts it:
+// The game's root on a headless stage, started as the program starts it:
 // the root with its own window factory, layout tables and content folder, a
 // storage directory of the test's choosing, a chosen stage size and device
 // language. Tests drive it only as a player would: frames on the virtual
 // clock, pointer presses and drags at points taken from what is shown, and
-// keys.
+// keys. Every static of the engine and the game is as at start when it is
+// made and again when it is gone.
+//
+// Tests of the root's own rules may give it a smaller content folder and
+// their own window maker in place of the screens (see RootFixture).
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -31,7 +35,10 @@ class ShippedGame {
     int height = 600;
     std::string language = "en";  // the device's preferred language
     std::filesystem::path storage;  // where the save file lives; must exist
+    std::filesystem::path content;  // the content folder; empty: the shipped one
+    std::string os = "Linux 6.1";   // what the device says it runs
   };
+  using WindowMaker = std::function<std::shared_ptr<OWindow>(int id)>;
   using Match = std::function<bool(const rt::DisplayObject&)>;
 
   explicit ShippedGame(Options options);
@@ -43,16 +50,26 @@ class ShippedGame {
   // until the start-up is done and the first window is current; false when
   // it never gets there.
   bool Start(int maxFrames = 1200);
+  // Puts the root on the stage and runs no frame; with a maker, the windows
+  // are the maker's in place of the screens.
+  void Create(WindowMaker windows = nullptr);
+  // Ends the run as the program's end does, frees the root and takes it off
+  // the stage, and puts every static back as at start; the game may then be
+  // started again.
+  void End();
 
   rt::Stage& stage();
   rt::HeadlessPlatform& platform() { return *platform_; }
   rt::HeadlessDesktopServices& desktop() { return *desktop_; }
   Coilrun& root() { return *root_; }
+  const std::shared_ptr<Coilrun>& rootPtr() const { return root_; }
   int width() const { return options_.width; }
   int height() const { return options_.height; }
 
   // Frames, each one frame period of the virtual clock after the last.
   void Step(int frames = 1);
+  // One frame `gapMs` of clock time after the last.
+  void Frame(int gapMs);
   // Frames until `ms` of clock time have passed.
   void StepFor(int ms);
   // Frames until `done` holds; false when it still fails after maxFrames.
@@ -124,8 +141,6 @@ class ShippedGame {
   bool PressPoint(const rt::DisplayObject& o, rt::Point& at);
 
  private:
-  static void ResetState();
-
   Options options_;
   rt::HeadlessDesktopServices* desktop_ = nullptr;
   std::unique_ptr<rt::HeadlessPlatform> platform_;

@@ -40,7 +40,7 @@ class AdListFixture : public EngineFixture {
     rt::AssetFiles::instance().root(root);
     OAdController::reset();
     OAdController::setRandom([this] { return random; });
-    client = std::make_shared<RecordingAnalyticsClient>();
+    client = std::make_shared<AnalyticsRecorder>();
     OStatisticFlurryANDROID::setSharedClient(client);
     OStatisticSystem::init<OStatisticFlurryANDROID>(nullptr, "ABCDEFGHIJ0123456789");
   }
@@ -93,5 +93,5 @@ class AdListFixture : public EngineFixture {
   std::filesystem::path previousRoot;
   std::string previousLibrary;
   double random = 0;
-  std::shared_ptr<RecordingAnalyticsClient> client;
+  std::shared_ptr<AnalyticsRecorder> client;
 };

@@ -46,10 +46,10 @@ class OSupportSystemTest : public EngineFixture {
   OSupportSystemTest() {
     OSupportSystem::init(nullptr);
     OConfiguration::init(rt::XmlNode(), rt::XmlNode());
-    analytics = std::make_shared<RecordingAnalyticsClient>();
+    analytics = std::make_shared<AnalyticsRecorder>();
     OStatisticFlurryANDROID::setSharedClient(analytics);
     OStatisticSystem::init<OStatisticFlurryANDROID>(nullptr, "KEY");
-    analytics->calls.clear();
+    analytics->Clear();
     root = OApplication::CreateOnStage<CountingRoot>(stage());
     inner = OIObject::Create<OWindow>();
     root->addChild(inner);
@@ -71,7 +71,7 @@ class OSupportSystemTest : public EngineFixture {
     OSupportSystem::setMainConfiguration(root.get(), nullptr);
   }
 
-  std::shared_ptr<RecordingAnalyticsClient> analytics;
+  std::shared_ptr<AnalyticsRecorder> analytics;
   std::shared_ptr<CountingRoot> root;
   std::shared_ptr<OWindow> inner;
   std::vector<OIObject*> made;
@@ -86,7 +86,7 @@ TEST_F(OSupportSystemTest, ShowingLocksTheApplicationUnderTheWindowUntilThePollF
   EXPECT_EQ(static_cast<FakeMoreGames&>(*window).name, "Gnawbright");
   EXPECT_EQ(window->parent(), &stage());
   EXPECT_EQ(stage().getChildIndex(window.get()), stage().numChildren() - 1);  // above the application
-  EXPECT_EQ(analytics->calls, std::vector<std::string>{"ad_showed{type=moregames}"});
+  EXPECT_EQ(analytics->Lines(), std::vector<std::string>{"ad_showed{type=moregames}"});
   EXPECT_FALSE(inner->prActive());
 
   int steps = root->steps;
@@ -118,7 +118,7 @@ TEST_F(OSupportSystemTest, OneWindowAtATimeEvenWhileAHiddenOneAwaitsThePoll) {
   frame();
   OSupportSystem::showMoreGames();
   EXPECT_EQ(made.size(), 2u);
-  EXPECT_EQ(analytics->calls, (std::vector<std::string>{"ad_showed{type=moregames}", "ad_showed{type=moregames}"}));
+  EXPECT_EQ(analytics->Lines(), (std::vector<std::string>{"ad_showed{type=moregames}", "ad_showed{type=moregames}"}));
 }
 
 TEST_F(OSupportSystemTest, AWindowThatLostItsStageIsLetGoOf) {
@@ -177,7 +177,6 @@ TEST_F(OSupportSystemTest, EveryStartStampsTheVersionInTheSaveFile) {
     OSupportSystem::setMainConfiguration(root.get(), &game);
   }
   EXPECT_EQ(OGame().GetCustomData("version"), rt::Value("1.0.0"));  // read back from the file
-  OSupportSystem::gameInstance(nullptr);
   OFileSystem::release();
 }
 

@@ -24,7 +24,6 @@ protected:
     OGame::stageSize = [] { return std::pair<int, int>{1024, 768}; };
   }
   void TearDown() override {
-    OSupportSystem::gameInstance(nullptr);
     OGame::soundVolumeSink = nullptr;
     OGame::musicVolumeSink = nullptr;
     OGame::stageSize = nullptr;

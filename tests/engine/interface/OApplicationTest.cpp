@@ -16,21 +16,11 @@
 #include "runtime/audio/SilentAudioBackend.h"
 #include "runtime/audio/SoundMixer.h"
 #include "runtime/display/BitmapData.h"
+#include "support/AnalyticsRecorder.h"
 
 namespace {
 
 using Log = std::vector<std::string>;
-
-class RecordingAnalytics : public OStatisticSystem::Client {
- public:
-  explicit RecordingAnalytics(Log* log) : log_(log) {}
-  void startSession() override { log_->push_back("resume"); }
-  void endSession() override { log_->push_back("pause"); }
-  void logEvent(const std::string& name, const rt::Value&) override { log_->push_back(name); }
-
- private:
-  Log* log_;
-};
 
 class Shell : public OApplication {
  public:
@@ -49,14 +39,12 @@ class Shell : public OApplication {
 class OApplicationTest : public EngineFixture {
  protected:
   explicit OApplicationTest(const char* os = "Linux 6.1") : EngineFixture(800, 600, os) {
-    OStatisticSystem::setClient(std::make_shared<RecordingAnalytics>(&log));
+    OStatisticSystem::setClient(std::make_shared<AnalyticsRecorder>(&log));
     rt::SoundMixer::setBackend(std::make_unique<rt::SilentAudioBackend>());
-    OSound::Mute(false);
     OApplication::SetShowMoreGames([this] { log.push_back("moreGames"); });
   }
   ~OApplicationTest() override {
     OStatisticSystem::setClient(nullptr);
-    OSound::Mute(false);
     OApplication::SetShowMoreGames(nullptr);
   }
   std::shared_ptr<Shell> MakeShell() { return OApplication::CreateOnStage<Shell>(stage(), &log); }
@@ -168,13 +156,13 @@ TEST_P(LeaveReturnTest, LeavingAndReturning) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LeaveReturnTest,
     ::testing::Values(
-        LeaveCase{"Linux", true, false, {"pause", "moreGames", "OnDeactivate"}, {"resume", "OnActivate"}, true},
-        LeaveCase{"Linux", true, true, {"pause"}, {"resume"}, true},
+        LeaveCase{"Linux", true, false, {AnalyticsRecorder::kSessionEnd, "moreGames", "OnDeactivate"}, {AnalyticsRecorder::kSessionStart, "OnActivate"}, true},
+        LeaveCase{"Linux", true, true, {AnalyticsRecorder::kSessionEnd}, {AnalyticsRecorder::kSessionStart}, true},
         // A desktop window that comes back has its sound back at once.
-        LeaveCase{"Linux", false, false, {"pause", "moreGames", "OnDeactivate"}, {"resume", "OnActivate"}, false},
-        LeaveCase{"Linux", false, true, {"pause"}, {"resume"}, false},
-        LeaveCase{"Windows", true, false, {"pause", "moreGames", "OnDeactivate"}, {"resume", "OnActivate"}, false},
-        LeaveCase{"Windows", false, true, {"pause"}, {"resume"}, false}));
+        LeaveCase{"Linux", false, false, {AnalyticsRecorder::kSessionEnd, "moreGames", "OnDeactivate"}, {AnalyticsRecorder::kSessionStart, "OnActivate"}, false},
+        LeaveCase{"Linux", false, true, {AnalyticsRecorder::kSessionEnd}, {AnalyticsRecorder::kSessionStart}, false},
+        LeaveCase{"Windows", true, false, {AnalyticsRecorder::kSessionEnd, "moreGames", "OnDeactivate"}, {AnalyticsRecorder::kSessionStart, "OnActivate"}, false},
+        LeaveCase{"Windows", false, true, {AnalyticsRecorder::kSessionEnd}, {AnalyticsRecorder::kSessionStart}, false}));
 
 TEST_F(OApplicationTest, ARebuildKeepsTheRestoreThatWaitsForTheFirstTap) {
   desktop->info.touchScreen = true;
@@ -192,7 +180,7 @@ TEST_F(OApplicationTest, WithoutAutoShowMoreGamesLeavingAsksForNoCrossPromotion)
   OSupportSystem::autoShowMoreGames = false;
   stage().deactivate();
   OSupportSystem::autoShowMoreGames = true;
-  EXPECT_EQ(log, (Log{"pause", "OnDeactivate"}));
+  EXPECT_EQ(log, (Log{AnalyticsRecorder::kSessionEnd, "OnDeactivate"}));
 }
 
 TEST_F(OApplicationTest, ClosingRunsItsHookEvenUnderTheLockThenEndsTheSessionAndIgnoresTheStage) {
@@ -205,7 +193,7 @@ TEST_F(OApplicationTest, ClosingRunsItsHookEvenUnderTheLockThenEndsTheSessionAnd
     app->Close();
     stage().deactivate();
     stage().activate();
-    EXPECT_EQ(log, (Log{"OnClose", "pause"}));  // nothing shown, nothing after the session's end
+    EXPECT_EQ(log, (Log{"OnClose", AnalyticsRecorder::kSessionEnd}));  // nothing shown, nothing after the session's end
     OGlobal::Unlock();
     app->Free();
     stage().removeChildren();

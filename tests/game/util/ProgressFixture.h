@@ -27,16 +27,7 @@
 #include "runtime/io/AssetFiles.h"
 #include "runtime/platform/headless/HeadlessDesktopServices.h"
 #include "../../engine/game/SaveFileFixture.h"
-
-class RecordingAnalytics : public OStatisticSystem::Client {
- public:
-  void startSession() override {}
-  void endSession() override {}
-  void logEvent(const std::string& name, const rt::Value& parameters) override {
-    events.push_back(name + ":" + (parameters.isRecord() ? parameters.record()->get("id").toString() : ""));
-  }
-  std::vector<std::string> events;
-};
+#include "support/AnalyticsRecorder.h"
 
 class ProgressFixture : public SaveFileFixture {
  protected:
@@ -57,7 +48,7 @@ class ProgressFixture : public SaveFileFixture {
     PlayerRecord::save = [this](rt::Value r) { game->saveData(std::move(r)); };
     service = std::make_shared<LocalGameService>();
     GameServiceClient::install([this] { return service; });
-    analytics = std::make_shared<RecordingAnalytics>();
+    analytics = std::make_shared<AnalyticsRecorder>();
     OStatisticSystem::setClient(analytics);
     Achievements::testMode = false;
     PacksManagerCustom::Reset();
@@ -116,5 +107,5 @@ class ProgressFixture : public SaveFileFixture {
   rt::HeadlessDesktopServices* desktop = nullptr;
   std::unique_ptr<OCGame> game;
   std::shared_ptr<LocalGameService> service;
-  std::shared_ptr<RecordingAnalytics> analytics;
+  std::shared_ptr<AnalyticsRecorder> analytics;
 };
