@@ -4,9 +4,15 @@
 #include <cmath>
 
 #include "StaticReset.h"
+#include "app/UI.h"
 #include "engine/interface/OApplication.h"
 #include "engine/interface/OButton.h"
 #include "engine/interface/OWindow.h"
+#include "game/board/Cell.h"
+#include "game/util/Scroller.h"
+#include "game/windows/OWComics.h"
+#include "game/windows/OWMenu.h"
+#include "game/windows/OWSelectPack.h"
 #include "runtime/core/FrameLoop.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
@@ -241,4 +247,50 @@ void ShippedGame::Key(unsigned keyCode) {
   Step();
   platform_->keyUp(keyCode);
   Step();
+}
+
+bool ShippedGame::SkipStory() {
+  if (!WaitForWindow(UI::miComics)) return false;
+  auto* story = Window<OWComics>();
+  return story && story->iYes && Tap(*story->iYes) && WaitForWindow(UI::miMenu);
+}
+
+bool ShippedGame::ToLevelGrid(int pack) {
+  auto* menu = Window<OWMenu>();
+  if (!menu || !menu->iPlay || !Tap(*menu->iPlay) || !WaitForWindow(UI::miSelectPack)) return false;
+  auto* packs = Window<OWSelectPack>();
+  return packs && packs->scroller && TapTile(*packs->scroller, pack) && WaitForWindow(UI::miSelectLevel);
+}
+
+bool ShippedGame::TapTile(const Scroller& strip, int index) {
+  if (!strip.strip() || index < 0 || index >= static_cast<int>(strip.itemsRects.size())) return false;
+  const rt::Rectangle place = strip.itemsRects[index];
+  const rt::Point a = strip.strip()->localToGlobal({place.x, place.y});
+  const rt::Point b = strip.strip()->localToGlobal({place.right(), place.bottom()});
+  const double left = std::max(a.x, 0.0), right = std::min(b.x, double(options_.width));
+  const double top = std::max(a.y, 0.0), bottom = std::min(b.y, double(options_.height));
+  if (left >= right || top >= bottom) return false;
+  Tap({(left + right) / 2, (top + bottom) / 2});
+  return true;
+}
+
+bool ShippedGame::CellPoint(int row, int col, rt::Point& at) const {
+  auto* cell = Find<Cell>([&](const Cell& c) { return c.Row() == row && c.Col() == col && c.hitArea(); });
+  if (!cell) return false;
+  at = Centre(Bounds(*cell));
+  return true;
+}
+
+bool ShippedGame::PlayDrags(const std::vector<MouseDrag>& drags, int movesPerLeg, int settle) {
+  for (const MouseDrag& d : drags) {
+    std::vector<rt::Point> points;
+    for (auto [row, col] : d.cells) {
+      rt::Point at;
+      if (!CellPoint(row, col, at)) return false;
+      points.push_back(at);
+    }
+    Drag(points, movesPerLeg);
+    Step(settle);
+  }
+  return true;
 }

@@ -19,6 +19,7 @@
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Point.h"
 #include "runtime/display/Rectangle.h"
+#include "Solutions.h"
 
 namespace rt {
 class HeadlessDesktopServices;
@@ -27,6 +28,7 @@ class Stage;
 }  // namespace rt
 class OButton;
 class OWindow;
+class Scroller;
 
 class ShippedGame {
  public:
@@ -139,6 +141,23 @@ class ShippedGame {
 
   // A point that takes a press inside the object, nearest its middle.
   bool PressPoint(const rt::DisplayObject& o, rt::Point& at);
+
+  // The player's ways through the screens; each false where a step does
+  // not get where it should.
+  // From the story, through its Skip, to the main menu.
+  bool SkipStory();
+  // From the main menu through Play and the pack's tile to its level grid.
+  bool ToLevelGrid(int pack);
+  // Taps tile `index` of a strip or grid where its picture shows it: the
+  // strip shows its tiles as one picture and takes their taps, so the tap
+  // goes to the middle of the tile's place, kept to the part on the stage.
+  bool TapTile(const Scroller& strip, int index);
+  // The middle of the board cell (row, col) as shown; false when no cell
+  // of the board there takes presses.
+  bool CellPoint(int row, int col, rt::Point& at) const;
+  // Drags each run of a mouse's steps from its head through the cells, then
+  // lets `settle` frames pass after each drag.
+  bool PlayDrags(const std::vector<MouseDrag>& drags, int movesPerLeg, int settle = 0);
 
  private:
   Options options_;

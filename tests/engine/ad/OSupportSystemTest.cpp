@@ -7,6 +7,7 @@
 
 #include "../EngineFixture.h"
 #include "../core/AnalyticsFixture.h"
+#include "support/StandInRoot.h"
 #include "engine/core/OConfiguration.h"
 #include "engine/core/OFileSystem.h"
 #include "engine/core/OFileSystemANDROID.h"
@@ -31,16 +32,6 @@ class FakeMoreGames : public OIObject {
   int* frees_;
 };
 
-class CountingRoot : public OApplication {
- public:
-  CountingRoot() : OApplication("Coilrun") {}
-  void OnEnterFrame(rt::Event& e) override {
-    OApplication::OnEnterFrame(e);
-    ++steps;
-  }
-  int steps = 0;
-};
-
 class OSupportSystemTest : public EngineFixture {
  protected:
   OSupportSystemTest() {
@@ -50,7 +41,7 @@ class OSupportSystemTest : public EngineFixture {
     OStatisticFlurryANDROID::setSharedClient(analytics);
     OStatisticSystem::init<OStatisticFlurryANDROID>(nullptr, "KEY");
     analytics->Clear();
-    root = OApplication::CreateOnStage<CountingRoot>(stage());
+    root = OApplication::CreateOnStage<StandInRoot>(stage());
     inner = OIObject::Create<OWindow>();
     root->addChild(inner);
   }
@@ -72,7 +63,7 @@ class OSupportSystemTest : public EngineFixture {
   }
 
   std::shared_ptr<AnalyticsRecorder> analytics;
-  std::shared_ptr<CountingRoot> root;
+  std::shared_ptr<StandInRoot> root;
   std::shared_ptr<OWindow> inner;
   std::vector<OIObject*> made;
   int frees = 0;

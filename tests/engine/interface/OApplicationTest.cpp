@@ -17,24 +17,11 @@
 #include "runtime/audio/SoundMixer.h"
 #include "runtime/display/BitmapData.h"
 #include "support/AnalyticsRecorder.h"
+#include "support/StandInRoot.h"
 
 namespace {
 
 using Log = std::vector<std::string>;
-
-class Shell : public OApplication {
- public:
-  explicit Shell(Log* log) : OApplication("Coilrun"), log_(log) {}
-  using OApplication::OnResize;
-
- protected:
-  void OnDeactivate(rt::Event*) override { log_->push_back("OnDeactivate"); }
-  void OnActivate(rt::Event*) override { log_->push_back("OnActivate"); }
-  void OnClose() override { log_->push_back("OnClose"); }
-
- private:
-  Log* log_;
-};
 
 class OApplicationTest : public EngineFixture {
  protected:
@@ -47,14 +34,14 @@ class OApplicationTest : public EngineFixture {
     OStatisticSystem::setClient(nullptr);
     OApplication::SetShowMoreGames(nullptr);
   }
-  std::shared_ptr<Shell> MakeShell() { return OApplication::CreateOnStage<Shell>(stage(), &log); }
+  std::shared_ptr<StandInRoot> MakeRoot() { return OApplication::CreateOnStage<StandInRoot>(stage(), &log); }
 
   Log log;
 };
 
 TEST_F(OApplicationTest, ConstructionOnTheStageSetsUpTheDesignFrame) {
   stage().resize(1280, 720);
-  auto app = MakeShell();
+  auto app = MakeRoot();
   EXPECT_EQ(OApplication::sInstance, app.get());
   EXPECT_EQ(OGlobal::AppName(), "Dunmarsh_Coilrun");
   EXPECT_EQ(OGlobal::prStage(), &stage());
@@ -67,7 +54,7 @@ TEST_F(OApplicationTest, ConstructionOnTheStageSetsUpTheDesignFrame) {
 }
 
 TEST_F(OApplicationTest, TheWindowIdStackPopsLastFirstAndARebuildEmptiesIt) {
-  auto app = MakeShell();
+  auto app = MakeRoot();
   app->prMenuItem(5);
   app->prMenuItem(7);
   EXPECT_EQ(app->prMenuItem(), 7);
@@ -80,7 +67,7 @@ TEST_F(OApplicationTest, TheWindowIdStackPopsLastFirstAndARebuildEmptiesIt) {
 }
 
 TEST_F(OApplicationTest, AStageResizeRebuildsUnlessTheLockIsHeld) {
-  auto app = MakeShell();
+  auto app = MakeRoot();
   app->prMenuItem(4);
   OGlobal::Lock(false);
   stage().resize(1280, 720);
@@ -94,9 +81,8 @@ TEST_F(OApplicationTest, AStageResizeRebuildsUnlessTheLockIsHeld) {
 }
 
 // A root whose build waits for its content, as the game's root does.
-class WaitingRoot : public OApplication {
+class WaitingRoot : public StandInRoot {
  public:
-  WaitingRoot() : OApplication("Coilrun") {}
   void Init() override {
     ++inits;
     if (ready) OApplication::Init();
@@ -140,7 +126,7 @@ class LeaveReturnTest : public OApplicationTest, public ::testing::WithParamInte
 
 TEST_P(LeaveReturnTest, LeavingAndReturning) {
   const LeaveCase& c = GetParam();
-  auto app = MakeShell();
+  auto app = MakeRoot();
   if (c.locked) OGlobal::Lock(false);
   stage().deactivate();
   EXPECT_EQ(log, c.afterLeaving);
@@ -166,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OApplicationTest, ARebuildKeepsTheRestoreThatWaitsForTheFirstTap) {
   desktop->info.touchScreen = true;
-  auto app = MakeShell();
+  auto app = MakeRoot();
   stage().deactivate();
   stage().activate();
   app->OnResize(nullptr);  // the root rebuilds itself once after loading
@@ -176,7 +162,7 @@ TEST_F(OApplicationTest, ARebuildKeepsTheRestoreThatWaitsForTheFirstTap) {
 }
 
 TEST_F(OApplicationTest, WithoutAutoShowMoreGamesLeavingAsksForNoCrossPromotion) {
-  auto app = MakeShell();
+  auto app = MakeRoot();
   OSupportSystem::autoShowMoreGames = false;
   stage().deactivate();
   OSupportSystem::autoShowMoreGames = true;
@@ -187,7 +173,7 @@ TEST_F(OApplicationTest, ClosingRunsItsHookEvenUnderTheLockThenEndsTheSessionAnd
   for (bool locked : {false, true}) {
     SCOPED_TRACE(locked);
     log.clear();
-    auto app = MakeShell();
+    auto app = MakeRoot();
     if (locked) OGlobal::Lock(false);
     app->Close();
     app->Close();
@@ -202,7 +188,7 @@ TEST_F(OApplicationTest, ClosingRunsItsHookEvenUnderTheLockThenEndsTheSessionAnd
 
 TEST_F(OApplicationTest, TheSoundRestoreKeepsTheStateBeforeTheFirstLeave) {
   desktop->info.touchScreen = true;
-  auto app = MakeShell();
+  auto app = MakeRoot();
   stage().deactivate();
   stage().activate();
   stage().deactivate();  // before the tap: the waiting restore is dropped
@@ -219,7 +205,7 @@ TEST_F(OApplicationTest, TheSoundRestoreKeepsTheStateBeforeTheFirstLeave) {
 
 TEST_F(OApplicationTest, NoAnalyticsClientNoCalls) {
   OStatisticSystem::setClient(nullptr);
-  auto app = MakeShell();
+  auto app = MakeRoot();
   stage().deactivate();
   stage().activate();
   EXPECT_EQ(log, (Log{"moreGames", "OnDeactivate", "OnActivate"}));
@@ -251,7 +237,7 @@ struct AlertCase {
 };
 
 TEST_F(OApplicationTest, AlertButtonsSendTheirMessages) {
-  auto app = MakeShell();
+  auto app = MakeRoot();
   const rt::Value rows = rt::makeArray({ButtonRow(0), ButtonRow(1)});
   const AlertCase cases[] = {
       {"first of two messages", rt::makeArray({21, 22}), 0, true, 21},
@@ -298,7 +284,7 @@ TEST_F(OApplicationTest, ADialogOpensCentredAndFadesIn) {
 }
 
 TEST_F(OApplicationTest, ABackgroundReplacesThePreviousOneAtTheBottom) {
-  auto shell = MakeShell();
+  auto shell = MakeRoot();
   shell->addChild(std::make_shared<rt::Sprite>());
   const rt::Value green = rt::Value::object(rt::BitmapData::create(300, 200, false, 0xFF00FF00));
   const rt::Value panel = rt::makeClass("Panel", [](const std::vector<rt::Value>&) {
@@ -326,7 +312,7 @@ TEST_F(OApplicationTest, ABackgroundReplacesThePreviousOneAtTheBottom) {
 }
 
 TEST_F(OApplicationTest, TheDebugPanelGoesOnTopOfTheStageOnce) {
-  auto shell = MakeShell();
+  auto shell = MakeRoot();
   shell->ShowDebugPanel();
   shell->ShowDebugPanel();
   int panels = 0;
