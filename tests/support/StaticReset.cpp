@@ -21,7 +21,10 @@
 #include "engine/debug/OSystem.h"
 #include "engine/display/effects/OEffectPresets.h"
 #include "engine/display/effects/OEffects.h"
+#include "engine/extension/NativeAlert.h"
 #include "engine/facebook/OShare.h"
+#include "engine/facebook/OSocialClient.h"
+#include "engine/interface/ONativeAlert.h"
 #include "engine/game/OGame.h"
 #include "engine/interface/OApplication.h"
 #include "engine/utils/OSound.h"
@@ -36,6 +39,7 @@
 #include "game/util/SConfig.h"
 #include "game/util/SMovieBitmap.h"
 #include "game/util/Share.h"
+#include "game/util/gamecenter/GameServiceClient.h"
 #include "game/windows/OWBanner.h"
 #include "game/windows/OWBuySolution.h"
 #include "game/windows/OWComics.h"
@@ -138,16 +142,22 @@ void ResetStatics() {
   Coilrun::ResetStatics();
   AdMobCustom::Reset();
   CatGame::removeCats();
-  Achievements::Reset();
-  PacksManagerCustom::Reset();
+  Achievements::Release();
+  PacksManagerCustom::Release();
+  GameServiceClient::installDefault();
+  Assets::clearMouseAnimationCache();
 
   // The engine's singletons and registries.
   OSupportSystem::init(std::make_shared<OSupportSystem>());
   OAdController::reset();
+  OAdController::setRandom(nullptr);
   OApplication::SetShowMoreGames(nullptr);
   OStatisticSystem::setBackend(nullptr);
   OStatisticFlurryANDROID::resetSharedClient();
   OShare::release();
+  OSocialClient::installDefault();
+  ONativeAlert::init<ONativeAlert>();
+  NativeAlert::dispose();
   OFileSystem::release();
   OEffects::Reset();
   OEffectPresets::Reset();

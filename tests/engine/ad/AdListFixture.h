@@ -45,10 +45,6 @@ class AdListFixture : public EngineFixture {
     OStatisticSystem::init<OStatisticFlurryANDROID>(nullptr, "ABCDEFGHIJ0123456789");
   }
   ~AdListFixture() override {
-    OStatisticSystem::setBackend(nullptr);
-    OStatisticFlurryANDROID::resetSharedClient();
-    OAdController::reset();
-    OAdController::setRandom(nullptr);
     rt::AssetFiles::instance().root(previousRoot);
     rt::Library::instance().setRoot(previousLibrary);
     std::error_code ec;

@@ -45,12 +45,7 @@ class OSupportSystemTest : public EngineFixture {
     inner = OIObject::Create<OWindow>();
     root->addChild(inner);
   }
-  ~OSupportSystemTest() override {
-    OSupportSystem::init(nullptr);
-    OStatisticSystem::setBackend(nullptr);
-    OStatisticFlurryANDROID::resetSharedClient();
-    OConfiguration::init(rt::XmlNode(), rt::XmlNode());
-  }
+  ~OSupportSystemTest() override { OConfiguration::init(rt::XmlNode(), rt::XmlNode()); }
   void configure() {
     OSupportSystem::setAdConfiguration(
         [this](const std::string& name) {

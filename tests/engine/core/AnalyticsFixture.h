@@ -19,8 +19,6 @@ class AnalyticsFixture : public SaveFileFixture {
     OStatisticFlurryANDROID::setSharedClient(client);
   }
   void TearDown() override {
-    OStatisticSystem::setBackend(nullptr);
-    OStatisticFlurryANDROID::resetSharedClient();
     OConfiguration::init(rt::XmlNode(), rt::XmlNode());
     SaveFileFixture::TearDown();
   }

@@ -30,10 +30,6 @@ class OApplicationTest : public EngineFixture {
     rt::SoundMixer::setBackend(std::make_unique<rt::SilentAudioBackend>());
     OApplication::SetShowMoreGames([this] { log.push_back("moreGames"); });
   }
-  ~OApplicationTest() override {
-    OStatisticSystem::setClient(nullptr);
-    OApplication::SetShowMoreGames(nullptr);
-  }
   std::shared_ptr<StandInRoot> MakeRoot() { return OApplication::CreateOnStage<StandInRoot>(stage(), &log); }
 
   Log log;

@@ -43,9 +43,6 @@ class CatGameTest : public EngineFixture {
     cat->free();
     CatGame::removeCats();
     frame();
-    CatGame::cacheEnabled = true;
-    CatGame::soundClass = nullptr;
-    OStatisticSystem::setClient(nullptr);
   }
   void tap() { cat->dispatchEvent(rt::MouseEvent(rt::MouseEvent::CLICK, true, 0, 0, false)); }
   // Frames of 17 ms until `ms` have passed.

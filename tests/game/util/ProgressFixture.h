@@ -28,6 +28,7 @@
 #include "runtime/platform/headless/HeadlessDesktopServices.h"
 #include "../../engine/game/SaveFileFixture.h"
 #include "support/AnalyticsRecorder.h"
+#include "support/StaticReset.h"
 
 class ProgressFixture : public SaveFileFixture {
  protected:
@@ -57,19 +58,12 @@ class ProgressFixture : public SaveFileFixture {
   }
 
   void TearDown() override {
-    Achievements::Reset();  // drops the service client and the lock timers
-    PacksManagerCustom::Reset();
-    PlayerRecord::load = nullptr;
-    PlayerRecord::save = nullptr;
-    PacksManagerCustom::closeAllWindows = nullptr;
-    GameServiceClient::installDefault();
-    OStatisticSystem::setClient(nullptr);
-    rt::FrameLoop::instance().clearPosted();
+    // The registries hold the service client, lock timers on this clock and
+    // hooks into the game: they go before the game and the clock.
+    test_support::ResetStatics();
     service.reset();
     game.reset();
     rt::setClock(nullptr);
-    OGlobal::Reset();
-    rt::AssetFiles::instance().root(rt::AssetFiles::defaultRoot());
     SaveFileFixture::TearDown();
   }
 

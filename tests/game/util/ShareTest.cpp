@@ -58,11 +58,6 @@ class ShareTest : public EngineFixture {
     OShare::init<RecordingShare>();
     RecordingShare::handed.clear();
   }
-  ~ShareTest() override {
-    OShare::release();
-    Share::settings = {};
-    OSound::Mute(false);
-  }
   static void AddTexts(const std::string& texts) {
     auto doc = rt::XmlDocument::parse("<texts>" + texts + "</texts>");
     SStrings::AddStrings(doc.root());
