@@ -7,6 +7,7 @@
 #include "app/AdMobCustom.h"
 #include "app/Coilrun.h"
 #include "app/GL.h"
+#include "app/LayoutClasses.h"
 #include "app/OCGame.h"
 #include "app/Partner.h"
 #include "app/Preloader.h"
@@ -116,6 +117,7 @@ class FirstValues {
     Keep(Preloader::baseUrl);
     Keep(Partner::linkFacebook);
     Keep(OCGame::configLanguage);
+    Keep(LayoutClasses::Makers());
   }
 
   void Restore() const {
