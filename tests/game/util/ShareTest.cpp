@@ -42,7 +42,6 @@ class ShareTest : public EngineFixture {
  protected:
   ShareTest() {
     rt::SoundMixer::setBackend(std::make_unique<rt::SilentAudioBackend>());
-    OSound::Mute(false);
     AddTexts(R"(
       <text id="strFacebookSubject">Check out [gameName] on the [namePlatform]</text>
       <text id="strFacebookBody">Hey! I've just played [gameName] and thought you should check it out. It's a fantastic game from Velquist!</text>
