@@ -7,6 +7,7 @@
 #include "engine/interface/OApplication.h"
 #include "game/board/Slevel.h"
 #include "ProgressFixture.h"
+#include "support/StandInRoot.h"
 
 namespace {
 
@@ -129,23 +130,14 @@ TEST_F(PacksManagerCustomTest, NextLevelUpToTheEndOfTheGame) {
 }
 
 // The root stand-in that hears the end of the game.
-class Root : public OApplication {
- public:
-  Root() : OApplication("Test") {}
-  void OnPress(rt::Event* event, const rt::Value& object) override {
-    if (!event) pushed.push_back(object.toInt());
-  }
-  std::vector<int> pushed;
-};
-
 TEST_F(PacksManagerCustomTest, TheEndOfTheGameClosesAllWindowsThenAsksForTheEndScreen) {
-  auto root = OIObject::Create<Root>();
+  auto root = OIObject::Create<StandInRoot>(nullptr, "Test");
   std::vector<std::string> order;
-  PacksManagerCustom::closeAllWindows = [&] { order.push_back("close:" + std::to_string(root->pushed.size())); };
+  PacksManagerCustom::closeAllWindows = [&] { order.push_back("close:" + std::to_string(root->pressed.size())); };
   packs().startLevel(2, 1);
   packs().nextLevel();
   EXPECT_EQ(order, std::vector<std::string>{"close:0"});
-  EXPECT_EQ(root->pushed, std::vector<int>{PacksManagerCustom::kEndGameWindow});
+  EXPECT_EQ(root->pressed, std::vector<int>{PacksManagerCustom::kEndGameWindow});
   root->Free();
 }
 

@@ -25,7 +25,6 @@ class SMovieBitmapTest : public EngineFixture {
   ~SMovieBitmapTest() override {
     for (auto& p : players) p->Free();
     frame();
-    SMovieBitmap::loopSoundVolume = nullptr;
   }
   std::shared_ptr<const SBitmapConvert> converter(int frameCount) {
     return std::make_shared<SBitmapConvert>(SquareClip(frameCount));

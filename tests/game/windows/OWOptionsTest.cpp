@@ -37,10 +37,7 @@ class Options : public WindowsFixture {
     h.musicVolume = [this] { return game->prMusicVolume(); };
     h.setMusicVolume = [this](double v) { game->prMusicVolume(v); };
   }
-  ~Options() override {
-    game.reset();
-    OFileSystem::release();
-  }
+  ~Options() override { game.reset(); }
   // What a new run reads from the save file.
   std::pair<double, double> Stored() {
     OCGame again;
