@@ -215,3 +215,57 @@ TEST(Symbol, InkOfAnElementIsWhereItsPaintLies) {
     EXPECT_LE(line.y + line.height, 654);
     std::filesystem::remove_all(dir);
 }
+
+// A still group's named pieces are described down the tree, each as a group
+// or a shape with its own origin; unnamed content is drawn with its group
+// but not described, and a frame keeps the translation it starts with.
+TEST(Symbol, StillGroupsDescribeTheirNamedPiecesDownTheTree) {
+    const auto dir = std::filesystem::temp_directory_path() / ("gnaw-pieces-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "pieces");
+    std::ofstream(dir / "pieces" / "Panel.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">"
+           "<g id=\"panel\" transform=\"translate(10 20)\"><rect width=\"5\" height=\"5\"/>"
+           "<rect id=\"corner\" x=\"3\" y=\"4\" width=\"6\" height=\"6\"/>"
+           "<g id=\"knob\" transform=\"translate(50, 5)\"><circle id=\"dot\" r=\"2\"/><circle r=\"1\"/></g>"
+           "<text id=\"label\" x=\"7\" y=\"9\" style=\"font-size:14px;fill:#102030\">Go</text></g>"
+           "<g id=\"plain\"><rect width=\"1\" height=\"1\"/></g>"
+           "<g id=\"btn\"><g id=\"frame1\" transform=\"translate(2 3)\"><rect id=\"face\" width=\"9\" height=\"9\"/></g>"
+           "<g id=\"frame2\"/></g></svg>";
+    Library lib(dir.string());
+    auto s = lib.symbol("pieces", "Panel");
+    ASSERT_TRUE(s);
+    const rt::SymbolPart* panel = s->part("panel");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->group);
+    ASSERT_EQ(panel->pieces.size(), 3u);
+    const rt::SymbolPart& corner = panel->pieces[0];
+    EXPECT_EQ(corner.name, "corner");
+    EXPECT_FALSE(corner.group);
+    EXPECT_TRUE(corner.pieces.empty());
+    const rt::SymbolPart& knob = panel->pieces[1];
+    EXPECT_EQ(knob.name, "knob");
+    EXPECT_TRUE(knob.group);
+    EXPECT_DOUBLE_EQ(knob.originX, 50);
+    EXPECT_DOUBLE_EQ(knob.originY, 5);
+    ASSERT_EQ(knob.pieces.size(), 1u);
+    EXPECT_EQ(knob.pieces[0].name, "dot");
+    const rt::SymbolPart& label = panel->pieces[2];
+    EXPECT_EQ(label.kind, SymbolPartKind::Text);
+    EXPECT_EQ(label.text, "Go");
+    EXPECT_DOUBLE_EQ(label.style.size, 14);
+    EXPECT_EQ(label.style.color, 0x102030u);
+    EXPECT_DOUBLE_EQ(label.anchorX, 7);
+    // Each piece can be measured alone, where its group's transforms put it.
+    expectBox(s->boundsOf(knob.elementId), 58, 23, 4, 4);
+    expectBox(s->boundsOf(corner.elementId), 13, 24, 6, 6);
+    EXPECT_TRUE(s->part("plain")->pieces.empty());
+
+    const rt::SymbolPart* btn = s->part("btn");
+    ASSERT_TRUE(btn);
+    EXPECT_TRUE(btn->pieces.empty());  // a clip has frames, not pieces
+    ASSERT_EQ(btn->frames.size(), 2u);
+    EXPECT_DOUBLE_EQ(btn->frames[0].originX, 2);
+    EXPECT_DOUBLE_EQ(btn->frames[0].originY, 3);
+    EXPECT_DOUBLE_EQ(btn->frames[1].originX, 0);
+    std::filesystem::remove_all(dir);
+}
