@@ -16,6 +16,8 @@ class OWCredits : public OWindow {
   static constexpr int kScrollFrames = 2500;
   // From the panel picture's outer edge to the inside of its gold frame, in units.
   static constexpr double kFrameInset = 54;
+  // Units kept clear between the longest line's letters and the frame.
+  static constexpr double kTextMargin = 12;
 
   explicit OWCredits(rt::Value rows) : OWindow(std::move(rows)) {}
 
@@ -33,6 +35,7 @@ class OWCredits : public OWindow {
   void BindFields(OFieldTable& table) override;
 
  private:
+  void fitText();
   void addMask();
   void scrollText();
   void addversion();
