@@ -1,8 +1,7 @@
 #include "app/ContactSheet.h"
 
-#include <cairo.h>
-
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -19,6 +18,8 @@ constexpr int kGap = 8;
 constexpr int kColumns = 12;
 constexpr int kPad = 6;       // art inset inside its tile
 constexpr double kMinLabelSize = 7;
+constexpr uint32_t kTileColour = 0xFF6B4A35;     // the brown behind each picture
+constexpr uint32_t kMissingColour = 0xFFD91919;  // a picture that did not load
 
 struct Tile {
     std::string label;
@@ -42,14 +43,10 @@ std::vector<Tile> tiles(bool& allLoaded) {
     return out;
 }
 
-void drawTile(cairo_t* cr, const Tile& t, double x, double y) {
-    cairo_set_source_rgb(cr, 0.42, 0.29, 0.21);
-    cairo_rectangle(cr, x, y, kTile, kTile);
-    cairo_fill(cr);
+void drawTile(rt::BitmapData& sheet, const Tile& t, int x, int y) {
+    sheet.fillRect({x, y, kTile, kTile}, kTileColour);
     if (!t.symbol) {
-        cairo_set_source_rgb(cr, 0.85, 0.1, 0.1);
-        cairo_rectangle(cr, x + kPad, y + kPad, kTile - 2 * kPad, kTile - 2 * kPad);
-        cairo_fill(cr);
+        sheet.fillRect({x + kPad, y + kPad, kTile - 2 * kPad, kTile - 2 * kPad}, kMissingColour);
     } else {
         rt::SymbolBox b = t.symbol->boundsOf(t.frame ? t.symbol->frames()[t.frame - 1].elementId : std::string());
         double room = kTile - 2 * kPad;
@@ -57,8 +54,7 @@ void drawTile(cairo_t* cr, const Tile& t, double x, double y) {
         rt::SymbolRaster r = t.frame ? t.symbol->renderFrame(t.frame, scale) : t.symbol->render(scale);
         if (r.bitmap) {
             double bx = x + (kTile - r.bitmap->width()) / 2.0, by = y + (kTile - r.bitmap->height()) / 2.0;
-            cairo_set_source_surface(cr, r.bitmap->surface(), bx, by);
-            cairo_paint(cr);
+            sheet.paint(*r.bitmap, bx, by);
         }
     }
     rt::TextStyle style;
@@ -72,10 +68,7 @@ void drawTile(cairo_t* cr, const Tile& t, double x, double y) {
         label = rt::TextLayout(t.label, style);
     }
     label.setBoxWidth(kTile + kGap);
-    cairo_save(cr);
-    cairo_translate(cr, x - kGap / 2.0, y + kTile + 2);
-    label.draw(cr);
-    cairo_restore(cr);
+    sheet.paintText(label, x - kGap / 2.0, y + kTile + 2);
 }
 
 }  // namespace
@@ -87,14 +80,11 @@ bool ContactSheet::write(const std::string& pngPath) {
     int width = kGap + kColumns * (kTile + kGap);
     int height = kGap + rows * (kTile + kLabel + kGap);
     auto sheet = rt::BitmapData::create(width, std::max(1, height), false, 0xFFEFE6D8);
-    cairo_t* cr = cairo_create(sheet->surface());
     for (size_t i = 0; i < all.size(); ++i) {
         int col = static_cast<int>(i % kColumns), row = static_cast<int>(i / kColumns);
-        drawTile(cr, all[i], kGap + col * (kTile + kGap), kGap + row * (kTile + kLabel + kGap));
+        drawTile(*sheet, all[i], kGap + col * (kTile + kGap), kGap + row * (kTile + kLabel + kGap));
     }
-    cairo_destroy(cr);
-    cairo_surface_flush(sheet->surface());
-    if (cairo_surface_write_to_png(sheet->surface(), pngPath.c_str()) != CAIRO_STATUS_SUCCESS) {
+    if (!sheet->writePng(pngPath)) {
         std::fprintf(stderr, "[contact-sheet] cannot write %s\n", pngPath.c_str());
         return false;
     }

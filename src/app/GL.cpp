@@ -1,9 +1,5 @@
 #include "app/GL.h"
 
-#include <cairo.h>
-#include <glib.h>
-#include <pango/pango.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -24,6 +20,8 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/text/Fonts.h"
+#include "runtime/text/TextLayout.h"
+#include "runtime/text/Utf8.h"
 
 namespace {
 
@@ -100,13 +98,7 @@ std::string GL::Preset(double size, bool cap) {
   return "text " + rt::numberToString(n);
 }
 
-std::string GL::UpperCase(const std::string& text) {
-  if (!g_utf8_validate(text.c_str(), static_cast<gssize>(text.size()), nullptr)) return text;
-  gchar* upper = g_utf8_strup(text.c_str(), static_cast<gssize>(text.size()));
-  std::string out = upper ? upper : text;
-  g_free(upper);
-  return out;
-}
+std::string GL::UpperCase(const std::string& text) { return rt::utf8::upper(text); }
 
 const rt::Value& GL::prFont() { return font(); }
 void GL::prFont(rt::Value f) { font() = std::move(f); }
@@ -287,17 +279,16 @@ std::shared_ptr<OIObject> GL::ColorText(const Row& row) {
   auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(sprite.get());
   auto* field = holder && holder->numChildren() > 0 ? dynamic_cast<rt::TextField*>(holder->getChildAt(0).get()) : nullptr;
   if (!field || !colours || colours->size() == 0) return object;
-  PangoLayout* layout = field->layout().pango();
+  const rt::TextLayout& layout = field->layout();
   size_t k = 0;  // the colour's turn: spaces take none
-  for (const char* p = text.c_str(); *p; p = g_utf8_next_char(p)) {
-    const std::string character(p, static_cast<const char*>(g_utf8_next_char(p)));
+  for (size_t at = 0, next = 0; at < text.size(); at = next) {
+    next = rt::utf8::next(text, at);
+    const std::string character = text.substr(at, next - at);
     if (character == " ") continue;
-    PangoRectangle box;
-    pango_layout_index_to_pos(layout, static_cast<int>(p - text.c_str()), &box);
+    const rt::TextPlace place = layout.characterPlace(at);
     const rt::Value colour = colours->get(k++ % colours->size());
-    object->addChild(ODisplay::OBitmapText(
-        rt::makeArray({ODisplay::OBitmapTextF(), prFont(), size, spacing, character, "GEL", colour, preset, 1,
-                       static_cast<double>(box.x) / PANGO_SCALE, static_cast<double>(box.y) / PANGO_SCALE})));
+    object->addChild(ODisplay::OBitmapText(rt::makeArray(
+        {ODisplay::OBitmapTextF(), prFont(), size, spacing, character, "GEL", colour, preset, 1, place.x, place.y})));
   }
   return object;
 }
@@ -311,18 +302,9 @@ std::shared_ptr<OBitmap> GL::MakeBitmap(const Row& row) {
   std::shared_ptr<rt::BitmapData> source = made.object<rt::BitmapData>();
   if (!source)
     if (auto* b = dynamic_cast<rt::Bitmap*>(OSprite::Unwrap(made).get())) source = b->bitmapData();
-  if (source && source->surface() && source->width() > 0 && source->height() > 0) {
-    // Smoothed, with the edge pixels padded outwards: a plain stretch would
-    // fade the frame's borders into the black beneath.
-    cairo_t* cr = cairo_create(picture->surface());
-    cairo_scale(cr, static_cast<double>(w) / source->width(), static_cast<double>(h) / source->height());
-    cairo_set_source_surface(cr, source->surface(), 0, 0);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    picture->markChanged();
-  }
+  // Smoothed, with the edge pixels padded outwards: a plain stretch would
+  // fade the frame's borders into the black beneath.
+  if (source && !source->disposed() && source->width() > 0 && source->height() > 0) picture->paintStretched(*source);
   auto bitmap = std::make_shared<OBitmap>(std::make_shared<OBM>(picture, 0, 0, w, h));
   bitmap->Pos(Num(row, 2), Num(row, 3));
   return bitmap;

@@ -1,7 +1,5 @@
 #include "engine/display/OBM.h"
 
-#include <cairo.h>
-
 #include <cmath>
 
 #include "engine/core/OGlobal.h"
@@ -67,19 +65,10 @@ std::shared_ptr<OBM> OBM::MakeFill(const rt::Array& row) {
   const Placed p = Place(row->get(1), row->get(2).toNumber(), x, y);
   std::shared_ptr<OBM> shape = Finish(p, x, y, row->get(6).toNumber());
   std::shared_ptr<rt::BitmapData> fill = row->get(3).object<rt::BitmapData>();
-  if (!fill || !fill->surface()) return shape;
+  if (!fill || fill->disposed()) return shape;
   // The fill, repeated as a pattern, shows wherever the shape is opaque.
   auto filled = OBM::NewBitmap(shape->iBM->width(), shape->iBM->height());
-  cairo_surface_flush(shape->iBM->surface());
-  cairo_surface_flush(fill->surface());
-  cairo_t* cr = cairo_create(filled->surface());
-  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(fill->surface());
-  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
-  cairo_set_source(cr, pattern);
-  cairo_mask_surface(cr, shape->iBM->surface(), 0, 0);
-  cairo_pattern_destroy(pattern);
-  cairo_destroy(cr);
-  filled->markChanged();
+  filled->paintTiled(*fill, *shape->iBM);
   shape->iBM = filled;
   return shape;
 }

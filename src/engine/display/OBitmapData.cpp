@@ -1,7 +1,5 @@
 #include "engine/display/OBitmapData.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -66,14 +64,7 @@ class Gradients {
 OBitmapData::OBitmapData(int width, int height, uint32_t fill)
     : iData(rt::BitmapData::create(Side(width), Side(height), true, fill)) {}
 
-void OBitmapData::AddLayer(const rt::BitmapData& layer, double opacity) {
-  cairo_surface_flush(layer.surface());
-  cairo_t* cr = cairo_create(iData->surface());
-  cairo_set_source_surface(cr, layer.surface(), 0, 0);
-  cairo_paint_with_alpha(cr, std::clamp(opacity, 0.0, 1.0));
-  cairo_destroy(cr);
-  iData->markChanged();
-}
+void OBitmapData::AddLayer(const rt::BitmapData& layer, double opacity) { iData->paint(layer, 0, 0, opacity); }
 
 void OBitmapData::Normalize(int base, unsigned channels) {
   static constexpr struct {

@@ -1,22 +1,11 @@
 #include "engine/utils/OUtils.h"
 
-#include <glib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <random>
 
 #include "engine/display/ODisplay.h"
-
-namespace {
-long Length(const std::string& text) { return g_utf8_strlen(text.c_str(), static_cast<gssize>(text.size())); }
-
-// The first n characters.
-std::string Head(const std::string& text, long n) {
-  const char* end = g_utf8_offset_to_pointer(text.c_str(), n);
-  return text.substr(0, static_cast<size_t>(end - text.c_str()));
-}
-}  // namespace
+#include "runtime/text/Utf8.h"
 
 double OUtils::Random(double min, double max) {
   static std::mt19937 random{std::random_device{}()};
@@ -27,9 +16,7 @@ double OUtils::Random(double min, double max) {
 }
 
 std::string OUtils::AddZero(const std::string& text, int count) {
-  const long length = g_utf8_validate(text.c_str(), static_cast<gssize>(text.size()), nullptr)
-                          ? Length(text)
-                          : static_cast<long>(text.size());
+  const long length = rt::utf8::valid(text) ? rt::utf8::length(text) : static_cast<long>(text.size());
   if (length >= count) return text;
   return std::string(static_cast<size_t>(count - length), '0') + text;
 }
@@ -52,9 +39,9 @@ std::string OUtils::StringToTarget(const rt::Value& font, int size, const std::s
   if (width(text + suffix) <= targetWidth) return text + suffix;
   suffix = "..." + suffix;
   // Text that is not UTF-8 is cut by bytes.
-  const bool utf8 = g_utf8_validate(text.c_str(), static_cast<gssize>(text.size()), nullptr);
-  const long length = utf8 ? Length(text) : static_cast<long>(text.size());
-  auto head = [&](long n) { return utf8 ? Head(text, n) : text.substr(0, static_cast<size_t>(n)); };
+  const bool utf8 = rt::utf8::valid(text);
+  const long length = utf8 ? rt::utf8::length(text) : static_cast<long>(text.size());
+  auto head = [&](long n) { return utf8 ? rt::utf8::head(text, n) : text.substr(0, static_cast<size_t>(n)); };
   for (long n = length - 1; n >= 1; --n) {
     const std::string candidate = head(n) + suffix;
     if (width(candidate) <= targetWidth) return candidate;

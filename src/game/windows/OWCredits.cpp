@@ -5,8 +5,6 @@
 #include <string>
 #include <utility>
 
-#include <cairo.h>
-
 #include "engine/core/OGlobal.h"
 #include "game/util/SConfigLoader.h"
 #include "game/windows/WindowServices.h"
@@ -42,15 +40,11 @@ namespace {
 // its width from the left; {0, 1} when it has none or cannot be read. Only
 // the margins are walked, so it is cheap for a wide text.
 std::pair<double, double> InkColumns(const rt::BitmapData& data) {
-  cairo_surface_t* surface = data.surface();
   const int w = data.width(), h = data.height();
-  if (!surface || w <= 0 || h <= 0) return {0, 1};
-  cairo_surface_flush(surface);
-  const unsigned char* pixels = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
+  if (data.disposed() || w <= 0 || h <= 0) return {0, 1};
   auto inked = [&](int x) {
     for (int y = 0; y < h; ++y)
-      if ((reinterpret_cast<const uint32_t*>(pixels + y * stride)[x] >> 24) > 40) return true;
+      if ((data.getPixel32(x, y) >> 24) > 40) return true;
     return false;
   };
   int left = 0, right = w - 1;

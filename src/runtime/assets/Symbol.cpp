@@ -244,13 +244,14 @@ std::shared_ptr<Symbol> Symbol::load(const std::string& path, const std::string&
 
     // The parts are what is drawn alone: the top-level content, the frames
     // and their direct children, and what lies over the frames of a part
-    // that is a clip. Whatever is inside a still part is drawn with it and
-    // never looked at. Nothing is measured here: each part is measured when
-    // something first asks for its bounds.
+    // that is a clip. Whatever is inside a still part is drawn with it; of
+    // that, only its named pieces are described. Nothing is measured here:
+    // each part is measured when something first asks for its bounds.
     auto makeFrame = [&](pugi::xml_node n, int number, auto& makePart) {
         SymbolFrame frame;
         frame.number = number;
         frame.elementId = n.attribute("id").value();
+        translationOf(n.attribute("transform").value(), frame.originX, frame.originY);
         for (auto c : n.children())
             if (isContent(c)) frame.parts.push_back(makePart(c));
         return frame;
@@ -264,10 +265,16 @@ std::shared_ptr<Symbol> Symbol::load(const std::string& path, const std::string&
             readText(n, p);
         }
         if (p.kind != SymbolPartKind::Art) return p;
+        p.group = std::string(n.name()) == "g";
         translationOf(n.attribute("transform").value(), p.originX, p.originY);
         bool clip = false;
         for (auto c : n.children()) clip = clip || (isContent(c) && c.attribute(kFrameAttribute).as_int() > 0);
-        if (!clip) return p;
+        if (!clip) {
+            for (auto c : n.children())
+                if (p.group && isContent(c) && c.attribute("id"))
+                    if (SymbolPart piece = makePart(c); !piece.name.empty()) p.pieces.push_back(std::move(piece));
+            return p;
+        }
         for (auto c : n.children()) {
             if (!isContent(c)) continue;
             if (const int f = c.attribute(kFrameAttribute).as_int(); f > 0)

@@ -46,6 +46,13 @@ struct SymbolPart {
     std::vector<SymbolFrame> frames;
     // With frames: the part's other content, shown over every frame.
     std::vector<SymbolPart> children;
+    // Art parts only: whether the element is a group (<g>) rather than a shape.
+    bool group = false;
+    // A still group's named elements directly inside it, in document order,
+    // each described as a part (and so on down). Their art is drawn with the
+    // group's; they are for whoever builds the group piece by piece. Only
+    // top-level parts can be clips: a `frameN` group deeper down is a piece.
+    std::vector<SymbolPart> pieces;
     // Text parts only: what it says and how, and the anchor point of its
     // first line's baseline (the SVG's x and y; the alignment says which end).
     std::string text;
@@ -57,6 +64,9 @@ struct SymbolPart {
 struct SymbolFrame {
     int number = 0;  // 1-based
     std::string elementId;
+    // The translation at the start of the frame group's transform.
+    double originX = 0;
+    double originY = 0;
     std::vector<SymbolPart> parts;  // the frame's direct children
 };
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "runtime/display/ColorTransform.h"
 #include "runtime/display/Matrix.h"
@@ -15,6 +16,7 @@
 namespace rt {
 
 class DisplayObject;
+class TextLayout;
 
 enum class BitmapChannel : unsigned { Red = 1, Green = 2, Blue = 4, Alpha = 8 };
 
@@ -59,6 +61,21 @@ public:
               const ColorTransform& ct = ColorTransform());
     void draw(const BitmapData& source, const Matrix& matrix = Matrix(),
               const ColorTransform& ct = ColorTransform(), bool smoothing = false);
+
+    // Plain painting, without the display tree's rules. Composes `source`
+    // over the picture with its top-left at (x, y), which may lie between
+    // pixels, at an opacity (0 to 1).
+    void paint(const BitmapData& source, double x = 0, double y = 0, double opacity = 1);
+    // Composes `tile`, repeated from the top-left corner, over the picture
+    // wherever `mask` (at the top-left corner) is opaque.
+    void paintTiled(const BitmapData& tile, const BitmapData& mask);
+    // Composes `source` stretched over the whole picture, smoothed, with its
+    // edge pixels carried outwards so that its borders keep their colour.
+    void paintStretched(const BitmapData& source);
+    // Paints a laid-out text in its colour with its box's top-left at (x, y).
+    void paintText(const TextLayout& text, double x, double y);
+    // Writes the picture as a PNG file; false when it cannot be written.
+    bool writePng(const std::string& path) const;
 
     // Frees the pixels. Afterwards the picture is 0 by 0, reads give 0 and
     // writes do nothing.

@@ -68,6 +68,13 @@ void TextLayout::setBoxWidth(double width) {
     changed();
 }
 
+TextPlace TextLayout::characterPlace(size_t index) const {
+    update();
+    PangoRectangle box;
+    pango_layout_index_to_pos(layout_, static_cast<int>(index), &box);
+    return {static_cast<double>(box.x) / PANGO_SCALE, static_cast<double>(box.y) / PANGO_SCALE};
+}
+
 PangoLayout* TextLayout::pango() const {
     update();
     return layout_;

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,11 @@ namespace rt {
 struct TextBoxSize {
     double width = 0;
     double height = 0;
+};
+
+struct TextPlace {
+    double x = 0;
+    double y = 0;
 };
 
 class TextLayout {
@@ -54,6 +60,10 @@ public:
     TextBoxSize box() const { return boxAround(textWidth(), textHeight()); }
     // Characters that the font could not show.
     int unknownGlyphs() const;
+    // The top-left corner of the character that starts at byte `index`, as
+    // the text engine lays the whole text out (before the gutter and the
+    // alignment in the box are added).
+    TextPlace characterPlace(size_t index) const;
 
     // Paints the text in its colour with the box's top-left at the context's
     // origin; the context's transform scales it.
@@ -61,9 +71,9 @@ public:
 
     // Grows with every change that may change the drawing.
     uint64_t version() const { return version_; }
-    PangoLayout* pango() const;
 
 private:
+    PangoLayout* pango() const;
     void changed();
     void update() const;
 

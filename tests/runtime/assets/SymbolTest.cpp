@@ -18,6 +18,19 @@ Library& testLibrary() {
     static Library lib(GNAW_TEST_DATA "/library");
     return lib;
 }
+// A library folder of the test's own under the temporary folder, gone
+// with the object.
+struct TempLibrary {
+    explicit TempLibrary(const std::string& tag)
+        : dir(std::filesystem::temp_directory_path() / ("gnaw-" + tag + "-" + std::to_string(::getpid()))), lib(dir.string()) {}
+    ~TempLibrary() { std::filesystem::remove_all(dir); }
+    void write(const std::string& library, const std::string& name, const std::string& svg) const {
+        std::filesystem::create_directories(dir / library);
+        std::ofstream(dir / library / (name + ".svg")) << svg;
+    }
+    std::filesystem::path dir;
+    Library lib;
+};
 void expectBox(const rt::SymbolBox& b, double x, double y, double w, double h) {
     EXPECT_NEAR(b.x, x, 0.01);
     EXPECT_NEAR(b.y, y, 0.01);
@@ -192,14 +205,12 @@ TEST(Symbol, RefusesFilesThatAskTooMuch) {
 // Where an element puts ink: a straight line far from the origin is found
 // where it lies, and a clear box puts none.
 TEST(Symbol, InkOfAnElementIsWhereItsPaintLies) {
-    const auto dir = std::filesystem::temp_directory_path() / ("gnaw-ink-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir / "ink");
-    std::ofstream(dir / "ink" / "Line.svg")
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"700\">"
-           "<rect width=\"1000\" height=\"700\" fill=\"#fff\" fill-opacity=\"0\"/>"
-           "<path d=\"M20 650 H980\" stroke=\"#000\" stroke-width=\"4\"/></svg>";
-    Library lib(dir.string());
-    auto s = lib.symbol("ink", "Line");
+    TempLibrary temp("ink");
+    temp.write("ink", "Line",
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"700\">"
+               "<rect width=\"1000\" height=\"700\" fill=\"#fff\" fill-opacity=\"0\"/>"
+               "<path d=\"M20 650 H980\" stroke=\"#000\" stroke-width=\"4\"/></svg>");
+    auto s = temp.lib.symbol("ink", "Line");
     ASSERT_TRUE(s);
     ASSERT_EQ(s->parts().size(), 2u);
     EXPECT_TRUE(s->inkOf(s->parts()[0].elementId).empty());
@@ -213,5 +224,55 @@ TEST(Symbol, InkOfAnElementIsWhereItsPaintLies) {
     EXPECT_LE(line.x + line.width, 982);
     EXPECT_GE(line.y + line.height, 652);
     EXPECT_LE(line.y + line.height, 654);
-    std::filesystem::remove_all(dir);
+}
+
+// A still group's named pieces are described down the tree, each as a group
+// or a shape with its own origin; unnamed content is drawn with its group
+// but not described, and a frame keeps the translation it starts with.
+TEST(Symbol, StillGroupsDescribeTheirNamedPiecesDownTheTree) {
+    TempLibrary temp("pieces");
+    temp.write("pieces", "Panel",
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">"
+               "<g id=\"panel\" transform=\"translate(10 20)\"><rect width=\"5\" height=\"5\"/>"
+               "<rect id=\"corner\" x=\"3\" y=\"4\" width=\"6\" height=\"6\"/>"
+               "<g id=\"knob\" transform=\"translate(50, 5)\"><circle id=\"dot\" r=\"2\"/><circle r=\"1\"/></g>"
+               "<text id=\"label\" x=\"7\" y=\"9\" style=\"font-size:14px;fill:#102030\">Go</text></g>"
+               "<g id=\"plain\"><rect width=\"1\" height=\"1\"/></g>"
+               "<g id=\"btn\"><g id=\"frame1\" transform=\"translate(2 3)\"><rect id=\"face\" width=\"9\" height=\"9\"/></g>"
+               "<g id=\"frame2\"/></g></svg>");
+    auto s = temp.lib.symbol("pieces", "Panel");
+    ASSERT_TRUE(s);
+    const rt::SymbolPart* panel = s->part("panel");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->group);
+    ASSERT_EQ(panel->pieces.size(), 3u);
+    const rt::SymbolPart& corner = panel->pieces[0];
+    EXPECT_EQ(corner.name, "corner");
+    EXPECT_FALSE(corner.group);
+    EXPECT_TRUE(corner.pieces.empty());
+    const rt::SymbolPart& knob = panel->pieces[1];
+    EXPECT_EQ(knob.name, "knob");
+    EXPECT_TRUE(knob.group);
+    EXPECT_DOUBLE_EQ(knob.originX, 50);
+    EXPECT_DOUBLE_EQ(knob.originY, 5);
+    ASSERT_EQ(knob.pieces.size(), 1u);
+    EXPECT_EQ(knob.pieces[0].name, "dot");
+    const rt::SymbolPart& label = panel->pieces[2];
+    EXPECT_EQ(label.kind, SymbolPartKind::Text);
+    EXPECT_EQ(label.text, "Go");
+    EXPECT_DOUBLE_EQ(label.style.size, 14);
+    EXPECT_EQ(label.style.color, 0x102030u);
+    EXPECT_DOUBLE_EQ(label.anchorX, 7);
+    // Each piece can be measured alone, where its group's transforms put it.
+    expectBox(s->boundsOf(knob.elementId), 58, 23, 4, 4);
+    expectBox(s->boundsOf(corner.elementId), 13, 24, 6, 6);
+    EXPECT_TRUE(s->part("plain")->pieces.empty());
+
+    const rt::SymbolPart* btn = s->part("btn");
+    ASSERT_TRUE(btn);
+    EXPECT_TRUE(btn->pieces.empty());  // a clip has frames, not pieces
+    ASSERT_EQ(btn->frames.size(), 2u);
+    EXPECT_DOUBLE_EQ(btn->frames[0].originX, 2);
+    EXPECT_DOUBLE_EQ(btn->frames[0].originY, 3);
+    EXPECT_DOUBLE_EQ(btn->frames[1].originX, 0);
 }

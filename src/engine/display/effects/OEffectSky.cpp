@@ -1,7 +1,5 @@
 #include "engine/display/effects/OEffectSky.h"
 
-#include <cairo.h>
-
 #include <random>
 
 #include "engine/display/OBitmapData.h"
