@@ -9,7 +9,7 @@
 #include "app/OCGame.h"
 #include "app/Partner.h"
 #include "app/Preloader.h"
-#include "app/ScreenWiring.h"
+#include "app/AppHost.h"
 #include "app/UI.h"
 #include "app/WindowFactory.h"
 #include "engine/ad/OAdController.h"
@@ -100,7 +100,13 @@ void Coilrun::ResetStatics() {
   shiftLevelClock = nullptr;
 }
 
-Coilrun::Coilrun() : OApplication("Coilrun"), iCreateWindow(CreateWindowForId) {}
+Coilrun::Coilrun()
+    : OApplication("Coilrun"), iCreateWindow([this](int id) { return CreateWindowForId(id, Host()); }) {}
+
+std::shared_ptr<GameHost> Coilrun::Host() {
+  if (!host_) host_ = std::make_shared<AppHost>(std::static_pointer_cast<Coilrun>(shared_from_this()));
+  return host_;
+}
 
 Coilrun::~Coilrun() {
   if (auto s = keysStage_.lock()) {
@@ -163,7 +169,7 @@ void Coilrun::SystemSetup() {
   OSupportSystem::setAdConfiguration(&OMoreGames::Make, UI::sGameId, UI::strGameName, OAdPlatform::ANDROID,
                                      UI::sGamesUrl);
   OSupportSystem::setMainConfiguration(this, UI::iGAME.get(), UI::sVersion);
-  InstallScreenHooks(*this);
+  AppHost::InstallGameSettings();
   OApplication::SetShowMoreGames([] { OSupportSystem::showMoreGames(); });
 
   OCGame& game = *UI::iGAME;
@@ -318,7 +324,7 @@ void Coilrun::Build() {
     self->OnMenuItem();
   };
   if (cacheEnabled && iPreloader && iPreloader->stage()) {
-    iPreloader->PrepareClips(openComics);
+    iPreloader->PrepareClips(Host(), openComics);
   } else {
     openComics();
     if (cacheEnabled) CatGame::createCats();

@@ -51,9 +51,9 @@ void Preloader::HoldWhile(std::function<bool()> step, std::function<void()> then
   iHoldThen = std::move(then);
 }
 
-void Preloader::PrepareClips(std::function<void()> then) {
-  OWMenu::WantClips();
-  OWResults::WantClips();
+void Preloader::PrepareClips(const std::shared_ptr<GameHost>& host, std::function<void()> then) {
+  OWMenu::WantClips(host);
+  OWResults::WantClips(host);
   HoldWhile([] { return CatGame::prepareCats(kClipSliceMs) && ClipCache::Prepare(kClipSliceMs); }, std::move(then));
 }
 

@@ -15,6 +15,7 @@
 
 #include "app/OSAppLoader.h"
 
+class GameHost;
 class SConfigLoader;
 
 class Preloader : public OSAppLoader {
@@ -39,8 +40,8 @@ class Preloader : public OSAppLoader {
   // The start-up's drawing of the clips that are drawn once for the run
   // (the cat's shared clips, then the main menu's and the results' clips),
   // held as above: each frame spends about kClipSliceMs on it; `then` runs
-  // once they are ready.
-  void PrepareClips(std::function<void()> then);
+  // once they are ready. The clips come from `host`.
+  void PrepareClips(const std::shared_ptr<GameHost>& host, std::function<void()> then);
   static constexpr int kClipSliceMs = 25;
   bool Holding() const { return static_cast<bool>(iHoldStep); }
 

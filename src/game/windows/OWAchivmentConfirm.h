@@ -6,9 +6,12 @@
 #include "engine/interface/OButton.h"
 #include "engine/interface/OWindow.h"
 
+class GameHost;
+
 class OWAchivmentConfirm : public OWindow {
  public:
-  explicit OWAchivmentConfirm(rt::Value rows) : OWindow(std::move(rows)) {}
+  OWAchivmentConfirm(rt::Value rows, std::shared_ptr<GameHost> host)
+      : OWindow(std::move(rows)), host_(std::move(host)) {}
 
   std::shared_ptr<OButton> iYes;
 
@@ -17,4 +20,5 @@ class OWAchivmentConfirm : public OWindow {
 
  protected:
   void BindFields(OFieldTable& table) override;
+  std::shared_ptr<GameHost> host_;
 };

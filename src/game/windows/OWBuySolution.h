@@ -9,13 +9,15 @@
 #include "engine/interface/OButton.h"
 #include "engine/interface/OWindow.h"
 
+class GameHost;
+
 class OWBuySolution : public OWindow {
  public:
   // The player chose to watch and the progress granted it; the game screen clears it.
   static inline bool usedSolution = false;
 
   // Writes the solution count text into row 0 of `rows`.
-  explicit OWBuySolution(rt::Value rows);
+  OWBuySolution(rt::Value rows, std::shared_ptr<GameHost> host);
 
   std::shared_ptr<rt::DisplayObject> iSolutionText;
   std::shared_ptr<OButton> iUseSolution, iNo;
@@ -31,4 +33,7 @@ class OWBuySolution : public OWindow {
  private:
   void UseSolution();
   void Close();
+
+ protected:
+  std::shared_ptr<GameHost> host_;
 };

@@ -8,6 +8,8 @@
 #include "engine/interface/OWindow.h"
 #include "engine/interface/elements/OCounter.h"
 
+class GameHost;
+
 class OWCloseApp : public OWindow {
  public:
   static constexpr int stNone = 0;
@@ -17,7 +19,8 @@ class OWCloseApp : public OWindow {
   static constexpr int iDelay = 9000;
   static constexpr int iDelayBeforeShow = 3000;
 
-  explicit OWCloseApp(rt::Value rows) : OWindow(std::move(rows)) {}
+  OWCloseApp(rt::Value rows, std::shared_ptr<GameHost> host)
+      : OWindow(std::move(rows)), host_(std::move(host)) {}
 
   std::shared_ptr<OCounter> iCount;
   // The runtime clock at opening (ms).
@@ -28,4 +31,5 @@ class OWCloseApp : public OWindow {
 
  protected:
   void BindFields(OFieldTable& table) override;
+  std::shared_ptr<GameHost> host_;
 };

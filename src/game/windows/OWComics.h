@@ -18,6 +18,8 @@
 #include "runtime/tween/TimeTween.h"
 #include "runtime/tween/Tween.h"
 
+class GameHost;
+
 class OWComics : public OWindow {
  public:
   static constexpr int kPageTime = 5000;
@@ -30,7 +32,8 @@ class OWComics : public OWindow {
   // the menu music back and clear it.
   static inline bool comicsMusicPlayed = false;
 
-  explicit OWComics(rt::Value rows) : OWindow(std::move(rows)) {}
+  OWComics(rt::Value rows, std::shared_ptr<GameHost> host)
+      : OWindow(std::move(rows)), host_(std::move(host)) {}
 
   std::shared_ptr<rt::MovieClip> comics;  // measures the pages; never shown
   std::vector<std::shared_ptr<rt::Bitmap>> frames;
@@ -74,4 +77,7 @@ class OWComics : public OWindow {
   void TitleShown(rt::Event& event);
 
   std::vector<std::shared_ptr<rt::TimeTween>> fades_;
+
+ protected:
+  std::shared_ptr<GameHost> host_;
 };

@@ -11,13 +11,16 @@
 #include "runtime/display/Shape.h"
 #include "runtime/tween/Tween.h"
 
+class GameHost;
+
 class OWCredits : public OWindow {
  public:
   static constexpr int kScrollFrames = 2500;
   // From the panel picture's outer edge to the inside of its gold frame, in units.
   static constexpr double kFrameInset = 54;
 
-  explicit OWCredits(rt::Value rows) : OWindow(std::move(rows)) {}
+  OWCredits(rt::Value rows, std::shared_ptr<GameHost> host)
+      : OWindow(std::move(rows)), host_(std::move(host)) {}
 
   std::shared_ptr<OIObject> iCreditsText;
   std::shared_ptr<OButton> iYes;
@@ -39,4 +42,7 @@ class OWCredits : public OWindow {
   void RetinaTest();
   void ShowMetrics(rt::Event& event);
   void ScrollDone(rt::Event& event);
+
+ protected:
+  std::shared_ptr<GameHost> host_;
 };

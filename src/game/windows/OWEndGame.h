@@ -10,9 +10,12 @@
 #include "engine/interface/OWindow.h"
 #include "runtime/display/MouseEvent.h"
 
+class GameHost;
+
 class OWEndGame : public OWindow {
  public:
-  explicit OWEndGame(rt::Value rows) : OWindow(std::move(rows)) {}
+  OWEndGame(rt::Value rows, std::shared_ptr<GameHost> host)
+      : OWindow(std::move(rows)), host_(std::move(host)) {}
 
   std::shared_ptr<OButton> iGoogleGame, iSendTwitter, iSendFaceBook;
   std::shared_ptr<rt::DisplayObject> iNewLevels;
@@ -26,4 +29,7 @@ class OWEndGame : public OWindow {
 
  private:
   void OnClick(rt::MouseEvent& event);
+
+ protected:
+  std::shared_ptr<GameHost> host_;
 };

@@ -6,9 +6,12 @@
 #include "engine/interface/OButton.h"
 #include "engine/interface/OWindow.h"
 
+class GameHost;
+
 class OWExitConfirm : public OWindow {
  public:
-  explicit OWExitConfirm(rt::Value rows) : OWindow(std::move(rows)) {}
+  OWExitConfirm(rt::Value rows, std::shared_ptr<GameHost> host)
+      : OWindow(std::move(rows)), host_(std::move(host)) {}
 
   std::shared_ptr<OButton> iYes, iNo;
 
@@ -17,4 +20,5 @@ class OWExitConfirm : public OWindow {
 
  protected:
   void BindFields(OFieldTable& table) override;
+  std::shared_ptr<GameHost> host_;
 };

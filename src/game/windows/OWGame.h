@@ -39,6 +39,8 @@ class CatGame;
 class FinalAnimation;
 class OField;
 
+class GameHost;
+
 class OWGame : public OWindow {
  public:
   static constexpr int ST_BEFORE_LOADING = 0;
@@ -52,7 +54,7 @@ class OWGame : public OWindow {
   // last found it; the solution dialog reads it.
   static inline bool solutionUsed = false;
 
-  explicit OWGame(rt::Value rows);
+  OWGame(rt::Value rows, std::shared_ptr<GameHost> host);
   ~OWGame() override;
 
   void Init() override;
@@ -144,4 +146,7 @@ class OWGame : public OWindow {
   bool completed_ = false;
   bool bgTaken_ = false;
   int doorStop_ = 1;
+
+ protected:
+  std::shared_ptr<GameHost> host_;
 };

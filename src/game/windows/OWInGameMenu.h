@@ -11,10 +11,12 @@
 #include "engine/interface/OWindow.h"
 #include "runtime/display/MouseEvent.h"
 
+class GameHost;
+
 class OWInGameMenu : public OWindow {
  public:
   // Mutes the sound and writes the level title into row 0 of `rows`.
-  explicit OWInGameMenu(rt::Value rows);
+  OWInGameMenu(rt::Value rows, std::shared_ptr<GameHost> host);
 
   std::shared_ptr<OButton> iResume, iLevels, iSkipLevel, iMenu, iSolution;
   // The middle of the text buttons' column, in design units.
@@ -35,4 +37,7 @@ class OWInGameMenu : public OWindow {
   void centreColumn();
   void OnClick(rt::MouseEvent& event);
   void SkipLevel();
+
+ protected:
+  std::shared_ptr<GameHost> host_;
 };

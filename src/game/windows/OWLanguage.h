@@ -9,9 +9,12 @@
 #include "engine/interface/OWindow.h"
 #include "engine/interface/elements/OListBox.h"
 
+class GameHost;
+
 class OWLanguage : public OWindow {
  public:
-  explicit OWLanguage(rt::Value rows) : OWindow(std::move(rows)) {}
+  OWLanguage(rt::Value rows, std::shared_ptr<GameHost> host)
+      : OWindow(std::move(rows)), host_(std::move(host)) {}
 
   std::shared_ptr<OListBox> iListBox;
   std::shared_ptr<OButton> iYes, iNo;
@@ -24,4 +27,7 @@ class OWLanguage : public OWindow {
 
  private:
   void ChangeLanguage();
+
+ protected:
+  std::shared_ptr<GameHost> host_;
 };

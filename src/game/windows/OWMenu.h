@@ -18,6 +18,8 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/tween/Tween.h"
 
+class GameHost;
+
 class OWMenu : public OWindow {
  public:
   // Frames of one run of the dragging mouse.
@@ -26,9 +28,10 @@ class OWMenu : public OWindow {
   static constexpr int kFacebookDelay = 2000;
   // Queues the menu's clips to be drawn ahead, at the scale they will be
   // shown at (ClipCache), so that opening the menu draws none.
-  static void WantClips();
+  static void WantClips(const std::shared_ptr<GameHost>& host);
 
-  explicit OWMenu(rt::Value rows) : OWindow(std::move(rows)) {}
+  OWMenu(rt::Value rows, std::shared_ptr<GameHost> host)
+      : OWindow(std::move(rows)), host_(std::move(host)) {}
 
   std::shared_ptr<OButton> iPlay, iOptions, iMoreGames, iSendTwitter, iSendFaceBook, iGoogleGame;
 
@@ -71,4 +74,7 @@ class OWMenu : public OWindow {
   void After(int ms, void (OWMenu::*then)(rt::Event&));
   void StartRun(rt::Event&) { startAnimationDrag(); }
   void EnableFacebook(rt::Event&);
+
+ protected:
+  std::shared_ptr<GameHost> host_;
 };

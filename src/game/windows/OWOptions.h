@@ -9,9 +9,12 @@
 #include "engine/interface/elements/SCheckBoxBitmap.h"
 #include "runtime/display/MouseEvent.h"
 
+class GameHost;
+
 class OWOptions : public ODialog {
  public:
-  explicit OWOptions(rt::Value rows) : ODialog(std::move(rows)) {}
+  OWOptions(rt::Value rows, std::shared_ptr<GameHost> host)
+      : ODialog(std::move(rows)), host_(std::move(host)) {}
 
   std::shared_ptr<rt::DisplayObject> bg;
   std::shared_ptr<SCheckBoxBitmap> iSound, iMusic;
@@ -27,4 +30,7 @@ class OWOptions : public ODialog {
   void OnClick(rt::MouseEvent& event);
   // Over the options: push the id and dim the options.
   void OpenOnTop(int id);
+
+ protected:
+  std::shared_ptr<GameHost> host_;
 };

@@ -10,9 +10,12 @@
 #include "engine/interface/OButton.h"
 #include "engine/interface/OWindow.h"
 
+class GameHost;
+
 class OWResetProgressConfirm : public OWindow {
  public:
-  explicit OWResetProgressConfirm(rt::Value rows) : OWindow(std::move(rows)) {}
+  OWResetProgressConfirm(rt::Value rows, std::shared_ptr<GameHost> host)
+      : OWindow(std::move(rows)), host_(std::move(host)) {}
 
   std::shared_ptr<OButton> iChoiceBtn1, iChoiceBtn2, iChoiceBtn3, iYes, iNo;
   // The last choice presses, oldest first: 0 left, 1 middle, 2 right.
@@ -26,4 +29,7 @@ class OWResetProgressConfirm : public OWindow {
 
  private:
   void Choice(int number);
+
+ protected:
+  std::shared_ptr<GameHost> host_;
 };

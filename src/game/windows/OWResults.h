@@ -21,6 +21,8 @@
 #include "game/windows/OWBanner.h"
 #include "runtime/display/MouseEvent.h"
 
+class GameHost;
+
 class OWResults : public OWindow {
  public:
   // The cat's stop frame by the stars of the finish.
@@ -28,9 +30,9 @@ class OWResults : public OWindow {
   // The landing star's bell by its index.
   static inline const std::vector<std::string> soundsStars = {"bells1", "bells2", "bells3"};
   // Queues the happy cat's clip to be drawn ahead (ClipCache).
-  static void WantClips();
+  static void WantClips(const std::shared_ptr<GameHost>& host);
 
-  explicit OWResults(rt::Value rows);
+  OWResults(rt::Value rows, std::shared_ptr<GameHost> host);
 
   std::shared_ptr<LevelInfoCustom> currentLevel;
   std::shared_ptr<OButton> iNextLevel, iReplay, iLevels, iGoogleGame, iSendTwitter, iSendFaceBook;
@@ -67,4 +69,7 @@ class OWResults : public OWindow {
   void leaveFor(int id);
 
   bool watchingCat_ = false;
+
+ protected:
+  std::shared_ptr<GameHost> host_;
 };

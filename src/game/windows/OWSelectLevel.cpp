@@ -6,11 +6,11 @@
 #include "engine/core/OGlobal.h"
 #include "game/board/Assets.h"
 #include "game/util/PacksManagerCustom.h"
-#include "game/util/ScreenServices.h"
+#include "game/GameHost.h"
 #include "game/windows/OWSelectPack.h"
 
-OWSelectLevel::OWSelectLevel(rt::Value rows)
-    : OWindow(std::move(rows)), currentPack(PacksManagerCustom::instance().getCurrentPack()) {
+OWSelectLevel::OWSelectLevel(rt::Value rows, std::shared_ptr<GameHost> host)
+    : OWindow(std::move(rows)), currentPack(PacksManagerCustom::instance().getCurrentPack()), host_(std::move(host)) {
   OWSelectPack::writeStarCounter(iParam);
 }
 
@@ -21,25 +21,25 @@ void OWSelectLevel::BindFields(OFieldTable& table) {
 
 void OWSelectLevel::Constructed() {
   OWindow::Constructed();
-  if (ScreenServices::hooks.selectionBanner) ScreenServices::hooks.selectionBanner();
-  ScreenServices::AdVisible(true);
+  host_->ShowBottomBanner();
+  host_->AdVisible(true);
 }
 
 void OWSelectLevel::Init() {
   auto panel = std::make_shared<rt::Sprite>();
-  if (auto picture = ScreenServices::CreateAsset("OWSelectLevelPanel")) panel->addChild(picture);
-  bg = ScreenServices::Fitted(ScreenServices::hooks.resizePanel, panel);
+  if (auto picture = host_->CreateAsset("OWSelectLevelPanel")) panel->addChild(picture);
+  bg = host_->Fitted(GameHost::Fit::Panel, panel);
   addChild(bg);
   OWindow::Init();
 
   auto& packs = PacksManagerCustom::instance();
   levels.clear();
   for (int i = 0; i < currentPack->levelLength(); ++i)
-    levels.push_back(std::make_shared<LevelGraph>(packs.getInfoLevel(currentPack->numPack, i)));
+    levels.push_back(std::make_shared<LevelGraph>(packs.getInfoLevel(currentPack->numPack, i), *host_));
   const double s = OGlobal::Scale();
   // A row of seven tiles is wider than a 4:3 screen: the grid is shrunk to
   // fit the width the screen shows, centred on the design frame as before.
-  const double k = GridScale(levels.empty() ? 0 : levels.front()->width() / s, ScreenServices::LeftFreeSpace());
+  const double k = GridScale(levels.empty() ? 0 : levels.front()->width() / s, host_->LeftFreeSpace());
   scrollerRow = std::make_shared<ScrollerRows>(Scroller::Items(levels.begin(), levels.end()),
                                                rt::Rectangle{0, 0, 800 * s / k, 600 * s / k}, kLevelsOnRow, 0, 0);
   scrollerRow->scaleX(k);
@@ -48,7 +48,7 @@ void OWSelectLevel::Init() {
   addChild(scrollerRow);
   addSnakePack();
   addBonusIcon();
-  if (iBack) iBack->prX(-(ScreenServices::LeftFreeSpace() / 2.0));
+  if (iBack) iBack->prX(-(host_->LeftFreeSpace() / 2.0));
 }
 
 double OWSelectLevel::GridScale(double tileWidth, double sideMargin) {
@@ -71,7 +71,7 @@ void OWSelectLevel::addSnakePack() {
 void OWSelectLevel::addBonusIcon() {
   const double s = OGlobal::Scale();
   const bool complete = currentPack->bonus();
-  bonusIcon = complete ? Assets::getPackSnakesIcon(currentPack->numPack) : ScreenServices::CreateAsset("PackSnakeClosed");
+  bonusIcon = complete ? Assets::getPackSnakesIcon(currentPack->numPack) : host_->CreateAsset("PackSnakeClosed");
   if (!bonusIcon) return;
   bonusIcon->scaleX(1.2 * s);
   bonusIcon->scaleY(1.2 * s);
@@ -83,31 +83,31 @@ void OWSelectLevel::addBonusIcon() {
   // The button covers the picture, within the design frame.
   const double w = bonusIcon->width() / s, h = std::min(bonusIcon->height() / s, 600 - bonusIcon->y() / s);
   iAchivment = std::dynamic_pointer_cast<OButton>(
-      ScreenServices::Row(ScreenServices::hooks.invisibleButtonF, {w, h, bonusIcon->x() / s, bonusIcon->y() / s}));
+      host_->Row(GameHost::RowKind::InvisibleButton, {w, h, bonusIcon->x() / s, bonusIcon->y() / s}));
   if (iAchivment) addChild(iAchivment);
 }
 
 void OWSelectLevel::onClick(int index) {
-  ScreenServices::PlaySound("Click");
+  host_->PlaySound("Click");
   if (index < 0 || index >= static_cast<int>(levels.size()) || levels[index]->locked) return;
   PacksManagerCustom::instance().startLevel(currentPack->numPack, index);
-  ScreenServices::Push(ScreenServices::miGameSP);
+  host_->Push(WindowIds::miGameSP);
   prVisible(false);
 }
 
 void OWSelectLevel::OnPress(rt::Event*, const rt::Value& object) {
   if (Is(object, iBack)) {
-    ScreenServices::Push(ScreenServices::miSelectPack);
+    host_->Push(WindowIds::miSelectPack);
     prVisible(false);
   } else if (Is(object, iAchivment)) {
-    ScreenServices::Push(ScreenServices::miAcivmentConfirm);
+    host_->Push(WindowIds::miAcivmentConfirm);
     prActive(false);
   }
 }
 
 void OWSelectLevel::prActive(bool v) {
   OWindow::prActive(v);
-  ScreenServices::AdVisible(v);
+  host_->AdVisible(v);
 }
 
 void OWSelectLevel::Free() {

@@ -20,6 +20,8 @@
 #include "game/util/PackInfoCustom.h"
 #include "game/util/ScrollerRows.h"
 
+class GameHost;
+
 class OWSelectLevel : public OWindow {
  public:
   static constexpr int kLevelsOnRow = 7;
@@ -31,7 +33,7 @@ class OWSelectLevel : public OWindow {
   // which it fits.
   static double GridScale(double tileWidth, double sideMargin);
 
-  explicit OWSelectLevel(rt::Value rows);
+  OWSelectLevel(rt::Value rows, std::shared_ptr<GameHost> host);
 
   std::shared_ptr<OButton> iBack;
   // Over the closed completion picture; none once the pack is complete.
@@ -56,4 +58,7 @@ class OWSelectLevel : public OWindow {
  private:
   void addSnakePack();
   void addBonusIcon();
+
+ protected:
+  std::shared_ptr<GameHost> host_;
 };

@@ -16,12 +16,14 @@
 #include "game/objects/PackGraph.h"
 #include "game/util/Scroller.h"
 
+class GameHost;
+
 class OWSelectPack : public OWindow {
  public:
   // The strip's x across visits; infinity until the first visit ends.
   static inline double currentShift = std::numeric_limits<double>::infinity();
 
-  explicit OWSelectPack(rt::Value rows);
+  OWSelectPack(rt::Value rows, std::shared_ptr<GameHost> host);
 
   // Writes the player's stars against the game's, "57/315", into the star
   // counter cell (row 2, element 5) of a selection screen's table.
@@ -46,4 +48,7 @@ class OWSelectPack : public OWindow {
 
  private:
   void restoreMenuMusic();
+
+ protected:
+  std::shared_ptr<GameHost> host_;
 };

@@ -44,7 +44,7 @@ TEST_F(Language, TheSameLanguageReturnsToTheOptionsWithoutRebuildingOrEvent) {
   Tap(w->iYes);
   EXPECT_FALSE(w->prVisible());
   EXPECT_EQ(root->Drain(), std::vector<int>{1});
-  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(host->calls.empty());
   EXPECT_TRUE(events->log.empty());
 }
 
@@ -55,7 +55,7 @@ TEST_F(Language, AnotherLanguageAppliesItAndClosesAllWindowsForTheMenu) {
   Tap(w->iYes);
   EXPECT_EQ(SConfig::language(), "es");
   EXPECT_EQ(root->Drain(), std::vector<int>{5});
-  EXPECT_EQ(calls, (std::vector<std::string>{"reInit", "closeAll"}));
+  EXPECT_EQ(host->calls, (std::vector<std::string>{"reInit", "closeAll"}));
 }
 
 TEST_F(Language, NoLeavesTheLanguageAsItWas) {
@@ -65,7 +65,7 @@ TEST_F(Language, NoLeavesTheLanguageAsItWas) {
   Tap(w->iNo);
   EXPECT_EQ(SConfig::language(), "de");
   EXPECT_EQ(root->Drain(), std::vector<int>{1});
-  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(host->calls.empty());
 }
 
 }  // namespace
