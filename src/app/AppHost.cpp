@@ -91,10 +91,7 @@ bool AppHost::MayOfferBanner(int pack, int level) { return Partner::mayOfferBann
 std::shared_ptr<OWBanner> AppHost::MakeBanner() { return OIObject::Create<OWBanner>(UI::OWBanner, shared_from_this()); }
 
 void AppHost::InstallGameSettings() {
-  CatGame::cacheEnabled = Coilrun::cacheEnabled;
-  CatGame::soundClass = [](const std::string& member) { return UI::Sound(member); };
   Assets::cacheEnabled = [] { return Coilrun::cacheEnabled; };
-  OFieldGame::onWinStep = [] { UI::ShowInGameMenu = false; };
   Coilrun::shiftLevelClock = [](int32_t away) { OFieldGame::startGameTime += away; };
   SMovieBitmap::loopSoundVolume = [] { return UI::iGAME->prSoundVolume(); };
 

@@ -327,7 +327,7 @@ void Coilrun::Build() {
     iPreloader->PrepareClips(Host(), openComics);
   } else {
     openComics();
-    if (cacheEnabled) CatGame::createCats();
+    if (cacheEnabled) CatGame::createCats(*Host());
   }
 }
 

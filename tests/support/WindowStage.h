@@ -92,7 +92,6 @@ class WindowStage {
   static void ResetStatics() {
     OStatisticSystem::setClient(nullptr);
     CatGame::removeCats();
-    CatGame::cacheEnabled = true;
     Assets::clearMouseAnimationCache();
     PlayerRecord::load = nullptr;
     PlayerRecord::save = nullptr;

@@ -6,6 +6,7 @@
 
 #include "engine/core/OGlobal.h"
 #include "engine/core/OStatisticSystem.h"
+#include "game/GameHost.h"
 #include "game/effects/PictureClass.h"
 #include "game/util/SBitmapConvert.h"
 #include "game/util/SConfigLoader.h"
@@ -29,20 +30,17 @@ std::vector<std::shared_ptr<SMovieBitmap>*> SharedSlots() {
 
 }  // namespace
 
-std::shared_ptr<CatGame> CatGame::create(rt::Value eatItem) {
-  auto cat = std::make_shared<CatGame>(Key{}, std::move(eatItem));
+std::shared_ptr<CatGame> CatGame::create(rt::Value eatItem, std::shared_ptr<GameHost> host) {
+  auto cat = std::make_shared<CatGame>(Key{}, std::move(eatItem), std::move(host));
   for (const auto& clip : cat->items()) cat->addChild(clip);
   cat->addEventListener(rt::MouseEvent::CLICK, cat.get(), &CatGame::onTap);
   return cat;
 }
 
-CatGame::CatGame(Key, rt::Value item) : eatItem(std::move(item)) {}
+CatGame::CatGame(Key, rt::Value item, std::shared_ptr<GameHost> host)
+    : eatItem(std::move(item)), host_(std::move(host)) {}
 
 CatGame::~CatGame() { cancelAngry(); }
-
-OSoundClass CatGame::sound(const std::string& member) {
-  return soundClass ? soundClass(member) : OSoundClass{member, ""};
-}
 
 int CatGame::gapeSoundCycle() {
   const rt::XmlNode params = SConfigLoader::getXMLFile("gameParams.xml");
@@ -123,8 +121,8 @@ Preparation& preparation() {
 
 }  // namespace
 
-void CatGame::createCats() {
-  if (!cacheEnabled) {
+void CatGame::createCats(GameHost& host) {
+  if (!host.CacheEnabled()) {
     if (!catWatch) {
       catWatch = buildWatch();
       catWatch->gotoAndStop(0);
@@ -132,13 +130,13 @@ void CatGame::createCats() {
     catAngry = catCrying = catEat = catJouful = catWatch;
     return;
   }
-  while (!prepareCats(std::numeric_limits<int>::max())) {
+  while (!prepareCats(host, std::numeric_limits<int>::max())) {
   }
 }
 
-bool CatGame::prepareCats(int budgetMs) {
-  if (!cacheEnabled) {
-    createCats();
+bool CatGame::prepareCats(GameHost& host, int budgetMs) {
+  if (!host.CacheEnabled()) {
+    createCats(host);
     return true;
   }
   using Clock = std::chrono::steady_clock;
@@ -163,15 +161,15 @@ bool CatGame::prepareCats(int budgetMs) {
       auto& clip = *c.slot = player(std::move(c.frames));
       clip->gotoAndStop(0);
       if (c.slot == &catAngry) {
-        clip->addSoundPlayedOnFrame(sound("CatAngrySound"), 0, 1);
-        clip->addSoundPlayedOnFrame(sound("CatAngrySound"), 10, 1);
-        clip->addSoundPlayedOnFrame(sound("CatAngry2Sound"), 0, 20);
+        clip->addSoundPlayedOnFrame(host.Sound("CatAngrySound"), 0, 1);
+        clip->addSoundPlayedOnFrame(host.Sound("CatAngrySound"), 10, 1);
+        clip->addSoundPlayedOnFrame(host.Sound("CatAngry2Sound"), 0, 20);
       } else if (c.slot == &catCrying) {
-        clip->addSoundPlayedOnFrame(sound("CatCryingSound"), 0, 20);
+        clip->addSoundPlayedOnFrame(host.Sound("CatCryingSound"), 0, 20);
       } else if (c.slot == &catEat) {
-        clip->addSoundPlayedLoop(sound("CatEatSound"), 0);
+        clip->addSoundPlayedLoop(host.Sound("CatEatSound"), 0);
       } else if (c.slot == &catJouful) {
-        clip->addSoundPlayedOnFrame(sound("CatJouful"), 0, 1);
+        clip->addSoundPlayedOnFrame(host.Sound("CatJouful"), 0, 1);
       }
     }
     if (Clock::now() >= until) break;
@@ -236,7 +234,7 @@ void CatGame::showWatch() {
   state = ST_CAT_WATCH;
   if (!catWatch) {
     catWatch = buildWatch();
-    if (!cacheEnabled) catAngry = catCrying = catEat = catJouful = catWatch;
+    if (!host_->CacheEnabled()) catAngry = catCrying = catEat = catJouful = catWatch;
   }
   addChild(catWatch);
   catWatch->visible(true);
@@ -245,9 +243,9 @@ void CatGame::showWatch() {
 void CatGame::showGape() {
   if (state == ST_CAT_GAPE) return;
   if (!catGape) {
-    if (cacheEnabled) {
+    if (host_->CacheEnabled()) {
       catGape = createAnimGape(eatItem);
-      catGape->addSoundPlayedOnFrame(sound("CatGapeSound"), 1, gapeSoundCycle());
+      catGape->addSoundPlayedOnFrame(host_->Sound("CatGapeSound"), 1, gapeSoundCycle());
     } else {
       if (!catWatch) catWatch = buildWatch();
       catGape = catWatch;

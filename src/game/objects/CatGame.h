@@ -7,11 +7,12 @@
 // eats, animationComplete says whether the eating clip shows its last frame.
 //
 // The five clips that do not depend on the level are shared by every cat
-// (createCats). With cacheEnabled off one watching clip, without sounds,
-// serves every mood.
+// (createCats). The host says whether clips are drawn frame by frame and
+// which sound a member names; with its cache off one watching clip, without
+// sounds, serves every mood.
 //
-//   CatGame::createCats();                       // once, at start-up
-//   auto cat = CatGame::create(foodClass);       // a picture class, see PictureClass
+//   CatGame::createCats(*host);                  // once, at start-up
+//   auto cat = CatGame::create(foodClass, host); // a picture class, see PictureClass
 //   cat->addEventListener(CatGame::EV_CAT_GAPE, ...);
 //   cat->showWatch();
 //   ...
@@ -28,6 +29,7 @@
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Sprite.h"
 
+class GameHost;
 class SBitmapConvert;
 namespace rt {
 class MovieClip;
@@ -47,31 +49,23 @@ class CatGame : public rt::Sprite {
 
   // The cat's size against the design frame's scale.
   static inline double scale = 0.7;
-  // Whether clips are drawn frame by frame (the root's cacheEnabled, which
-  // the root copies here before it builds the cats); off, one still frame
-  // of watching stands for everything.
-  static inline bool cacheEnabled = true;
-  // A sound member's class; the app points it at its asset catalogue. Unset,
-  // the member's name alone, which plays whatever OSound has registered
-  // under it (looping sounds need the file).
-  static inline std::function<OSoundClass(const std::string& member)> soundClass;
 
   // The shared clips, one set for the application.
   static inline std::shared_ptr<SMovieBitmap> catEat, catAngry, catCrying, catWatch, catJouful;
 
   // A cat that eats pictures of `eatItem` (a picture class).
-  static std::shared_ptr<CatGame> create(rt::Value eatItem);
-  CatGame(Key, rt::Value eatItem);
+  static std::shared_ptr<CatGame> create(rt::Value eatItem, std::shared_ptr<GameHost> host);
+  CatGame(Key, rt::Value eatItem, std::shared_ptr<GameHost> host);
   ~CatGame() override;
 
   // Builds the shared clips that are missing, paused at frame 0, and gives
   // newly built ones their sounds; nothing while they exist.
-  static void createCats();
+  static void createCats(GameHost& host);
   // The same work a slice at a time, so that it can run under the splash
   // without freezing a frame: each call draws clip frames until about
   // `budgetMs` have passed and says whether every shared clip is ready.
-  // createCats() finishes at once whatever is left.
-  static bool prepareCats(int budgetMs);
+  // createCats finishes at once whatever is left.
+  static bool prepareCats(GameHost& host, int budgetMs);
   // Frees and forgets the shared clips, and any preparation under way.
   static void removeCats();
 
@@ -118,9 +112,9 @@ class CatGame : public rt::Sprite {
   // A clip player over frames already drawn, as createBitmapMC makes it.
   static std::shared_ptr<SMovieBitmap> player(std::shared_ptr<const SBitmapConvert> frames);
   static std::shared_ptr<rt::MovieClip> scaledClip(std::shared_ptr<rt::DisplayObject> picture);
-  static OSoundClass sound(const std::string& member);
   static int gapeSoundCycle();
 
+  std::shared_ptr<GameHost> host_;
   std::shared_ptr<rt::Timer> timeAngryId;
   bool framesOn_ = false;
 };

@@ -260,7 +260,7 @@ void OWGame::createImageEat() {
 
 void OWGame::addCat() {
   if (catGame) return;
-  catGame = CatGame::create(classEat);
+  catGame = CatGame::create(classEat, host_);
   catGame->x(550 * S() + margin() / 2);
   catGame->y(360 * S());
   catLayer->addChild(catGame);
@@ -278,7 +278,7 @@ void OWGame::createField() {
     bg->parent()->removeChild(bg.get());
     bgTaken_ = true;
   }
-  if (!host_->CacheEnabled()) CatGame::createCats();
+  if (!host_->CacheEnabled()) CatGame::createCats(*host_);
   auto& packs = PacksManagerCustom::instance();
   ++packs.levelsPassed;
 
@@ -290,6 +290,7 @@ void OWGame::createField() {
   field->addEventListener(OField::GAPE_EVENT, this, &OWGame::onCat_Gape);
   field->addEventListener(OField::PLAY_EVENT, this, &OWGame::onCat_Play);
   field->addEventListener(OField::WIN_EVENT, this, &OWGame::onCat_Win);
+  field->addEventListener(OField::WIN_STEP_EVENT, this, &OWGame::onWinStep);
   field->addEventListener(OField::DEADEND_EVENT, this, &OWGame::onCat_Cry);
   fieldLayer->addChild(field);
   if (iLoading) iLoading->prVisible(false);
@@ -386,6 +387,8 @@ void OWGame::onCat_Cry(rt::Event&) {
 }
 
 void OWGame::onCat_Win(rt::Event&) { catGame->showJouful(); }
+
+void OWGame::onWinStep(rt::Event&) { host_->ShowInGameMenu(false); }
 
 void OWGame::onCat_Gape(rt::Event&) { gape(); }
 
@@ -623,6 +626,7 @@ void OWGame::Free() {
     field->removeEventListener(OField::GAPE_EVENT, this, &OWGame::onCat_Gape);
     field->removeEventListener(OField::PLAY_EVENT, this, &OWGame::onCat_Play);
     field->removeEventListener(OField::WIN_EVENT, this, &OWGame::onCat_Win);
+    field->removeEventListener(OField::WIN_STEP_EVENT, this, &OWGame::onWinStep);
     field->removeEventListener(OField::DEADEND_EVENT, this, &OWGame::onCat_Cry);
     field->free();
     field.reset();

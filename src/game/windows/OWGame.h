@@ -123,6 +123,7 @@ class OWGame : public OWindow {
   void onCat_Play(rt::Event& e);
   void onCat_Cry(rt::Event& e);
   void onCat_Win(rt::Event& e);
+  void onWinStep(rt::Event& e);
   void onCat_Gape(rt::Event& e);
   void onGapeClick(rt::Event& e);
   // Taps and presses.

@@ -116,7 +116,6 @@ class GameWindowFixture : public EngineFixture, public WindowStage {
   void UseCache(bool on) {
     host->cacheOn = on;
     CatGame::removeCats();
-    CatGame::cacheEnabled = on;
     if (!on) return;
     auto splash = std::make_shared<Preloader>();
     bool ready = false;

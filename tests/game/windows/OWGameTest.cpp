@@ -105,6 +105,7 @@ TEST_P(OWGameFinish, AWinByDragsRecordsTheStarsAndPushesTheResults) {
   for (; frame_ < 120 && game->State() == OWGame::ST_PLAY; ++frame_) frame();
   ASSERT_NE(game->State(), OWGame::ST_PLAY);
   EXPECT_FALSE(game->bgLayer->mouseChildren());  // no input after the winning step
+  EXPECT_FALSE(host->showInGameMenu);  // nor from the device keys
   if (c.cache) {
     EXPECT_EQ(game->State(), OWGame::ST_ANIMATION_END);
     EXPECT_TRUE(game->finalAnimation);
