@@ -113,7 +113,6 @@ Coilrun::~Coilrun() {
     s->removeEventListener(rt::KeyboardEvent::KEY_DOWN, this, &Coilrun::onSoftKey);
     s->removeEventListener(rt::KeyboardEvent::KEY_UP, this, &Coilrun::onSoftKeyUp);
   }
-  if (PacksManagerCustom::closeAllWindows) PacksManagerCustom::closeAllWindows = nullptr;
 }
 
 void Coilrun::TellTrouble(OGame::Trouble trouble, const std::string& detail) {
@@ -181,7 +180,6 @@ void Coilrun::SystemSetup() {
   ChooseLanguage();
   OSound::PlayListAdd("music.mp3");
   game.prPlayerName("snake");
-  PacksManagerCustom::closeAllWindows = [this] { CloseAllWindows(); };
   PacksManagerCustom::instance().init();
   OStatisticSystem::gameLoaded(SConfig::language());
   Achievements::testMode = UI::showAchievements;

@@ -1,5 +1,7 @@
 #include "game/util/PacksManagerCustom.h"
 
+#include "game/GameHost.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -161,12 +163,13 @@ std::shared_ptr<LevelInfoCustom> PacksManagerCustom::getInfoLevel(int pack, int 
   return getInfoPack(pack)->level(level);
 }
 
-void PacksManagerCustom::nextLevel() {
+void PacksManagerCustom::nextLevel(GameHost& host) {
   if (packsLength() == 0) return;
   int lastPack = packsLength() - 1;
   int lastLevel = getPackLevelsLength(currentPack_) - 1;
   if (currentPack_ == lastPack && currentLevel_ >= lastLevel) {
-    endGame();
+    host.CloseAllWindows();
+    if (OApplication::sInstance) OApplication::sInstance->OnPress(nullptr, kEndGameWindow);
   } else if (currentLevel_ < lastLevel) {
     ++currentLevel_;
   } else if (!getInfoPack(currentPack_ + 1)->locked()) {
@@ -187,11 +190,6 @@ std::shared_ptr<LevelInfoCustom> PacksManagerCustom::getPrevLevel() const {
 }
 
 void PacksManagerCustom::prevLevel() { std::tie(currentPack_, currentLevel_) = prevIndexes(); }
-
-void PacksManagerCustom::endGame() {
-  if (closeAllWindows) closeAllWindows();
-  if (OApplication::sInstance) OApplication::sInstance->OnPress(nullptr, kEndGameWindow);
-}
 
 int PacksManagerCustom::currentStars() const {
   int sum = 0;

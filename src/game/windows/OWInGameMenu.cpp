@@ -99,5 +99,5 @@ void OWInGameMenu::SkipLevel() {
   if (auto level = packs.getCurrentLevel()) level->levelComplete({0, LevelInfo::kSkipped});
   host_->Push(WindowIds::miGameSP);
   host_->CloseAllWindows();
-  packs.nextLevel();
+  packs.nextLevel(*host_);
 }

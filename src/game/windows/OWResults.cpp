@@ -203,7 +203,7 @@ void OWResults::nextLevel() {
     if (packs.currentLevel() == packs.getCurrentPack()->levelLength() - 1)
       host_->Push(WindowIds::miSelectPack);
   }
-  packs.nextLevel();
+  packs.nextLevel(*host_);
 }
 
 void OWResults::leaveFor(int id) {

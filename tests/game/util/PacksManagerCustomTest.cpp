@@ -6,6 +6,7 @@
 
 #include "engine/interface/OApplication.h"
 #include "game/board/Slevel.h"
+#include "../../support/FakeHost.h"
 #include "ProgressFixture.h"
 
 namespace {
@@ -99,8 +100,7 @@ TEST_F(PacksManagerCustomTest, APackOpensAtExactlyItsThreshold) {
 }
 
 TEST_F(PacksManagerCustomTest, NextLevelUpToTheEndOfTheGame) {
-  int closes = 0;
-  PacksManagerCustom::closeAllWindows = [&] { ++closes; };
+  FakeHost host;
   struct Case {
     int pack, level;
     int starsOfPack1;  // best stars on each level of the first pack
@@ -120,11 +120,11 @@ TEST_F(PacksManagerCustomTest, NextLevelUpToTheEndOfTheGame) {
     SCOPED_TRACE(::testing::Message() << c.pack << "/" << c.level << " with " << c.starsOfPack1);
     setStars(0, std::vector<int>(4, c.starsOfPack1));
     packs().startLevel(c.pack, c.level);
-    closes = 0;
-    packs().nextLevel();
+    host.closedAll = 0;
+    packs().nextLevel(host);
     EXPECT_EQ(packs().currentPack(), c.toPack);
     EXPECT_EQ(packs().currentLevel(), c.toLevel);
-    EXPECT_EQ(closes, c.end ? 1 : 0);
+    EXPECT_EQ(host.closedAll, c.end ? 1 : 0);
   }
 }
 
@@ -140,11 +140,15 @@ class Root : public OApplication {
 
 TEST_F(PacksManagerCustomTest, TheEndOfTheGameClosesAllWindowsThenAsksForTheEndScreen) {
   auto root = OIObject::Create<Root>();
-  std::vector<std::string> order;
-  PacksManagerCustom::closeAllWindows = [&] { order.push_back("close:" + std::to_string(root->pushed.size())); };
+  // Every window is closed before the end screen is asked for.
+  struct Host : FakeHost {
+    void CloseAllWindows() override { calls.push_back("close:" + std::to_string(root->pushed.size())); }
+    std::shared_ptr<Root> root;
+  } host;
+  host.root = root;
   packs().startLevel(2, 1);
-  packs().nextLevel();
-  EXPECT_EQ(order, std::vector<std::string>{"close:0"});
+  packs().nextLevel(host);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"close:0"});
   EXPECT_EQ(root->pushed, std::vector<int>{PacksManagerCustom::kEndGameWindow});
   root->Free();
 }

@@ -70,7 +70,6 @@ class ProgressFixture : public SaveFileFixture {
     PacksManagerCustom::Reset();
     PlayerRecord::load = nullptr;
     PlayerRecord::save = nullptr;
-    PacksManagerCustom::closeAllWindows = nullptr;
     GameServiceClient::installDefault();
     OStatisticSystem::setClient(nullptr);
     rt::FrameLoop::instance().clearPosted();

@@ -124,11 +124,9 @@ TEST_F(OWResultsTest, NextGoesOnWithinThePackThenThroughThePackSelection) {
 }
 
 TEST_F(OWResultsTest, NextOnTheLastLevelOfTheLastPackEndsTheGame) {
-  int closed = 0;
-  PacksManagerCustom::closeAllWindows = [&] { ++closed; };
   auto w = Win(2, 1, 3);
   TapOn(*w->iNextLevel);
-  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(host->closedAll, 1);
   EXPECT_EQ(root->Drain(), (std::vector<int>{WindowIds::miGameSP, WindowIds::miSelectPack,
                                              PacksManagerCustom::kEndGameWindow}));
 }
