@@ -92,7 +92,6 @@ std::shared_ptr<OWBanner> AppHost::MakeBanner() { return OIObject::Create<OWBann
 
 void AppHost::InstallGameSettings() {
   Assets::cacheEnabled = [] { return Coilrun::cacheEnabled; };
-  Coilrun::shiftLevelClock = [](int32_t away) { OFieldGame::startGameTime += away; };
   SMovieBitmap::loopSoundVolume = [] { return UI::iGAME->prSoundVolume(); };
 
   Share::settings.gameName = UI::strGameName;

@@ -30,6 +30,7 @@
 #include "engine/utils/OSound.h"
 #include "engine/utils/OTrace.h"
 #include "game/achievements/Achievements.h"
+#include "game/board/OFieldGame.h"
 #include "game/objects/CatGame.h"
 #include "game/util/PacksManagerCustom.h"
 #include "game/util/SConfig.h"
@@ -97,7 +98,6 @@ void Coilrun::ResetStatics() {
   debugTF.reset();
   totalTimeGame = sessionTimeGame = rt::getTimer();
   deactivateTime = -1;
-  shiftLevelClock = nullptr;
 }
 
 Coilrun::Coilrun()
@@ -533,7 +533,7 @@ void Coilrun::OnActivate(rt::Event*) {
   UI::moreGamesClicked = false;
   if (deactivateTime != -1) {
     const int32_t away = now - deactivateTime;
-    if (shiftLevelClock) shiftLevelClock(away);
+    OFieldGame::startGameTime += away;  // the level's own clock leaves the time away out
     totalTimeGame += away;
     deactivateTime = -1;
   }

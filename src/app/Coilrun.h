@@ -65,9 +65,6 @@ class Coilrun : public OApplication {
   static inline int32_t totalTimeGame = 0;
   static inline int32_t sessionTimeGame = 0;
   static inline int32_t deactivateTime = -1;
-  // Where the time spent away moves the current level's start time
-  // (OFieldGame::startGameTime); wired by the board's screen.
-  static inline std::function<void(int32_t awayMs)> shiftLevelClock;
 
   // The decimal text of value, left-padded with "0" to count characters.
   static std::string FORMAT_INT(int value, int count = 3);

@@ -12,6 +12,7 @@
 #include "engine/ad/OSupportSystem.h"
 #include "engine/core/OGlobal.h"
 #include "engine/game/OGame.h"
+#include "game/board/OFieldGame.h"
 #include "game/objects/CatGame.h"
 #include "runtime/display/Keyboard.h"
 #include "runtime/display/KeyboardEvent.h"
@@ -379,11 +380,10 @@ TEST_F(CoilrunTest, LeavingSavesAndReturningTakesTheTimeAwayOut) {
   Start();
   auto events = std::make_shared<RecordingEvents>();
   OStatisticSystem::setClient(events);
-  std::vector<int32_t> shifts;
-  Coilrun::shiftLevelClock = [&](int32_t away) { shifts.push_back(away); };
   PacksManagerCustom::instance().currentPack(0);
   PacksManagerCustom::instance().currentLevel(4);
   const int32_t totalBefore = Coilrun::totalTimeGame;
+  const int32_t levelStart = OFieldGame::startGameTime;
   std::filesystem::remove(storage.dir() / OGame::saveFileName);
 
   stage().deactivate();
@@ -392,7 +392,7 @@ TEST_F(CoilrunTest, LeavingSavesAndReturningTakesTheTimeAwayOut) {
   EXPECT_EQ(events->events.back(), "exitGame:0_005");
   platform->clock().advance(60000);
   stage().activate();
-  EXPECT_EQ(shifts, std::vector<int32_t>{60000});
+  EXPECT_EQ(OFieldGame::startGameTime, levelStart + 60000);
   EXPECT_EQ(Coilrun::totalTimeGame, totalBefore + 60000);
   EXPECT_EQ(Coilrun::sessionTimeGame, rt::getTimer());
   EXPECT_EQ(Coilrun::deactivateTime, -1);
@@ -410,7 +410,7 @@ TEST_F(CoilrunTest, LeavingSavesAndReturningTakesTheTimeAwayOut) {
   OGlobal::Unlock();
   platform->clock().advance(5000);
   stage().activate();
-  EXPECT_EQ(shifts.size(), 1u);  // no recorded leave, no time away
+  EXPECT_EQ(OFieldGame::startGameTime, levelStart + 60000);  // no recorded leave, no time away
   EXPECT_EQ(Coilrun::sessionTimeGame, rt::getTimer());
 
   // A handled leave clears the share mark.
