@@ -92,7 +92,6 @@ std::shared_ptr<OWBanner> AppHost::MakeBanner() { return OIObject::Create<OWBann
 
 void AppHost::InstallGameSettings() {
   Assets::cacheEnabled = [] { return Coilrun::cacheEnabled; };
-  SMovieBitmap::loopSoundVolume = [] { return UI::iGAME->prSoundVolume(); };
 
   Share::settings.gameName = UI::strGameName;
   Share::settings.namePlatform = UI::sNamePlatform;

@@ -325,7 +325,7 @@ void Coilrun::Build() {
     iPreloader->PrepareClips(Host(), openComics);
   } else {
     openComics();
-    if (cacheEnabled) CatGame::createCats(*Host());
+    if (cacheEnabled) CatGame::createCats(Host());
   }
 }
 

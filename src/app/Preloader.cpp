@@ -54,7 +54,7 @@ void Preloader::HoldWhile(std::function<bool()> step, std::function<void()> then
 void Preloader::PrepareClips(const std::shared_ptr<GameHost>& host, std::function<void()> then) {
   OWMenu::WantClips(host);
   OWResults::WantClips(host);
-  HoldWhile([host] { return CatGame::prepareCats(*host, kClipSliceMs) && ClipCache::Prepare(kClipSliceMs); },
+  HoldWhile([host] { return CatGame::prepareCats(host, kClipSliceMs) && ClipCache::Prepare(kClipSliceMs); },
             std::move(then));
 }
 

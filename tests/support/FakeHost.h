@@ -11,6 +11,7 @@
 #include "app/AppHost.h"
 #include "app/GL.h"
 #include "app/OCGame.h"
+#include "engine/utils/OSound.h"
 #include "game/GameHost.h"
 #include "runtime/assets/Library.h"
 
@@ -21,8 +22,7 @@ class FakeHost : public GameHost {
   // Each sound member plays a file of its own name (member.ogg); otherwise
   // a member names a sound without a file.
   bool soundFiles = false;
-  // The volumes, stored here, or in `record` when a test gives one.
-  double soundVolume = 0, musicVolume = 0;
+  // The volumes: those of `record` when a test gives one, else OSound's own.
   OCGame* record = nullptr;
   std::shared_ptr<rt::DisplayObject> background;
   int32_t totalTimeGame = 0, sessionTimeGame = 0;
@@ -46,10 +46,10 @@ class FakeHost : public GameHost {
     return OSoundClass{member, soundFiles ? member + ".ogg" : ""};
   }
   bool CacheEnabled() override { return cacheOn; }
-  double SoundVolume() override { return record ? record->prSoundVolume() : soundVolume; }
-  void SoundVolume(double v) override { record ? record->prSoundVolume(v) : void(soundVolume = v); }
-  double MusicVolume() override { return record ? record->prMusicVolume() : musicVolume; }
-  void MusicVolume(double v) override { record ? record->prMusicVolume(v) : void(musicVolume = v); }
+  double SoundVolume() override { return record ? record->prSoundVolume() : OSound::SoundVolume(); }
+  void SoundVolume(double v) override { record ? record->prSoundVolume(v) : OSound::SoundVolume(v); }
+  double MusicVolume() override { return record ? record->prMusicVolume() : OSound::MusicVolume(); }
+  void MusicVolume(double v) override { record ? record->prMusicVolume(v) : OSound::MusicVolume(v); }
   bool SaveCache() override {
     ++saves;
     return true;

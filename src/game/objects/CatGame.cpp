@@ -121,8 +121,8 @@ Preparation& preparation() {
 
 }  // namespace
 
-void CatGame::createCats(GameHost& host) {
-  if (!host.CacheEnabled()) {
+void CatGame::createCats(const std::shared_ptr<GameHost>& host) {
+  if (!host->CacheEnabled()) {
     if (!catWatch) {
       catWatch = buildWatch();
       catWatch->gotoAndStop(0);
@@ -134,8 +134,8 @@ void CatGame::createCats(GameHost& host) {
   }
 }
 
-bool CatGame::prepareCats(GameHost& host, int budgetMs) {
-  if (!host.CacheEnabled()) {
+bool CatGame::prepareCats(const std::shared_ptr<GameHost>& host, int budgetMs) {
+  if (!host->CacheEnabled()) {
     createCats(host);
     return true;
   }
@@ -161,15 +161,15 @@ bool CatGame::prepareCats(GameHost& host, int budgetMs) {
       auto& clip = *c.slot = player(std::move(c.frames));
       clip->gotoAndStop(0);
       if (c.slot == &catAngry) {
-        clip->addSoundPlayedOnFrame(host.Sound("CatAngrySound"), 0, 1);
-        clip->addSoundPlayedOnFrame(host.Sound("CatAngrySound"), 10, 1);
-        clip->addSoundPlayedOnFrame(host.Sound("CatAngry2Sound"), 0, 20);
+        clip->addSoundPlayedOnFrame(host->Sound("CatAngrySound"), 0, 1);
+        clip->addSoundPlayedOnFrame(host->Sound("CatAngrySound"), 10, 1);
+        clip->addSoundPlayedOnFrame(host->Sound("CatAngry2Sound"), 0, 20);
       } else if (c.slot == &catCrying) {
-        clip->addSoundPlayedOnFrame(host.Sound("CatCryingSound"), 0, 20);
+        clip->addSoundPlayedOnFrame(host->Sound("CatCryingSound"), 0, 20);
       } else if (c.slot == &catEat) {
-        clip->addSoundPlayedLoop(host.Sound("CatEatSound"), 0);
+        clip->addSoundPlayedLoop(host->Sound("CatEatSound"), 0, [host] { return host->SoundVolume(); });
       } else if (c.slot == &catJouful) {
-        clip->addSoundPlayedOnFrame(host.Sound("CatJouful"), 0, 1);
+        clip->addSoundPlayedOnFrame(host->Sound("CatJouful"), 0, 1);
       }
     }
     if (Clock::now() >= until) break;

@@ -11,7 +11,7 @@
 // which sound a member names; with its cache off one watching clip, without
 // sounds, serves every mood.
 //
-//   CatGame::createCats(*host);                  // once, at start-up
+//   CatGame::createCats(host);                   // once, at start-up
 //   auto cat = CatGame::create(foodClass, host); // a picture class, see PictureClass
 //   cat->addEventListener(CatGame::EV_CAT_GAPE, ...);
 //   cat->showWatch();
@@ -60,12 +60,12 @@ class CatGame : public rt::Sprite {
 
   // Builds the shared clips that are missing, paused at frame 0, and gives
   // newly built ones their sounds; nothing while they exist.
-  static void createCats(GameHost& host);
+  static void createCats(const std::shared_ptr<GameHost>& host);
   // The same work a slice at a time, so that it can run under the splash
   // without freezing a frame: each call draws clip frames until about
   // `budgetMs` have passed and says whether every shared clip is ready.
   // createCats finishes at once whatever is left.
-  static bool prepareCats(GameHost& host, int budgetMs);
+  static bool prepareCats(const std::shared_ptr<GameHost>& host, int budgetMs);
   // Frees and forgets the shared clips, and any preparation under way.
   static void removeCats();
 

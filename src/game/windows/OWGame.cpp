@@ -278,7 +278,7 @@ void OWGame::createField() {
     bg->parent()->removeChild(bg.get());
     bgTaken_ = true;
   }
-  if (!host_->CacheEnabled()) CatGame::createCats(*host_);
+  if (!host_->CacheEnabled()) CatGame::createCats(host_);
   auto& packs = PacksManagerCustom::instance();
   ++packs.levelsPassed;
 

@@ -46,7 +46,7 @@ class CatGameTest : public EngineFixture {
       classes.push_back(TestSound(m));
     OSound::RegisterEmbedSounds(classes);
     OStatisticSystem::setClient(taps);
-    CatGame::createCats(*host);
+    CatGame::createCats(host);
     cat = CatGame::create(PictureClass::library("Snake3"), host);
     cat->x(550);
     cat->y(360);
