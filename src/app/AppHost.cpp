@@ -7,10 +7,6 @@
 #include "app/Partner.h"
 #include "app/UI.h"
 #include "engine/ad/OAdController.h"
-#include "game/board/Assets.h"
-#include "game/board/OFieldGame.h"
-#include "game/objects/CatGame.h"
-#include "game/util/SMovieBitmap.h"
 #include "game/util/Share.h"
 #include "game/windows/OWBanner.h"
 
@@ -90,9 +86,7 @@ bool AppHost::MayOfferBanner(int pack, int level) { return Partner::mayOfferBann
 // making the cover; the route is kept whole all the same.
 std::shared_ptr<OWBanner> AppHost::MakeBanner() { return OIObject::Create<OWBanner>(UI::OWBanner, shared_from_this()); }
 
-void AppHost::InstallGameSettings() {
-  Assets::cacheEnabled = [] { return Coilrun::cacheEnabled; };
-
+void AppHost::InstallShareSettings() {
   Share::settings.gameName = UI::strGameName;
   Share::settings.namePlatform = UI::sNamePlatform;
   Share::settings.storeLink = Partner::linkFacebook;

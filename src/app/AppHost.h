@@ -53,9 +53,9 @@ class AppHost : public GameHost, public std::enable_shared_from_this<AppHost> {
   static std::shared_ptr<rt::DisplayObject> LayoutHeader(const std::string& text, double width, double size,
                                                          const std::string& colour, double x, double y);
 
-  // The game's remaining settings that are not asked through a window: the
-  // share texts, the cat, the board's clips and the clip player's volume.
-  static void InstallGameSettings();
+  // The share texts and links, which the share calls read from their
+  // settings rather than from a window.
+  static void InstallShareSettings();
 
  protected:
   std::shared_ptr<rt::DisplayObject> FitTo(Fit fit, std::shared_ptr<rt::DisplayObject> object) override;

@@ -168,7 +168,7 @@ void Coilrun::SystemSetup() {
   OSupportSystem::setAdConfiguration(&OMoreGames::Make, UI::sGameId, UI::strGameName, OAdPlatform::ANDROID,
                                      UI::sGamesUrl);
   OSupportSystem::setMainConfiguration(this, UI::iGAME.get(), UI::sVersion);
-  AppHost::InstallGameSettings();
+  AppHost::InstallShareSettings();
   OApplication::SetShowMoreGames([] { OSupportSystem::showMoreGames(); });
 
   OCGame& game = *UI::iGAME;

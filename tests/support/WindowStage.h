@@ -93,6 +93,7 @@ class WindowStage {
     OStatisticSystem::setClient(nullptr);
     CatGame::removeCats();
     Assets::clearMouseAnimationCache();
+    Assets::allMouseFrames = true;
     PlayerRecord::load = nullptr;
     PlayerRecord::save = nullptr;
     Achievements::Reset();

@@ -286,6 +286,7 @@ void OWGame::createField() {
     field->free();
     if (field->parent()) field->parent()->removeChild(field.get());
   }
+  Assets::allMouseFrames = host_->CacheEnabled();
   field = OField::create(packs.getCurrentLevel()->level);
   field->addEventListener(OField::GAPE_EVENT, this, &OWGame::onCat_Gape);
   field->addEventListener(OField::PLAY_EVENT, this, &OWGame::onCat_Play);

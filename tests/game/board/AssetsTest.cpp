@@ -15,11 +15,11 @@ class AssetsTest : public EngineFixture {
   // made for another board), each starts from the bare defaults.
   AssetsTest() {
     Assets::clearMouseAnimationCache();
-    Assets::cacheEnabled = nullptr;
+    Assets::allMouseFrames = true;
   }
   ~AssetsTest() override {
     Assets::clearMouseAnimationCache();
-    Assets::cacheEnabled = nullptr;
+    Assets::allMouseFrames = true;
   }
   // The pixels of a picture, drawn 60 x 60.
   static std::vector<uint32_t> pixels(const std::shared_ptr<rt::Sprite>& picture) {
@@ -60,7 +60,7 @@ TEST_F(AssetsTest, MouseClipsKeepTheFirstBoardsSizeUntilCleared) {
   EXPECT_NEAR(second->iSize.height, 2 * first->iSize.height, 3);
   EXPECT_GT(second->iList.size(), 1u);
   Assets::clearMouseAnimationCache();
-  Assets::cacheEnabled = [] { return false; };
+  Assets::allMouseFrames = false;
   EXPECT_EQ(Assets::getMouseAnimation(Assets::MOUSE_UPDOWN)->iList.size(), 1u);
 }
 
