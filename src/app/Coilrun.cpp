@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "app/AdMobCustom.h"
+#include "app/AppHost.h"
 #include "app/GL.h"
 #include "app/OCGame.h"
 #include "app/Partner.h"
 #include "app/Preloader.h"
-#include "app/AppHost.h"
 #include "app/UI.h"
 #include "app/WindowFactory.h"
 #include "engine/ad/OAdController.h"

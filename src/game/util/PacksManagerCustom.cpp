@@ -1,7 +1,5 @@
 #include "game/util/PacksManagerCustom.h"
 
-#include "game/GameHost.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -9,6 +7,7 @@
 #include <tuple>
 
 #include "engine/interface/OApplication.h"
+#include "game/GameHost.h"
 #include "game/board/Slevel.h"
 #include "game/util/PlayerRecord.h"
 #include "game/util/SConfigLoader.h"
@@ -169,7 +168,7 @@ void PacksManagerCustom::nextLevel(GameHost& host) {
   int lastLevel = getPackLevelsLength(currentPack_) - 1;
   if (currentPack_ == lastPack && currentLevel_ >= lastLevel) {
     host.CloseAllWindows();
-    if (OApplication::sInstance) OApplication::sInstance->OnPress(nullptr, kEndGameWindow);
+    if (OApplication::sInstance) OApplication::sInstance->OnPress(nullptr, WindowIds::miEndGame);
   } else if (currentLevel_ < lastLevel) {
     ++currentLevel_;
   } else if (!getInfoPack(currentPack_ + 1)->locked()) {

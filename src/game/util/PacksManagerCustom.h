@@ -29,8 +29,6 @@ class GameHost;
 class PacksManagerCustom : public PacksManager {
  public:
   static constexpr int MAX_STARS_LEVEL = 3;
-  // The window id of the end-of-game screen (the UI registry's miEndGame).
-  static constexpr int kEndGameWindow = 36;
 
   static PacksManagerCustom& instance();
   // A fresh registry in place of the old one (a full restart, tests).

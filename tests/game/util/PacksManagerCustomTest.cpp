@@ -149,7 +149,7 @@ TEST_F(PacksManagerCustomTest, TheEndOfTheGameClosesAllWindowsThenAsksForTheEndS
   packs().startLevel(2, 1);
   packs().nextLevel(host);
   EXPECT_EQ(host.calls, std::vector<std::string>{"close:0"});
-  EXPECT_EQ(root->pushed, std::vector<int>{PacksManagerCustom::kEndGameWindow});
+  EXPECT_EQ(root->pushed, std::vector<int>{WindowIds::miEndGame});
   root->Free();
 }
 

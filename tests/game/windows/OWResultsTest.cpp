@@ -128,7 +128,7 @@ TEST_F(OWResultsTest, NextOnTheLastLevelOfTheLastPackEndsTheGame) {
   TapOn(*w->iNextLevel);
   EXPECT_EQ(host->closedAll, 1);
   EXPECT_EQ(root->Drain(), (std::vector<int>{WindowIds::miGameSP, WindowIds::miSelectPack,
-                                             PacksManagerCustom::kEndGameWindow}));
+                                             WindowIds::miEndGame}));
 }
 
 TEST_F(OWResultsTest, Screenshot) {
