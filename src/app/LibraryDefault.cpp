@@ -11,6 +11,9 @@
 namespace {
 
 constexpr const char* kYellow = "yellow";
+// Texts that stand straight on the light walls or the wood, not on a panel
+// or a button, need a darker edge to read.
+constexpr const char* kYellowOnLight = "yellowOnLight";
 // The dialogs' texts stand inside their panel's frame (the panel is 700 wide,
 // centred on the design frame; its gold frame is 54 units deep).
 constexpr double kDialogText = 590;
@@ -46,8 +49,9 @@ rt::Array Header(double w, double size, const char* colour, rt::Value text, doub
   return Row({GL::HeaderF(), w, size, colour, std::move(text), x, y}, field, visible);
 }
 
-rt::Array TextAlign(double w, double h, double size, rt::Value text, int hAlign, int vAlign, double x, double y) {
-  return Row({GL::TextAlignF(), w, h, size, kYellow, std::move(text), hAlign, vAlign, x, y}, nullptr);
+rt::Array TextAlign(double w, double h, double size, rt::Value text, int hAlign, int vAlign, double x, double y,
+                     const char* colour = kYellow) {
+  return Row({GL::TextAlignF(), w, h, size, colour, std::move(text), hAlign, vAlign, x, y}, nullptr);
 }
 
 // A text button: caption on one of the text-button skins.
@@ -75,21 +79,22 @@ rt::Array InvisibleButton(double w, double h, double x, double y, const char* fi
 
 rt::Value Table(std::vector<rt::Value> rows) { return rt::makeArray(std::move(rows)); }
 
-// The yes and no buttons of the confirmation dialogs, no 10 units lower.
+// The yes and no buttons of the confirmation dialogs, side by side on one
+// line: their pictures stand alike in their boxes.
 constexpr double kYesX = 220, kNoX = 420, kYesY = 300;
 
 rt::Value Confirmation(const char* question) {
   return Table({Header(kDialogText, 50, kYellow, Text(question), kDialogTextX, 170, nullptr),
                 PictureButton(160, 166, "YesBtn", kYesX, kYesY, "iYes"),
-                PictureButton(160, 166, "NoBtn", kNoX, kYesY + 10, "iNo")});
+                PictureButton(160, 166, "NoBtn", kNoX, kYesY, "iNo")});
 }
 
 // The top line of the selection screens: "Total", the star counter and a
 // star between them; the level selection stands 6 units lower.
 rt::Value Selection(double textY, double starY) {
   return Table({PictureButton(100, 100, "BackButton", 10, 490, "iBack"),
-                TextAlign(250, 30, 50, Text("strTotal"), 2, 1, 310, textY),
-                TextAlign(250, 30, 50, "", 0, 1, 650, textY),
+                TextAlign(250, 30, 50, Text("strTotal"), 2, 1, 310, textY, kYellowOnLight),
+                TextAlign(250, 30, 50, "", 0, 1, 650, textY, kYellowOnLight),
                 PictureButton(55.5, 52.5, "Star", 610, starY, nullptr)});
 }
 
@@ -130,7 +135,7 @@ const rt::Value& LibraryDefault::OWCloseAppCounte() {
 }
 
 LibraryDefault::LibraryDefault() {
-  OWMenu = Table({Header(800, 75, kYellow, Text("strGameName"), 0, 25, nullptr),
+  OWMenu = Table({Header(800, 75, kYellowOnLight, Text("strGameName"), 0, 25, nullptr),
                   TextButton(260, 69, Text("strPlay"), 35, Skins(1, 2, 3), 270, 200, "iPlay"),
                   TextButton(260, 69, Text("strOptions"), 35, Skins(2, 3, 4), 270, 280, "iOptions"),
                   TextButton(260, 69, Text("strMoreGames"), 35,
@@ -160,7 +165,7 @@ LibraryDefault::LibraryDefault() {
   // The invisible button lies over the Skip text and takes its taps.
   // Inside the bottom-right corner of the design frame, clear of the edges,
   // so that it shows whole on every screen shape.
-  OWComics = Table({TextAlign(250, 62, 45, Text("strSkip"), 2, 0, 530, 530),
+  OWComics = Table({TextAlign(250, 62, 45, Text("strSkip"), 2, 0, 530, 530, kYellowOnLight),
                     InvisibleButton(250, 62, 530, 530, "iYes")});
 
   OWExitConfirm = Confirmation("strExitApplicationConfirm");
@@ -175,7 +180,7 @@ LibraryDefault::LibraryDefault() {
                                   PictureButton(91, 91, "ChoiceBtn2", 360, 230, "iChoiceBtn2"),
                                   PictureButton(91, 91, "ChoiceBtn3", 510, 230, "iChoiceBtn3"),
                                   PictureButton(160, 166, "YesBtn", kYesX, 350, "iYes"),
-                                  PictureButton(160, 166, "NoBtn", kNoX, 360, "iNo")});
+                                  PictureButton(160, 166, "NoBtn", kNoX, 350, "iNo")});
 
   // The 100-wide counter at x 350 is centred on the middle line x 400.
   OWCloseApp = Table({Header(kDialogText, 35, kYellow, Text("strCloseApp"), kDialogTextX, 200, nullptr),

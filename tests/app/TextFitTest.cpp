@@ -27,8 +27,8 @@
 #include <cairo.h>
 #include "../runtime/io/TempStorage.h"
 #include "../support/ShippedGame.h"
+#include "LastFinish.h"
 #include "engine/core/OGlobal.h"
-#include "game/util/PacksManagerCustom.h"
 #include "runtime/core/FrameLoop.h"
 #include "runtime/platform/headless/HeadlessPlatform.h"
 
@@ -127,15 +127,7 @@ class TextFit : public ::testing::Test {
   // three-star record on the first level, so that the longest title and the
   // record line show.
   OWindow* Open(int id) {
-    if (id == UI::miResult) {
-      auto& packs = PacksManagerCustom::instance();
-      packs.startLevel(0, 0);
-      if (auto l = packs.getInfoLevel(0, 0)) {
-        l->moves = 17;
-        l->lastStars = l->stars = 3;
-        l->record = true;
-      }
-    }
+    if (id == UI::miResult) FinishFirstLevelWithRecord();
     return game->OpenWindow(id);
   }
 

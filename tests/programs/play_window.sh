@@ -129,7 +129,7 @@ click() {
 story=(620 561 153 153 153)   # the band under the pages, beside Skip
 menu=(320 234 208 104 30)     # Play
 packs=(400 300 255 250 240)   # pack 1's picture
-levels=(60 200 213 142 86)    # level 1's tile
+levels=(80 190 213 142 86)    # level 1's tile
 board=(715 60 242 163 58)     # the game screen's menu button
 results=(30 230 222 128 56)   # Next
 
@@ -146,7 +146,7 @@ shot packs
 click 400 300 # pack 1
 wait_for "level selection" "${levels[@]}"
 shot levels
-click 85 215 # level 1
+click 104 197 # level 1
 wait_for "game screen" "${board[@]}"
 shot level-1
 # Level 1 teaches: the board shows its solution until a tap.

@@ -157,8 +157,7 @@ def build_panels():
     # options: a notice board with the two round switches on the left
     wide("OWOptionsPanel",
          plate(180, 60, 360, 330, 40, "#5b3b2a", drop=10) + plate(550, 130, 420, 320, 40, WOOD, drop=10) +
-         f'<path d="M240 100 H480" stroke="{GOLD}" stroke-width="6" stroke-linecap="round" stroke-opacity="0.6"/>'
-         + "".join(f'<circle cx="{x}" cy="{y}" r="8" fill="{GOLD}" {stroke(2.5)}/>' for x, y in ((200, 80), (520, 80), (570, 150), (950, 150))))
+         "".join(f'<circle cx="{x}" cy="{y}" r="8" fill="{GOLD}" {stroke(2.5)}/>' for x, y in ((200, 80), (520, 80), (570, 150), (950, 150))))
     # pack and level selection: strips along the middle, the counter line on top
     top = (f'<rect x="0" y="0" width="{PANEL_W}" height="96" fill="{WOOD}" {stroke(4)}/>'
            f'<rect x="0" y="96" width="{PANEL_W}" height="10" fill="{INK}" fill-opacity="0.25" {NS}/>'

@@ -138,7 +138,9 @@ def logo(name, col, tiles):
         pid = f"{name}q{k}"
         ox, oy = cx + qx, cy + qy
         pieces0.append(f'<g id="{name}_0_{k}" transform="translate({n(ox)} {n(oy)})">'
-                       f'<clipPath id="{pid}"><rect x="0" y="0" width="70" height="70"/></clipPath>'
+                       # each quarter reaches past the circle's outer edge, so that
+                       # its stroke is not cut flat
+                       f'<clipPath id="{pid}"><rect x="{-8 if qx < 0 else 0}" y="{-8 if qy < 0 else 0}" width="78" height="78"/></clipPath>'
                        f'<g clip-path="url(#{pid})"><g transform="translate({n(-qx)} {n(-qy)})">{emblem(col)}</g></g></g>')
     pieces1 = []
     for k in range(7):

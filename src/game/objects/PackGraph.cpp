@@ -25,9 +25,12 @@ PackGraph::PackGraph(std::shared_ptr<PackInfoCustom> info, GameHost& host) : pac
   locked = packInfo->locked();
   if (locked) {
     if (auto lock = host.Picture("PackLock", s)) addChild(lock);
+    // What opens the pack, under the padlock: the stars it takes, then a star.
     if (auto stars = host.Row(GameHost::RowKind::TextAlign,
-                              {100, 40, 50, "yellow", std::to_string(packInfo->unlockStars) + "x", 2, 1, 45, 87}))
+                                         {90, 40, 40, "yellow", std::to_string(packInfo->unlockStars) + "x", 2, 1,
+                                          12, 165}))
       addChild(stars);
+    if (auto star = host.Picture("Star", 0.55 * s, 106 * s, 164 * s)) addChild(star);
   }
   addName(host, 25, 25);
 }

@@ -1,11 +1,17 @@
 #include "game/windows/OWCredits.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
+
+#include <cairo.h>
 
 #include "engine/core/OGlobal.h"
 #include "game/util/SConfigLoader.h"
 #include "game/GameHost.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
@@ -23,10 +29,58 @@ void OWCredits::Init() {
   bg = host_->SmallDialogPanel();
   if (bg) addChild(bg);
   OWindow::Init();
+  fitText();
   addMask();
   scrollText();
   addversion();
   RetinaTest();
+}
+
+namespace {
+
+// The columns of a picture that hold ink (alpha over 40), as fractions of
+// its width from the left; {0, 1} when it has none or cannot be read. Only
+// the margins are walked, so it is cheap for a wide text.
+std::pair<double, double> InkColumns(const rt::BitmapData& data) {
+  cairo_surface_t* surface = data.surface();
+  const int w = data.width(), h = data.height();
+  if (!surface || w <= 0 || h <= 0) return {0, 1};
+  cairo_surface_flush(surface);
+  const unsigned char* pixels = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  auto inked = [&](int x) {
+    for (int y = 0; y < h; ++y)
+      if ((reinterpret_cast<const uint32_t*>(pixels + y * stride)[x] >> 24) > 40) return true;
+    return false;
+  };
+  int left = 0, right = w - 1;
+  while (left < w && !inked(left)) ++left;
+  if (left == w) return {0, 1};
+  while (right > left && !inked(right)) --right;
+  return {static_cast<double>(left) / w, static_cast<double>(right + 1) / w};
+}
+
+}  // namespace
+
+void OWCredits::fitText() {
+  if (!bg || !iCreditsText || iCreditsText->numChildren() == 0) return;
+  auto* picture = dynamic_cast<rt::Bitmap*>(iCreditsText->getChildAt(0).get());
+  if (!picture || !picture->bitmapData()) return;
+  // A line longer than the frame is wide would be cut by the mask: the text
+  // is set smaller, as a whole, so that its longest line shows, and stays
+  // centred on the panel.
+  const rt::Rectangle panel = bg->getBounds(this);
+  const double room = panel.width - 2 * (kFrameInset + kTextMargin) * OGlobal::Scale();
+  const rt::Rectangle text = iCreditsText->getBounds(this);
+  const auto [from, to] = InkColumns(*picture->bitmapData());
+  const double ink = text.width * (to - from);
+  if (ink <= room || ink <= 0) return;
+  const double k = room / ink;
+  iCreditsText->scaleX(iCreditsText->scaleX() * k);
+  iCreditsText->scaleY(iCreditsText->scaleY() * k);
+  const rt::Rectangle shrunk = iCreditsText->getBounds(this);
+  const double inkMiddle = shrunk.x + shrunk.width * (from + to) / 2;
+  iCreditsText->x(iCreditsText->x() + panel.x + panel.width / 2 - inkMiddle);
 }
 
 void OWCredits::addMask() {

@@ -18,6 +18,8 @@ class OWCredits : public OWindow {
   static constexpr int kScrollFrames = 2500;
   // From the panel picture's outer edge to the inside of its gold frame, in units.
   static constexpr double kFrameInset = 54;
+  // Units kept clear between the longest line's letters and the frame.
+  static constexpr double kTextMargin = 12;
 
   OWCredits(rt::Value rows, std::shared_ptr<GameHost> host)
       : OWindow(std::move(rows)), host_(std::move(host)) {}
@@ -36,6 +38,7 @@ class OWCredits : public OWindow {
   void BindFields(OFieldTable& table) override;
 
  private:
+  void fitText();
   void addMask();
   void scrollText();
   void addversion();

@@ -1,5 +1,7 @@
 #include "game/windows/OWResults.h"
 
+#include <algorithm>
+
 #include "engine/core/OGlobal.h"
 #include "engine/utils/SStrings.h"
 #include "game/achievements/Achievements.h"
@@ -15,6 +17,10 @@
 #include "runtime/display/Stage.h"
 
 namespace {
+
+// The record medal is drawn smaller than its picture, to stand clear of the
+// text buttons and the stars' box.
+constexpr double kMedalScale = 0.6;
 
 void SetCell(const rt::Value& rows, size_t row, size_t element, rt::Value value) {
   if (!rows.isArray()) return;
@@ -67,8 +73,9 @@ void OWResults::Init() {
   host_->PlaySound("WinGameSound");
   addBackground();
   const double s = OGlobal::Scale();
-  // Between the text buttons' right edge (x 323) and the stars' box.
-  record = host_->Picture("NewRecord", s, 369 * s, 355 * s);
+  // Between the text buttons' right edge (x 323) and the stars' box, clear
+  // of both.
+  record = host_->Picture("NewRecord", kMedalScale * s, 364 * s, 366 * s);
   if (record) addChild(record);
   OWindow::Init();
   if (iGoogleGame) iGoogleGame->prVisible(true);
@@ -86,29 +93,57 @@ void OWResults::addBackground() {
   auto panel = std::make_shared<rt::Sprite>();
   if (auto picture = host_->CreateAsset("OWResultsPanel")) panel->addChild(picture);
   if (auto inner = host_->Picture("ResultsPanel", 1, 497, 183)) panel->addChild(inner);
-  if (auto seat = host_->Picture("CatSeat", 1, 710, 510)) panel->addChild(seat);
   bg = host_->Fitted(GameHost::Fit::Panel, panel);
   addChild(bg);
 }
 
 namespace {
-constexpr double kCatScale = 0.8;
+// The stars' box: its picture's left and right edges lie 4 and 289 units
+// inside it at full size.
+constexpr double kStarsX = 404, kStarsY = 305, kStarsScale = 0.9;
+constexpr double kStarsRight = kStarsX + 289 * kStarsScale;
+// The cat's drawn left edge this far right of the stars' box; its feet on
+// the cushion at this height.
+constexpr double kCatGap = 4, kCatFoot = 550;
+// The happy cat with its sparkles is about this many units wide at full size.
+constexpr double kCatWidth = 215;
+
+// As large as it shows between the stars' box and the screen's right edge,
+// up to 0.8 (the screen's margin is the same all run).
+double CatScale(GameHost& host) {
+  const double room = 800 + host.LeftFreeSpace() - 3 - (kStarsRight + kCatGap);
+  return std::clamp(room / kCatWidth, 0.3, 0.8);
+}
 ClipCache::Make HappyCat(const std::shared_ptr<GameHost>& host) {
   return [host] { return host->CreateClip("HappyCat"); };
 }
 }  // namespace
 
 void OWResults::WantClips(const std::shared_ptr<GameHost>& host) {
-  ClipCache::Want("HappyCat", kCatScale * OGlobal::Scale(), -1, HappyCat(host));
+  ClipCache::Want("HappyCat", CatScale(*host) * OGlobal::Scale(), -1, HappyCat(host));
 }
 
 void OWResults::addCat() {
   const double s = OGlobal::Scale();
   // Drawn once for the run, at the size it is shown at.
-  auto frames = ClipCache::Get("HappyCat", kCatScale * s, -1, HappyCat(host_));
+  auto frames = ClipCache::Get("HappyCat", CatScale(*host_) * s, -1, HappyCat(host_));
   cat = SMovieBitmap::create(frames, 540 * s, 315 * s, 0, false, nullptr, 0.5);
   cat->addSoundPlayedOnFrame(host_->Sound("CatJouful"), 0);
   addChild(cat);
+  // Beside the stars' box, not over it, standing on its cushion.
+  const rt::Rectangle drawn = cat->getBounds(this);
+  if (drawn.width > 0) {
+    cat->x(cat->x() + (kStarsRight + kCatGap) * s - drawn.x);
+    cat->y(cat->y() + kCatFoot * s - (drawn.y + drawn.height));
+    // The cushion (250 x 80, its middle line at 38) as wide as the cat's
+    // body, centred under its feet.
+    const double k = 0.75 * drawn.width / (250 * s);
+    if (auto seat = host_->Picture("CatSeat", k * s)) {
+      seat->x((kStarsRight + kCatGap) * s + drawn.width / 2 - 125 * k * s);
+      seat->y(kCatFoot * s - 44 * k * s);
+      addChildAt(seat, getChildIndex(cat.get()));
+    }
+  }
 }
 
 void OWResults::showRecord() {
@@ -124,10 +159,10 @@ void OWResults::addStars() {
       PictureClass::library("PlaceForStars"), nullptr, [host = host_](int index) {
         if (index >= 0 && index < static_cast<int>(soundsStars.size())) host->PlaySound(soundsStars[index]);
       });
-  finalAnimation->x(412 * s);
-  finalAnimation->y(305 * s);
-  finalAnimation->scaleX(s);
-  finalAnimation->scaleY(s);
+  finalAnimation->x(kStarsX * s);
+  finalAnimation->y(kStarsY * s);
+  finalAnimation->scaleX(kStarsScale * s);
+  finalAnimation->scaleY(kStarsScale * s);
   finalAnimation->mouseEnabled(false);
   finalAnimation->mouseChildren(false);
   addChild(finalAnimation);

@@ -37,11 +37,16 @@ void OWSelectLevel::Init() {
   for (int i = 0; i < currentPack->levelLength(); ++i)
     levels.push_back(std::make_shared<LevelGraph>(packs.getInfoLevel(currentPack->numPack, i), *host_));
   const double s = OGlobal::Scale();
-  // A row of seven tiles is wider than a 4:3 screen: the grid is shrunk to
-  // fit the width the screen shows, centred on the design frame as before.
-  const double k = GridScale(levels.empty() ? 0 : levels.front()->width() / s, host_->LeftFreeSpace());
+  // The grid keeps to the panel's plate at every screen shape, shrunk when
+  // its tiles do not fit there.
+  const size_t rows = (levels.size() + kLevelsOnRow - 1) / kLevelsOnRow;
+  const double tileW = levels.empty() ? 0 : levels.front()->width() / s;
+  const double tileH = levels.empty() ? 0 : levels.front()->height() / s;
+  const double k = GridScale(tileW * std::min<size_t>(levels.size(), kLevelsOnRow), tileH * rows);
   scrollerRow = std::make_shared<ScrollerRows>(Scroller::Items(levels.begin(), levels.end()),
-                                               rt::Rectangle{0, 0, 800 * s / k, 600 * s / k}, kLevelsOnRow, 0, 0);
+                                               rt::Rectangle{kGridLeft * s, kGridTop * s, kGridWidth * s / k,
+                                                             kGridHeight * s / k},
+                                               kLevelsOnRow, 0, 0);
   scrollerRow->scaleX(k);
   scrollerRow->scaleY(k);
   scrollerRow->addClickCallBack([this](int i) { onClick(i); });
@@ -51,10 +56,11 @@ void OWSelectLevel::Init() {
   if (iBack) iBack->prX(-(host_->LeftFreeSpace() / 2.0));
 }
 
-double OWSelectLevel::GridScale(double tileWidth, double sideMargin) {
-  const double row = tileWidth * kLevelsOnRow;
-  const double room = 800 + 2 * sideMargin - 2 * kGridPadding;
-  return row > room && row > 0 ? room / row : 1;
+double OWSelectLevel::GridScale(double width, double height) {
+  double k = 1;
+  if (width > kGridWidth) k = kGridWidth / width;
+  if (height * k > kGridHeight) k = kGridHeight / height;
+  return k;
 }
 
 void OWSelectLevel::addSnakePack() {

@@ -25,13 +25,14 @@ class GameHost;
 class OWSelectLevel : public OWindow {
  public:
   static constexpr int kLevelsOnRow = 7;
-  // Design units kept free beside the grid when it has to shrink.
-  static constexpr double kGridPadding = 30;
+  // Where the grid goes, in design units: inside the painted plate of the
+  // panel (x 32 to 768, y 118 to 588) less its rim, and above the covered
+  // dish in the bottom-right corner.
+  static constexpr double kGridLeft = 62, kGridTop = 132, kGridWidth = 676, kGridHeight = 290;
 
-  // The grid's scale: 1 while a row of tiles `tileWidth` units wide fits the
-  // design frame and its side margins (less the padding), else the scale at
-  // which it fits.
-  static double GridScale(double tileWidth, double sideMargin);
+  // The grid's scale: 1 while a grid `width` x `height` units fits the
+  // grid's room, else the scale at which it fits.
+  static double GridScale(double width, double height);
 
   OWSelectLevel(rt::Value rows, std::shared_ptr<GameHost> host);
 

@@ -31,6 +31,9 @@ constexpr Colour kColours[] = {
     {"rcolor3", 45, 0.6, 0.99, 0.9, 0.6},    {"dcolor0", 45, 0.6, 0.89, 0.9, 0.5},
     {"dcolor1", 45, 0.6, 0.89, 0.9, 0.5},    {"dcolor2", 45, 0.6, 0.89, 0.9, 0.5},
     {"dcolor3", 45, 0.6, 0.89, 0.9, 0.5},
+    // The yellow letters with a near-black edge, for texts over the light
+    // walls and the wood, where the plain yellow's olive glow fades.
+    {"yellowOnLight", 60, 0.6, 0.99, 1, 0.18},
 };
 
 struct Preset {

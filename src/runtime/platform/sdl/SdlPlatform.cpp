@@ -7,6 +7,7 @@
 
 #include "runtime/core/Clock.h"
 #include "runtime/display/Keyboard.h"
+#include "runtime/platform/Letterbox.h"
 #include "runtime/platform/Signals.h"
 
 namespace rt {
@@ -82,16 +83,28 @@ void SdlPlatform::syncSize() {
     if (w > 0 && h > 0) stage().resize(w, h);
 }
 
+OutputRect SdlPlatform::view() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return Letterbox(stagePtr()->stageWidth(), stagePtr()->stageHeight(), w, h);
+}
+
 double SdlPlatform::toStageX(int x) const {
-    int ww = 1, wh = 1;
+    int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
-    return ww > 0 ? x * static_cast<double>(stagePtr()->stageWidth()) / ww : x;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const OutputRect v = view();
+    const double out = ww > 0 ? x * static_cast<double>(ow) / ww : x;
+    return (out - v.x) / v.scale;
 }
 
 double SdlPlatform::toStageY(int y) const {
-    int ww = 1, wh = 1;
+    int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
-    return wh > 0 ? y * static_cast<double>(stagePtr()->stageHeight()) / wh : y;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const OutputRect v = view();
+    const double out = wh > 0 ? y * static_cast<double>(oh) / wh : y;
+    return (out - v.y) / v.scale;
 }
 
 void SdlPlatform::handle(const SDL_Event& e) {
@@ -102,7 +115,8 @@ void SdlPlatform::handle(const SDL_Event& e) {
         break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: syncSize(); break;
+        // The screens are laid out once, for the size the window opened
+        // at; a resized window shows them scaled to fit (see present()).
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: stage().deactivate(); break;
         case SDL_WINDOWEVENT_RESTORED:
@@ -150,8 +164,24 @@ void SdlPlatform::present() {
     }
     if (!texture_) return;
     SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(f), cairo_image_surface_get_stride(f));
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const OutputRect fit = Letterbox(w, h, ow, oh);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    if (fit.x >= 1 || fit.y >= 1) {
+        // The bars beside a frame of another shape show the frame itself,
+        // enlarged to cover the window and dimmed, so that no part of the
+        // window is left unpainted.
+        const OutputRect cover = Letterbox(w, h, ow, oh, true);
+        const SDL_Rect back{static_cast<int>(cover.x), static_cast<int>(cover.y),
+                            static_cast<int>(cover.width + 1), static_cast<int>(cover.height + 1)};
+        SDL_SetTextureColorMod(texture_, 150, 150, 150);
+        SDL_RenderCopy(renderer_, texture_, nullptr, &back);
+        SDL_SetTextureColorMod(texture_, 255, 255, 255);
+    }
+    const SDL_Rect front{static_cast<int>(fit.x + 0.5), static_cast<int>(fit.y + 0.5),
+                         static_cast<int>(fit.width + 0.5), static_cast<int>(fit.height + 0.5)};
+    SDL_RenderCopy(renderer_, texture_, nullptr, &front);
     SDL_RenderPresent(renderer_);
 }
 

@@ -1,13 +1,15 @@
 #pragma once
-// A resizable desktop window. The stage is the window's size in pixels;
-// pointer positions arrive in stage pixels; each frame is copied into an SDL
-// texture and presented. Minimising or hiding the window deactivates the
+// A resizable desktop window. The stage is the size the window opened at, in
+// pixels; each frame is copied into an SDL texture and presented. A resized
+// window shows the frame scaled to fit it whole and centred, the bars beside
+// it painted from the frame; pointer positions arrive in stage pixels. Minimising or hiding the window deactivates the
 // stage, restoring it activates it; closing the window (or SIGTERM and SIGINT,
 // once rt::Signals::catchQuit has run) ends run(), and the program then does
 // the work of ending.
 
 #include <string>
 
+#include "runtime/platform/Letterbox.h"
 #include "runtime/platform/Platform.h"
 
 struct SDL_Window;
@@ -33,6 +35,8 @@ protected:
 
 private:
     void handle(const SDL_Event& e);
+    // Where the frame stands in the renderer's output.
+    OutputRect view() const;
     double toStageX(int x) const;
     double toStageY(int y) const;
     void syncSize();
