@@ -13,7 +13,7 @@ constexpr size_t kHeaderText = 4;
 }  // namespace
 
 OWBuySolution::OWBuySolution(rt::Value rows, std::shared_ptr<GameHost> host)
-    : OWindow(std::move(rows)), host_(std::move(host)) {
+    : HostedWindow(std::move(rows), std::move(host)) {
   std::string text = SStrings::getString("strYouHaveSolution");
   const std::string token = "[numSolutions]";
   if (auto at = text.find(token); at != std::string::npos)

@@ -8,10 +8,10 @@
 
 #include "engine/interface/OButton.h"
 #include "engine/interface/OWindow.h"
+#include "game/windows/HostedWindow.h"
 
-class GameHost;
 
-class OWBuySolution : public OWindow {
+class OWBuySolution : public HostedWindow<OWindow> {
  public:
   // The player chose to watch and the progress granted it; the game screen clears it.
   static inline bool usedSolution = false;
@@ -33,7 +33,4 @@ class OWBuySolution : public OWindow {
  private:
   void UseSolution();
   void Close();
-
- protected:
-  std::shared_ptr<GameHost> host_;
 };

@@ -7,10 +7,10 @@
 
 #include "engine/interface/OWindow.h"
 #include "engine/interface/elements/OCounter.h"
+#include "game/windows/HostedWindow.h"
 
-class GameHost;
 
-class OWCloseApp : public OWindow {
+class OWCloseApp : public HostedWindow<OWindow> {
  public:
   static constexpr int stNone = 0;
   static constexpr int stCount = 1;
@@ -19,8 +19,7 @@ class OWCloseApp : public OWindow {
   static constexpr int iDelay = 9000;
   static constexpr int iDelayBeforeShow = 3000;
 
-  OWCloseApp(rt::Value rows, std::shared_ptr<GameHost> host)
-      : OWindow(std::move(rows)), host_(std::move(host)) {}
+  using HostedWindow::HostedWindow;
 
   std::shared_ptr<OCounter> iCount;
   // The runtime clock at opening (ms).
@@ -31,5 +30,4 @@ class OWCloseApp : public OWindow {
 
  protected:
   void BindFields(OFieldTable& table) override;
-  std::shared_ptr<GameHost> host_;
 };

@@ -49,6 +49,15 @@ void OWComics::playMusic() {
   comicsMusicPlayed = true;
 }
 
+void OWComics::restoreMenuMusic() {
+  if (!comicsMusicPlayed) return;
+  OSound::StopMusic();
+  OSound::PlayListClear();
+  OSound::PlayListAdd("music.mp3");
+  OSound::PlayMusic();
+  comicsMusicPlayed = false;
+}
+
 void OWComics::createComics() {
   frames.clear();
   comics = host_->CreateClip("Comics");

@@ -8,12 +8,12 @@
 #include "engine/interface/OButton.h"
 #include "engine/interface/OIObject.h"
 #include "engine/interface/OWindow.h"
+#include "game/windows/HostedWindow.h"
 #include "runtime/display/Shape.h"
 #include "runtime/tween/Tween.h"
 
-class GameHost;
 
-class OWCredits : public OWindow {
+class OWCredits : public HostedWindow<OWindow> {
  public:
   static constexpr int kScrollFrames = 2500;
   // From the panel picture's outer edge to the inside of its gold frame, in units.
@@ -21,8 +21,7 @@ class OWCredits : public OWindow {
   // Units kept clear between the longest line's letters and the frame.
   static constexpr double kTextMargin = 12;
 
-  OWCredits(rt::Value rows, std::shared_ptr<GameHost> host)
-      : OWindow(std::move(rows)), host_(std::move(host)) {}
+  using HostedWindow::HostedWindow;
 
   std::shared_ptr<OIObject> iCreditsText;
   std::shared_ptr<OButton> iYes;
@@ -45,7 +44,4 @@ class OWCredits : public OWindow {
   void RetinaTest();
   void ShowMetrics(rt::Event& event);
   void ScrollDone(rt::Event& event);
-
- protected:
-  std::shared_ptr<GameHost> host_;
 };

@@ -8,14 +8,13 @@
 
 #include "engine/interface/OButton.h"
 #include "engine/interface/OWindow.h"
+#include "game/windows/HostedWindow.h"
 #include "runtime/display/MouseEvent.h"
 
-class GameHost;
 
-class OWEndGame : public OWindow {
+class OWEndGame : public HostedWindow<OWindow> {
  public:
-  OWEndGame(rt::Value rows, std::shared_ptr<GameHost> host)
-      : OWindow(std::move(rows)), host_(std::move(host)) {}
+  using HostedWindow::HostedWindow;
 
   std::shared_ptr<OButton> iGoogleGame, iSendTwitter, iSendFaceBook;
   std::shared_ptr<rt::DisplayObject> iNewLevels;
@@ -29,7 +28,4 @@ class OWEndGame : public OWindow {
 
  private:
   void OnClick(rt::MouseEvent& event);
-
- protected:
-  std::shared_ptr<GameHost> host_;
 };

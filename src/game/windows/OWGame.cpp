@@ -59,7 +59,7 @@ void place(rt::DisplayObject& object, double x, double y, double scale) {
 }  // namespace
 
 OWGame::OWGame(rt::Value rows, std::shared_ptr<GameHost> host)
-    : OWindow(std::move(rows)), host_(std::move(host)) {}
+    : HostedWindow(std::move(rows), std::move(host)) {}
 
 OWGame::~OWGame() = default;
 

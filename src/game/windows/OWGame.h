@@ -28,6 +28,7 @@
 #include "engine/display/OBitmap.h"
 #include "engine/interface/OWindow.h"
 #include "game/board/Slevel.h"
+#include "game/windows/HostedWindow.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/MovieClip.h"
@@ -39,9 +40,8 @@ class CatGame;
 class FinalAnimation;
 class OField;
 
-class GameHost;
 
-class OWGame : public OWindow {
+class OWGame : public HostedWindow<OWindow> {
  public:
   static constexpr int ST_BEFORE_LOADING = 0;
   static constexpr int ST_LOADING = 1;
@@ -147,7 +147,4 @@ class OWGame : public OWindow {
   bool completed_ = false;
   bool bgTaken_ = false;
   int doorStop_ = 1;
-
- protected:
-  std::shared_ptr<GameHost> host_;
 };

@@ -16,7 +16,7 @@ constexpr size_t kHeaderText = 4;
 }  // namespace
 
 OWInGameMenu::OWInGameMenu(rt::Value rows, std::shared_ptr<GameHost> host)
-    : OWindow(std::move(rows)), host_(std::move(host)) {
+    : HostedWindow(std::move(rows), std::move(host)) {
   tempMute = OSound::Mute();
   OSound::Mute(true);
   const auto& packs = PacksManagerCustom::instance();

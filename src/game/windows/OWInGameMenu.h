@@ -9,11 +9,11 @@
 
 #include "engine/interface/OButton.h"
 #include "engine/interface/OWindow.h"
+#include "game/windows/HostedWindow.h"
 #include "runtime/display/MouseEvent.h"
 
-class GameHost;
 
-class OWInGameMenu : public OWindow {
+class OWInGameMenu : public HostedWindow<OWindow> {
  public:
   // Mutes the sound and writes the level title into row 0 of `rows`.
   OWInGameMenu(rt::Value rows, std::shared_ptr<GameHost> host);
@@ -37,7 +37,4 @@ class OWInGameMenu : public OWindow {
   void centreColumn();
   void OnClick(rt::MouseEvent& event);
   void SkipLevel();
-
- protected:
-  std::shared_ptr<GameHost> host_;
 };

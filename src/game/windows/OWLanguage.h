@@ -8,13 +8,12 @@
 #include "engine/interface/OButton.h"
 #include "engine/interface/OWindow.h"
 #include "engine/interface/elements/OListBox.h"
+#include "game/windows/HostedWindow.h"
 
-class GameHost;
 
-class OWLanguage : public OWindow {
+class OWLanguage : public HostedWindow<OWindow> {
  public:
-  OWLanguage(rt::Value rows, std::shared_ptr<GameHost> host)
-      : OWindow(std::move(rows)), host_(std::move(host)) {}
+  using HostedWindow::HostedWindow;
 
   std::shared_ptr<OListBox> iListBox;
   std::shared_ptr<OButton> iYes, iNo;
@@ -27,7 +26,4 @@ class OWLanguage : public OWindow {
 
  private:
   void ChangeLanguage();
-
- protected:
-  std::shared_ptr<GameHost> host_;
 };

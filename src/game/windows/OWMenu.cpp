@@ -90,7 +90,7 @@ void OWMenu::Init() {
     After(static_cast<int>(timeDragMouse * Random01()), &OWMenu::StartRun);
   }
   Achievements::instance().authenticateLocalUser();
-  playMusic();
+  OWComics::restoreMenuMusic();
 
   const double s = OGlobal::Scale();
   const double m = host_->LeftFreeSpace();
@@ -164,15 +164,6 @@ void OWMenu::After(int ms, void (OWMenu::*then)(rt::Event&)) {
 
 void OWMenu::EnableFacebook(rt::Event&) {
   if (iSendFaceBook) iSendFaceBook->prActive(true);
-}
-
-void OWMenu::playMusic() {
-  if (!OWComics::comicsMusicPlayed) return;
-  OSound::StopMusic();
-  OSound::PlayListClear();
-  OSound::PlayListAdd("music.mp3");
-  OSound::PlayMusic();
-  OWComics::comicsMusicPlayed = false;
 }
 
 void OWMenu::StopDrag() {

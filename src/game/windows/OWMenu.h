@@ -13,14 +13,14 @@
 #include "engine/interface/OButton.h"
 #include "engine/interface/OWindow.h"
 #include "game/util/SMovieBitmap.h"
+#include "game/windows/HostedWindow.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/tween/Tween.h"
 
-class GameHost;
 
-class OWMenu : public OWindow {
+class OWMenu : public HostedWindow<OWindow> {
  public:
   // Frames of one run of the dragging mouse.
   static constexpr int kDragFrames = 500;
@@ -30,8 +30,7 @@ class OWMenu : public OWindow {
   // shown at (ClipCache), so that opening the menu draws none.
   static void WantClips(const std::shared_ptr<GameHost>& host);
 
-  OWMenu(rt::Value rows, std::shared_ptr<GameHost> host)
-      : OWindow(std::move(rows)), host_(std::move(host)) {}
+  using HostedWindow::HostedWindow;
 
   std::shared_ptr<OButton> iPlay, iOptions, iMoreGames, iSendTwitter, iSendFaceBook, iGoogleGame;
 
@@ -65,7 +64,6 @@ class OWMenu : public OWindow {
   void addCat();
   void addBoredMouse();
   void addDragMouse();
-  void playMusic();
   void OnClick(rt::MouseEvent& event);
   void onClickCat(rt::MouseEvent& event);
   void onMouseDragComplete(rt::Event& event);
@@ -74,7 +72,4 @@ class OWMenu : public OWindow {
   void After(int ms, void (OWMenu::*then)(rt::Event&));
   void StartRun(rt::Event&) { startAnimationDrag(); }
   void EnableFacebook(rt::Event&);
-
- protected:
-  std::shared_ptr<GameHost> host_;
 };

@@ -4,17 +4,16 @@
 // open over the dimmed options. Controls act on the click after the press.
 #include <memory>
 
-#include "engine/interface/ODialog.h"
 #include "engine/interface/OButton.h"
+#include "engine/interface/ODialog.h"
 #include "engine/interface/elements/SCheckBoxBitmap.h"
+#include "game/windows/HostedWindow.h"
 #include "runtime/display/MouseEvent.h"
 
-class GameHost;
 
-class OWOptions : public ODialog {
+class OWOptions : public HostedWindow<ODialog> {
  public:
-  OWOptions(rt::Value rows, std::shared_ptr<GameHost> host)
-      : ODialog(std::move(rows)), host_(std::move(host)) {}
+  using HostedWindow::HostedWindow;
 
   std::shared_ptr<rt::DisplayObject> bg;
   std::shared_ptr<SCheckBoxBitmap> iSound, iMusic;
@@ -30,7 +29,4 @@ class OWOptions : public ODialog {
   void OnClick(rt::MouseEvent& event);
   // Over the options: push the id and dim the options.
   void OpenOnTop(int id);
-
- protected:
-  std::shared_ptr<GameHost> host_;
 };

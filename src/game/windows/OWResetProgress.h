@@ -5,13 +5,12 @@
 
 #include "engine/interface/OButton.h"
 #include "engine/interface/OWindow.h"
+#include "game/windows/HostedWindow.h"
 
-class GameHost;
 
-class OWResetProgress : public OWindow {
+class OWResetProgress : public HostedWindow<OWindow> {
  public:
-  OWResetProgress(rt::Value rows, std::shared_ptr<GameHost> host)
-      : OWindow(std::move(rows)), host_(std::move(host)) {}
+  using HostedWindow::HostedWindow;
 
   std::shared_ptr<OButton> iYes, iNo;
 
@@ -20,5 +19,4 @@ class OWResetProgress : public OWindow {
 
  protected:
   void BindFields(OFieldTable& table) override;
-  std::shared_ptr<GameHost> host_;
 };

@@ -9,13 +9,12 @@
 
 #include "engine/interface/OButton.h"
 #include "engine/interface/OWindow.h"
+#include "game/windows/HostedWindow.h"
 
-class GameHost;
 
-class OWResetProgressConfirm : public OWindow {
+class OWResetProgressConfirm : public HostedWindow<OWindow> {
  public:
-  OWResetProgressConfirm(rt::Value rows, std::shared_ptr<GameHost> host)
-      : OWindow(std::move(rows)), host_(std::move(host)) {}
+  using HostedWindow::HostedWindow;
 
   std::shared_ptr<OButton> iChoiceBtn1, iChoiceBtn2, iChoiceBtn3, iYes, iNo;
   // The last choice presses, oldest first: 0 left, 1 middle, 2 right.
@@ -29,7 +28,4 @@ class OWResetProgressConfirm : public OWindow {
 
  private:
   void Choice(int number);
-
- protected:
-  std::shared_ptr<GameHost> host_;
 };

@@ -31,7 +31,7 @@ void SetCell(const rt::Value& rows, size_t row, size_t element, rt::Value value)
 }  // namespace
 
 OWResults::OWResults(rt::Value rows, std::shared_ptr<GameHost> host)
-    : OWindow(std::move(rows)), host_(std::move(host)) {
+    : HostedWindow(std::move(rows), std::move(host)) {
   // Play time up to this win goes to the achievements.
   const int32_t now = rt::getTimer();
   auto& achievements = Achievements::instance();

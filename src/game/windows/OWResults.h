@@ -18,12 +18,12 @@
 #include "game/effects/FinalAnimation.h"
 #include "game/util/LevelInfoCustom.h"
 #include "game/util/SMovieBitmap.h"
+#include "game/windows/HostedWindow.h"
 #include "game/windows/OWBanner.h"
 #include "runtime/display/MouseEvent.h"
 
-class GameHost;
 
-class OWResults : public OWindow {
+class OWResults : public HostedWindow<OWindow> {
  public:
   // The cat's stop frame by the stars of the finish.
   static inline const std::vector<int> framesStar = {21, 20, 19, 18};
@@ -69,7 +69,4 @@ class OWResults : public OWindow {
   void leaveFor(int id);
 
   bool watchingCat_ = false;
-
- protected:
-  std::shared_ptr<GameHost> host_;
 };

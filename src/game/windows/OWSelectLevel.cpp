@@ -10,7 +10,7 @@
 #include "game/windows/OWSelectPack.h"
 
 OWSelectLevel::OWSelectLevel(rt::Value rows, std::shared_ptr<GameHost> host)
-    : OWindow(std::move(rows)), currentPack(PacksManagerCustom::instance().getCurrentPack()), host_(std::move(host)) {
+    : HostedWindow(std::move(rows), std::move(host)), currentPack(PacksManagerCustom::instance().getCurrentPack()) {
   OWSelectPack::writeStarCounter(iParam);
 }
 

@@ -19,10 +19,10 @@
 #include "game/objects/LevelGraph.h"
 #include "game/util/PackInfoCustom.h"
 #include "game/util/ScrollerRows.h"
+#include "game/windows/HostedWindow.h"
 
-class GameHost;
 
-class OWSelectLevel : public OWindow {
+class OWSelectLevel : public HostedWindow<OWindow> {
  public:
   static constexpr int kLevelsOnRow = 7;
   // Where the grid goes, in design units: inside the painted plate of the
@@ -59,7 +59,4 @@ class OWSelectLevel : public OWindow {
  private:
   void addSnakePack();
   void addBonusIcon();
-
- protected:
-  std::shared_ptr<GameHost> host_;
 };

@@ -19,7 +19,7 @@ void OWSelectPack::writeStarCounter(const rt::Value& rows) {
 }
 
 OWSelectPack::OWSelectPack(rt::Value rows, std::shared_ptr<GameHost> host)
-    : OWindow(std::move(rows)), host_(std::move(host)) { writeStarCounter(iParam); }
+    : HostedWindow(std::move(rows), std::move(host)) { writeStarCounter(iParam); }
 
 void OWSelectPack::BindFields(OFieldTable& table) {
   OWindow::BindFields(table);
@@ -88,18 +88,9 @@ void OWSelectPack::OnPress(rt::Event*, const rt::Value& object) {
 
 void OWSelectPack::prActive(bool v) {
   OWindow::prActive(v);
-  restoreMenuMusic();
+  OWComics::restoreMenuMusic();
   if (!v && scroller) currentShift = scroller->shift();
   host_->AdVisible(v);
-}
-
-void OWSelectPack::restoreMenuMusic() {
-  if (!OWComics::comicsMusicPlayed) return;
-  OSound::StopMusic();
-  OSound::PlayListClear();
-  OSound::PlayListAdd("music.mp3");
-  OSound::PlayMusic();
-  OWComics::comicsMusicPlayed = false;
 }
 
 void OWSelectPack::Free() {

@@ -15,10 +15,10 @@
 #include "engine/interface/OWindow.h"
 #include "game/objects/PackGraph.h"
 #include "game/util/Scroller.h"
+#include "game/windows/HostedWindow.h"
 
-class GameHost;
 
-class OWSelectPack : public OWindow {
+class OWSelectPack : public HostedWindow<OWindow> {
  public:
   // The strip's x across visits; infinity until the first visit ends.
   static inline double currentShift = std::numeric_limits<double>::infinity();
@@ -45,10 +45,4 @@ class OWSelectPack : public OWindow {
  protected:
   void Constructed() override;
   void BindFields(OFieldTable& table) override;
-
- private:
-  void restoreMenuMusic();
-
- protected:
-  std::shared_ptr<GameHost> host_;
 };
