@@ -20,10 +20,14 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <typeindex>
 #include <vector>
 
 #include "app/Coilrun.h"
@@ -136,6 +140,14 @@ class Road {
     platform_->runFrame();
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     if (frames_ > 0) longest_ = std::max(longest_, ms);
+    if (root_->iWindow) {
+      double& in = longestIn_[std::type_index(typeid(*root_->iWindow))];
+      in = std::max(in, ms);
+    }
+    if (std::getenv("GNAW_BENCH_FRAMES") && ms > 30)
+      std::fprintf(stderr, "frame %d: %.1f ms from %.6f s, %s\n", frames_, ms,
+                   std::chrono::duration<double>(t0.time_since_epoch()).count(),
+                   root_->iWindow ? typeid(*root_->iWindow).name() : "(no window)");
     busy_ += ms;
     ++frames_;
   }
@@ -200,6 +212,13 @@ class Road {
     frames_ = 0;
   }
   double longest() const { return longest_; }
+  // The longest frame after which T was the current window (the frame that
+  // opened it included), since the start.
+  template <class T>
+  double longestIn() const {
+    auto it = longestIn_.find(std::type_index(typeid(T)));
+    return it == longestIn_.end() ? 0 : it->second;
+  }
   double busy() const { return busy_; }
   int frames() const { return frames_; }
   double sinceStart() const { return std::chrono::duration<double, std::milli>(Clock::now() - start_).count(); }
@@ -211,11 +230,15 @@ class Road {
   Clock::time_point start_, next_;
   double longest_ = 0, busy_ = 0;
   int frames_ = 0;
+  std::map<std::type_index, double> longestIn_;
 };
 
 // Counters: longest_frame_ms, the longest frame after the first, including
 // the main menu's first second; frames; road_ms, the wall time of the road
-// (the splash itself takes its fixed seconds).
+// (the splash itself takes its fixed seconds); story_frame_ms, the longest
+// frame of the story, the one that opens it included. GNAW_BENCH_FRAMES=1
+// lists every frame over 30 ms with its start on the steady clock (for
+// `perf record -k CLOCK_MONOTONIC`) and the window it left current.
 void BM_StartToMenu(benchmark::State& state) {
   for (auto _ : state) {
     Road road;
@@ -228,6 +251,7 @@ void BM_StartToMenu(benchmark::State& state) {
     state.counters["longest_frame_ms"] = road.longest();
     state.counters["frames"] = road.frames();
     state.counters["skipped_by_key"] = skippedByKey;
+    state.counters["story_frame_ms"] = road.longestIn<OWComics>();
   }
 }
 BENCHMARK(BM_StartToMenu)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -236,7 +260,8 @@ BENCHMARK(BM_StartToMenu)->UseManualTime()->Iterations(1)->Unit(benchmark::kMill
 // the first pack and its first level, until the board takes moves; then the
 // in-game menu and back to the main menu. Counters: open_ms, from the tap on
 // the level to the board; longest_frame_ms, the longest frame of the whole
-// way from the tap on Play; frames.
+// way from the tap on Play; ingame_menu_frame_ms, the longest frame of the
+// in-game menu, the one that opens it included; frames.
 void BM_OpenLevel(benchmark::State& state) {
   for (auto _ : state) {
     Road road;
@@ -289,6 +314,7 @@ void BM_OpenLevel(benchmark::State& state) {
     if (!ok) state.SkipWithError("the level or the way back did not open");
     state.SetIterationTime(road.busy() / 1000);
     state.counters["open_ms"] = openMs;
+    state.counters["ingame_menu_frame_ms"] = road.longestIn<OWInGameMenu>();
     state.counters["longest_frame_ms"] = road.longest();
     state.counters["frames"] = road.frames();
   }

@@ -4,9 +4,11 @@
 #include "app/GL.h"
 #include "app/UI.h"
 #include "engine/core/OConfiguration.h"
+#include "engine/utils/OSound.h"
 #include "engine/utils/OTrace.h"
 #include "game/objects/CatGame.h"
 #include "game/util/ClipCache.h"
+#include "game/windows/OWGame.h"
 #include "game/windows/OWMenu.h"
 #include "game/windows/OWResults.h"
 #include "game/util/SConfigLoader.h"
@@ -54,8 +56,20 @@ void Preloader::HoldWhile(std::function<bool()> step, std::function<void()> then
 void Preloader::PrepareClips(const std::shared_ptr<GameHost>& host, std::function<void()> then) {
   OWMenu::WantClips(host);
   OWResults::WantClips(host);
-  HoldWhile([host] { return CatGame::prepareCats(host, kClipSliceMs) && ClipCache::Prepare(kClipSliceMs); },
-            std::move(then));
+  OWGame::WantClips(*host);
+  iStoryArtRead = false;
+  HoldWhile(
+      [this, host] {
+        if (!OSound::DecodeSounds(kSoundSlice) || !CatGame::prepareCats(host, kClipSliceSteps) ||
+            !ClipCache::Prepare(kClipSliceSteps))
+          return false;
+        // The story, which opens next, is read in a slice of its own.
+        if (iStoryArtRead) return true;
+        iStoryArtRead = true;
+        UI::Create("Comics");
+        return false;
+      },
+      std::move(then));
 }
 
 void Preloader::OnHoldFrame(rt::Event&) {

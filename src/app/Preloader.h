@@ -37,12 +37,18 @@ class Preloader : public OSAppLoader {
   // `then` runs and the splash hides. Called from the completion callback,
   // it holds the hiding that would follow it.
   void HoldWhile(std::function<bool()> step, std::function<void()> then);
-  // The start-up's drawing of the clips that are drawn once for the run
-  // (the cat's shared clips, then the main menu's and the results' clips),
-  // held as above: each frame spends about kClipSliceMs on it; `then` runs
-  // once they are ready. The clips come from `host`.
+  // The start-up's decoding of the sounds, kSoundSlice files a frame, then
+  // its drawing of the clips that are drawn once for the run (the cat's
+  // shared clips, then the main menu's and the results' clips, and the
+  // cat's gape for the food of the level a session opens first),
+  // kClipSliceSteps steps a frame (a clip frame drawn is a few
+  // milliseconds), and last the reading of the story's art; held as above,
+  // `then` runs once all is ready. Counts
+  // rather than times, so that the start-up takes the same frames however
+  // fast the machine is. The clips come from `host`.
   void PrepareClips(const std::shared_ptr<GameHost>& host, std::function<void()> then);
-  static constexpr int kClipSliceMs = 25;
+  static constexpr int kClipSliceSteps = 6;
+  static constexpr int kSoundSlice = 2;
   bool Holding() const { return static_cast<bool>(iHoldStep); }
 
  protected:
@@ -57,4 +63,5 @@ class Preloader : public OSAppLoader {
   std::unique_ptr<SConfigLoader> iConfigLoader;
   std::function<bool()> iHoldStep;
   std::function<void()> iHoldThen;
+  bool iStoryArtRead = false;
 };

@@ -26,10 +26,8 @@ struct Screen {
   int id;
 };
 
-// The main menu is left out: one of its idle animations stands at a frame
-// that depends on how long the start-up took on the wall clock, so its
-// picture differs between a fast and a slow build.
-const Screen kScreens[] = {{"game", UI::miGameSP},
+const Screen kScreens[] = {{"menu", UI::miMenu},
+                           {"game", UI::miGameSP},
                            {"results", UI::miResult},
                            {"credits", UI::miCredits},
                            {"levels", UI::miSelectLevel}};

@@ -15,6 +15,7 @@
 #include "app/AdMobCustom.h"
 #include "app/UI.h"
 #include "engine/ad/OSupportSystem.h"
+#include "engine/core/OGlobal.h"
 #include "engine/interface/OButton.h"
 #include "game/board/OField.h"
 #include "game/board/OFieldGame.h"
@@ -22,7 +23,9 @@
 #include "game/effects/AnimationScale.h"
 #include "game/effects/FinalAnimation.h"
 #include "game/objects/CatGame.h"
+#include "game/util/ClipCache.h"
 #include "game/util/PacksManagerCustom.h"
+#include "game/util/SBitmapConvert.h"
 #include "game/util/Scroller.h"
 #include "game/util/ScrollerRows.h"
 #include "game/windows/OWComics.h"
@@ -213,6 +216,27 @@ TEST_F(ShippedScreens, BackAndEscapeCloseTheCrossPromotionWindowAndTheMenuIsBack
     EXPECT_TRUE(game->WaitForWindow(UI::miSelectPack));
     game.reset();
   }
+}
+
+// The start-up draws the gaping cat for the food of the level a session
+// opens first: that level's board comes on the frame after the cat, with
+// the frames drawn under the splash (another food's are drawn over a few
+// frames under "LOADING...", see OWGameTest).
+TEST_F(ShippedScreens, TheFirstLevelTakesTheGapeDrawnAtStartUp) {
+  Start(1280, 720);
+  ToMenu();
+  ToLevels();
+  TapTile(*game->Window<OWSelectLevel>()->scrollerRow, 0);
+  ASSERT_TRUE(game->StepUntil([&] { return game->Window<OWGame>() != nullptr; }));
+  EXPECT_EQ(Screen().State(), OWGame::ST_BEFORE_LOADING);
+  game->Step(2);
+  EXPECT_EQ(Screen().State(), OWGame::ST_PLAY);
+  ASSERT_TRUE(Screen().catGame->catGape);
+  const auto drawn = ClipCache::Ready("CatGape/" + OWGame::FoodOf(*Screen().lvl).classRef()->name,
+                                      CatGame::scale * OGlobal::Scale(), -1);
+  ASSERT_TRUE(drawn);
+  EXPECT_GT(drawn->iList.size(), 1u);
+  EXPECT_EQ(Screen().catGame->catGape->totalFrames(), static_cast<int>(drawn->iList.size()));
 }
 
 TEST_F(ShippedScreens, APressOnEmptyBackgroundWakesTheCatAndStopsTheLure) {

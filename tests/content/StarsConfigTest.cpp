@@ -101,7 +101,7 @@ TEST_P(PackStars, BoundsAgreeWithTheSolutionAndTheSolver) {
         ASSERT_TRUE(play.onOver({record[s].toX, record[s].toY})) << "step " << s << " is not legal";
       play.onUp();
     }
-    ASSERT_TRUE(play.endGame) << "the stored solution does not win";
+    ASSERT_TRUE(play.isEndGame()) << "the stored solution does not win";
     const Bounds b = rows[{p, static_cast<int>(i) + 1}];
     EXPECT_EQ(b.stars3, play.getMoves());
     EXPECT_LE(b.stars3, b.stars2);

@@ -71,6 +71,21 @@ for want in '"level": 0, "type": "sq", "valid": true, "errors": [], "solutionWin
   grep -qF "$want" <<<"$out" || { echo "FAIL check limits: no $want"; fail=1; }
 done
 
+# Replay through the step rule: the stored solution of a pack's level (a bag pushed off the exit, the win)...
+expect "replay one level" 0 '{"file": "small_pack.xml", "level": 2, "start": {"mice": [[[1, 0], [0, 0]]], "bags": [[2, 0]], "cheese": [], "targets": [[[0, 1], [1, 1], [2, 0]]], "won": false}, "steps": [{"mouse": 0, "to": [2, 0], "moved": true, "bag": 0, "cheese": -1, "jar": false, "position": {"mice": [[[2, 0], [1, 0]]], "bags": [[3, 0]], "cheese": [], "targets": [[[1, 1], [2, 1]]], "won": true}}]}' \
+  "$bin" replay small_pack.xml --level 2
+
+# ...and levels from standard input, one a line: cheese eaten (the mouse grows), a bag pushed, the mouse's
+# own jar entered, and the replay stops at a step that is not legal; a line that is no level is reported.
+replay_in='<level><type value="sq"/><fsizeX value="5"/><fsizeY value="2"/><number value="1"/><pos value="0,1;0,0"/><expos value="1,4"/><lstpos value="0,3"/><sbpos value="0,2"/><gtpos value="0,1,2"/><record><moveTo snakeId="0" toX="0" toY="2"/><moveTo snakeId="0" toX="0" toY="3"/><moveTo snakeId="0" toX="1" toY="3"/><moveTo snakeId="0" toX="1" toY="2"/><moveTo snakeId="0" toX="1" toY="4"/><moveTo snakeId="0" toX="1" toY="3"/></record></level>
+<pack/>
+<level><type value="sq"/><fsize value="3"/><number value="1"/><pos value="0,0"/><expos value="2,2"/></level>'
+expect "replay from standard input" 1 '{"level": 0, "start": {"mice": [[[0, 1], [0, 0]]], "bags": [[0, 3]], "cheese": [[0, 2]], "targets": [[[0, 2], [1, 1]]], "won": false}, "steps": [{"mouse": 0, "to": [0, 2], "moved": true, "bag": -1, "cheese": 0, "jar": false, "position": {"mice": [[[0, 2], [0, 1], [0, 0]]], "bags": [[0, 3]], "cheese": [], "targets": [[[0, 3], [1, 2]]], "won": false}}, {"mouse": 0, "to": [0, 3], "moved": true, "bag": 0, "cheese": -1, "jar": false, "position": {"mice": [[[0, 3], [0, 2], [0, 1]]], "bags": [[0, 4]], "cheese": [], "targets": [[[1, 3]]], "won": false}}, {"mouse": 0, "to": [1, 3], "moved": true, "bag": -1, "cheese": -1, "jar": false, "position": {"mice": [[[1, 3], [0, 3], [0, 2]]], "bags": [[0, 4]], "cheese": [], "targets": [[[1, 4], [1, 2]]], "won": false}}, {"mouse": 0, "to": [1, 2], "moved": true, "bag": -1, "cheese": -1, "jar": true, "position": {"mice": [[[1, 2], [1, 3], [0, 3]]], "bags": [[0, 4]], "cheese": [], "targets": [[[0, 2], [1, 1]]], "won": false}}, {"mouse": 0, "to": [1, 4], "moved": false}]}
+{"level": 1, "error": "the line holds no <level>"}
+{"level": 2, "status": "invalid", "errors": ["mouse 0 has 1 cell (a head and at least one food needed)"]}' \
+  "$bin" replay <<<"$replay_in"
+"$bin" replay --level 1 </dev/null >/dev/null 2>&1; [ $? = 2 ] || { echo "FAIL replay level without a file"; fail=1; }
+
 "$bin" check missing.xml >/dev/null && { echo "FAIL missing file accepted"; fail=1; }
 "$bin" check --stars missing.xml small_pack.xml >/dev/null && { echo "FAIL missing star table accepted"; fail=1; }
 "$bin" >/dev/null 2>&1; [ $? = 2 ] || { echo "FAIL usage"; fail=1; }

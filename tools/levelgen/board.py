@@ -1,28 +1,21 @@
-"""The level as the generator sees it, the game's step rules for replaying a
-solution, and the pack file writer.
+"""The level as the generator sees it, the neighbours of a cell for laying
+out chains of mice, and the pack file writer.
 
-The rules here mirror the game's rules core (neighbours, the bag's push
-target, jars, cheese); the generator uses them only to place pieces sensibly
-and to count what a solution does (bags pushed, cheese eaten, jars passed).
-Whether a level is solvable, and how well, is always asked of the level tool.
+The step rule is never played here: what steps do (legal targets, pushes,
+cheese eaten, jars passed, the win) is asked of `gnawbright-levels replay`,
+and whether a level is solvable, and how well, of `gnawbright-levels solve`
+(search.Tool).
 """
 from dataclasses import dataclass, field
 
 
 def candidates(grid, r, c):
-    """Neighbour cells in the order the game tries them."""
+    """Neighbour cells in the order the game tries them, on or off the board."""
     if grid == "sq":
         return [(r - 1, c), (r, c + 1), (r + 1, c), (r, c - 1)]
     if c % 2 == 0:
         return [(r - 1, c), (r - 1, c + 1), (r, c + 1), (r + 1, c), (r, c - 1), (r - 1, c - 1)]
     return [(r - 1, c), (r, c + 1), (r + 1, c + 1), (r + 1, c), (r + 1, c - 1), (r, c - 1)]
-
-
-def push_target(grid, head, bag):
-    r, c = 2 * bag[0] - head[0], 2 * bag[1] - head[1]
-    if grid == "hex" and head[1] != bag[1]:
-        r += -1 if bag[1] % 2 == 0 else 1
-    return (r, c)
 
 
 @dataclass
@@ -61,69 +54,6 @@ class Level:
     def copy(self):
         return Level(self.grid, self.cols, self.rows, [list(m) for m in self.mice], self.exit, list(self.pots),
                      list(self.bags), list(self.cheese), list(self.jars), self.help, self.help_index, self.note)
-
-
-class Play:
-    """A position of a level under the game's step rules."""
-
-    def __init__(self, level):
-        self.lv = level
-        self.mice = [list(m) for m in level.mice]
-        self.bags = list(level.bags)
-        self.cheese = set(level.cheese)
-        self.jars = {(r, c): i for i, r, c in level.jars}
-        self.pots = set(level.pots)
-        self.pushes = self.eaten = self.jar_steps = 0
-
-    def segment_at(self, cell):
-        return any(cell in m for m in self.mice)
-
-    def blocked_for_bag(self, cell):
-        return (not self.lv.on_board(cell) or self.segment_at(cell) or cell in self.pots or cell in self.bags
-                or cell in self.cheese or cell in self.jars)
-
-    def targets(self, mouse):
-        head = self.mice[mouse][0]
-        out = []
-        for c in candidates(self.lv.grid, *head):
-            if not self.lv.on_board(c) or self.segment_at(c) or c in self.pots:
-                continue
-            if c in self.bags and self.blocked_for_bag(push_target(self.lv.grid, head, c)):
-                continue
-            if c in self.jars and self.jars[c] != mouse:
-                continue
-            out.append(c)
-        return out
-
-    def step(self, mouse, cell):
-        if cell not in self.targets(mouse):
-            return False
-        head = self.mice[mouse][0]
-        if cell in self.bags:
-            self.bags[self.bags.index(cell)] = push_target(self.lv.grid, head, cell)
-            self.pushes += 1
-        m = self.mice[mouse]
-        if cell in self.cheese:
-            self.cheese.discard(cell)
-            self.eaten += 1
-            m.append(m[-1])
-        m[1:] = m[:-1]
-        m[0] = cell
-        if cell in self.jars:
-            self.jar_steps += 1
-        return True
-
-    def won(self):
-        return self.mice[0][0] == self.lv.exit
-
-
-def replay(level, steps):
-    """Plays (mouse, row, col) steps; returns the Play, or None if a step is illegal."""
-    p = Play(level)
-    for mouse, r, c in steps:
-        if not p.step(mouse, (r, c)):
-            return None
-    return p
 
 
 def runs(steps):

@@ -58,7 +58,7 @@ def work(args):
         lv = FIRST.copy()
         d = tool.solve([lv])[0]
         sol = [tuple(s) for s in d["solution"]]
-        found = Found(lv, d["minMoves"], d["minSteps"], d["states"], sol, 0, usage_of(lv, sol))
+        found = Found(lv, d["minMoves"], d["minSteps"], d["states"], sol, 0, usage_of(lv, sol, tool))
         idea = "the fridge door: drag the mouse round the pots"
     else:
         try:
@@ -127,11 +127,11 @@ def ordered(levels, pack):
     return rows
 
 
-def note(pack, n, d):
+def note(pack, n, d, tool):
     parts = [f"{pack}-{n}: {d['idea']}."]
     if d["help"]:
         parts.append(f"Tutorial, hint {d['helpIndex'] + 1}.")
-    use = usage_of(to_level(d), stored(d)) if "route" in d else d["usage"]  # what the stored solution does
+    use = usage_of(to_level(d), stored(d), tool) if "route" in d else d["usage"]  # what the stored solution does
     did = [f"{use[k]} {w}" for k, w in (("push", "push"), ("eat", "cheese eaten"), ("jar", "jar steps")) if use[k]]
     parts.append(f"Fewest moves {d['moves']}, fewest steps {d['steps']}, {d['states']} positions searched"
                  + (f"; the solution makes {', '.join(did)}" if did else "") + ".")
@@ -141,7 +141,7 @@ def note(pack, n, d):
     return " ".join(parts)
 
 
-def write(levels):
+def write(levels, tool):
     stars = ['<?xml version="1.0" encoding="utf-8"?>',
              "<!-- Star bounds per level: stars3 is the move count of the level's stored solution, which on",
              "     some levels of packs 2 to 5 is a move or two above the fewest the level tool finds, so that",
@@ -154,7 +154,7 @@ def write(levels):
         entries = []
         for n, d in enumerate(rows, 1):
             sol = stored(d)
-            entries.append((to_level(d), sol, note(pack, n, d)))
+            entries.append((to_level(d), sol, note(pack, n, d, tool)))
             s3 = runs(sol)
             stars.append(f'    <level pack="{pack}" level="{n}" stars2="{stars2(pack, n, s3)}" stars3="{s3}"/>')
         cfg = PACKS[pack]
@@ -216,7 +216,7 @@ def main():
         with open(STORE, "w", encoding="utf-8") as f:
             json.dump(levels, f, indent=0)
     if {d["pack"] for d in levels} == set(PACKS):
-        write(levels)
+        write(levels, Tool(os.path.abspath(a.tool), BUDGET))
     table(levels)
 
 

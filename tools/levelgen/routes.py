@@ -8,7 +8,7 @@ when it is sound: it wins at its last step and not before, it never comes
 back to a position it has left, and dropping any one of its runs no longer
 wins, so none of its moves is a detour that could simply be left out.
 """
-from board import Play, runs
+from board import runs
 
 
 def split_runs(steps):
@@ -22,35 +22,37 @@ def split_runs(steps):
 
 
 def position(p):
-    return (tuple(tuple(m) for m in p.mice), tuple(sorted(p.bags)), tuple(sorted(p.cheese)))
+    """A position of the level tool's replay, as a value to compare."""
+    cells = lambda cs: tuple(tuple(c) for c in cs)  # noqa: E731
+    return (tuple(cells(m) for m in p["mice"]), tuple(sorted(cells(p["bags"]))), tuple(sorted(cells(p["cheese"]))))
 
 
-def wins_at(level, steps):
+def wins_at(level, steps, tool):
     """The number of steps after which mouse 0 is on the exit, or None (an illegal step, or no win)."""
-    p = Play(level)
-    for i, (m, r, c) in enumerate(steps):
-        if not p.step(m, (r, c)):
+    for i, s in enumerate(tool.replay(level, steps)["steps"]):
+        if not s["moved"]:
             return None
-        if p.won():
+        if s["position"]["won"]:
             return i + 1
     return None
 
 
-def sound(level, route):
-    if wins_at(level, route) != len(route):
+def sound(level, route, tool):
+    if wins_at(level, route, tool) != len(route):
         return False
-    p = Play(level)
-    seen = {position(p)}
+    d = tool.replay(level, route)
+    seen = {position(d["start"])}
+    done = 0
     for run in split_runs(route)[:-1]:
-        for m, r, c in run:
-            p.step(m, (r, c))
-        if position(p) in seen:
+        done += len(run)
+        after = position(d["steps"][done - 1]["position"])
+        if after in seen:
             return False
-        seen.add(position(p))
+        seen.add(after)
     parts = split_runs(route)
     for i in range(len(parts)):
         rest = [s for k, part in enumerate(parts) if k != i for s in part]
-        if wins_at(level, rest) is not None:
+        if wins_at(level, rest, tool) is not None:
             return False
     return True
 
@@ -64,7 +66,7 @@ def candidates(level, fewest, tool):
             continue
         route = [tuple(s) for s in d["solution"]]
         extra = runs(route) - fewest
-        if extra in (1, 2) and sound(level, route):
+        if extra in (1, 2) and sound(level, route, tool):
             out.append((runs(route), len(route), mouse, route))
     return sorted(out)
 

@@ -15,7 +15,7 @@ import subprocess
 import tempfile
 from dataclasses import dataclass, field, replace
 
-from board import Level, Play, candidates, pack_xml, replay, runs
+from board import Level, candidates, level_xml, pack_xml, runs
 
 
 @dataclass
@@ -112,7 +112,7 @@ def random_level(slot, rng):
     raise RuntimeError("no room for the slot " + slot.idea)
 
 
-def mutate(lv, slot, rng):
+def mutate(lv, slot, rng, tool):
     lv = lv.copy()
     kinds = ["pot", "exit", "mouse", "nudge", "nudge"]
     if slot.pots[1] > 0:
@@ -149,15 +149,19 @@ def mutate(lv, slot, rng):
         chain = walk(lv, rng, rng.choice([len(old), rng.randint(lo, hi)]), lv.occupied() | {lv.exit})
         lv.mice[m] = chain or old
     elif kind == "nudge":
-        # Walk one mouse a few legal steps: a small change of the position.
-        p = Play(lv)
+        # Walk one mouse a few legal steps onto bare cells: a small change of the position.
         m = rng.randrange(len(lv.mice))
+        steps = []
+        at = tool.position(lv)
+        jars = {(r, c) for _, r, c in lv.jars}
         for _ in range(rng.randint(1, 3)):
-            t = [c for c in p.targets(m) if c not in p.bags and c not in p.cheese and c not in p.jars and c != lv.exit]
+            t = [tuple(c) for c in at["targets"][m]]
+            t = [c for c in t if c not in lv.bags and c not in lv.cheese and c not in jars and c != lv.exit]
             if not t:
                 break
-            p.step(m, rng.choice(t))
-        lv.mice[m] = p.mice[m]
+            steps.append((m, *rng.choice(t)))
+            at = tool.position(lv, steps)
+        lv.mice[m] = [tuple(c) for c in at["mice"][m]]
     elif kind == "bag":
         lv.bags[rng.randrange(len(lv.bags))] = free[0]
     elif kind == "cheese":
@@ -175,6 +179,28 @@ class Tool:
     def __init__(self, binary, budget):
         self.binary = binary
         self.budget = budget
+        self.player = None  # `gnawbright-levels replay`, kept open once started
+
+    def replay(self, level, steps):
+        """Plays (mouse, row, col) steps through the game's step rule. Returns the tool's answer: "start" and,
+        per step up to the first one that does not move, "moved", "bag", "cheese", "jar" and the "position"
+        after it (a position: "mice", "bags", "cheese", "targets" per mouse, "won")."""
+        if self.player is None:
+            self.player = subprocess.Popen([self.binary, "replay"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                           text=True, encoding="utf-8", bufsize=1)
+        self.player.stdin.write(level_xml(level, steps, indent="").replace("\n", "") + "\n")
+        self.player.stdin.flush()
+        d = json.loads(self.player.stdout.readline())
+        if "steps" not in d:
+            raise RuntimeError(f"the level tool cannot replay {level}: {d}")
+        return d
+
+    def position(self, level, steps=()):
+        """The position after `steps`, or None when one of them does not move."""
+        d = self.replay(level, list(steps))
+        if any(not s["moved"] for s in d["steps"]):
+            return None
+        return d["steps"][-1]["position"] if d["steps"] else d["start"]
 
     def solve(self, levels, first_mouse=None):
         """Solves each level; returns per level a dict or None (unsolved, unknown, invalid).
@@ -196,18 +222,21 @@ class Tool:
         return res
 
 
-def usage_of(lv, solution):
-    p = replay(lv, solution)
-    if p is None or not p.won():
+def usage_of(lv, solution, tool):
+    """What a winning solution does: bags pushed, cheese eaten, jar steps; None when it does not win."""
+    d = tool.replay(lv, solution)
+    steps = d["steps"]
+    if any(not s["moved"] for s in steps) or not (steps[-1]["position"] if steps else d["start"])["won"]:
         return None
-    return {"push": p.pushes, "eat": p.eaten, "jar": p.jar_steps}
+    return {"push": sum(s["bag"] >= 0 for s in steps), "eat": sum(s["cheese"] >= 0 for s in steps),
+            "jar": sum(s["jar"] for s in steps)}
 
 
-def score(slot, lv, d):
+def score(slot, lv, d, tool):
     if d is None:
         return None
     sol = [tuple(s) for s in d["solution"]]
-    use = usage_of(lv, sol)
+    use = usage_of(lv, sol, tool)
     if use is None or any(use[n] == 0 for n in slot.need):
         return None
     moves, steps, states = d["minMoves"], d["minSteps"], d["states"]
@@ -229,7 +258,7 @@ def climb(slot, tool, seed, batch=12):
     pool = [random_level(slot, rng) for _ in range(batch * 3)]
     for it in range(slot.iterations):
         for lv, d in zip(pool, tool.solve(pool)):
-            sc = score(slot, lv, d)
+            sc = score(slot, lv, d, tool)
             if sc is None:
                 continue
             s, use = sc
@@ -244,10 +273,10 @@ def climb(slot, tool, seed, batch=12):
                 slot = replace(slot, pots=(slot.pots[0] + 2, slot.pots[1] + 2))
             pool = [random_level(slot, rng) for _ in range(batch)]
         else:
-            pool = [mutate(best.level, slot, rng) for _ in range(batch - 4)] + \
+            pool = [mutate(best.level, slot, rng, tool) for _ in range(batch - 4)] + \
                    [random_level(slot, rng) for _ in range(4)]
             # Two mutations in a row now and then, to leave a local top.
-            pool += [mutate(mutate(best.level, slot, rng), slot, rng) for _ in range(4)]
+            pool += [mutate(mutate(best.level, slot, rng, tool), slot, rng, tool) for _ in range(4)]
     if best is None:
         raise RuntimeError(f"nothing found for {slot.idea}")
     assert runs(best.solution) == best.moves

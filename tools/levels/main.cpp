@@ -20,6 +20,21 @@
 //     with mouse M and one such route (no fewest steps). A search that spends its budget prints "status": "unknown"; a
 //     level without any solution "status": "unsolvable". Exit status 1 when a
 //     file cannot be read or a level is invalid.
+//
+//   gnawbright-levels replay [FILE [--level N]]
+//     Plays steps through the game's step rule: with FILE, each level's
+//     stored solution; without, levels read from standard input, one
+//     <level> element a line with the steps to play as its <record>, each
+//     answered as soon as it is read (so a program can keep one replay open
+//     and ask it step by step). One JSON object per level: "start", the
+//     position before any step, and "steps", per step its mouse and cell,
+//     whether it moved, the bag it pushed and the cheese it ate (-1 for none),
+//     whether it entered a jar, and the position after it. A position holds
+//     every mouse's cells head first, the bags' cells, the cells of the cheese
+//     still there, each mouse's legal targets and whether mouse 0 stands on
+//     the exit. The replay of a level stops at its first step that does not
+//     move. Exit status 1 when a file or a line cannot be read or a level is
+//     invalid.
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -77,6 +92,21 @@ void fileError(const std::string& file, const std::string& error) {
   std::cout << "{\"file\": " << OJson::quote(file) << ", \"error\": " << OJson::quote(error) << "}" << std::endl;
 }
 
+// The levels of a pack file that is to hold level `only` (-1: any); false,
+// the fault reported, when it cannot be read or has no such level.
+bool loadPackFor(const std::string& file, long only, std::vector<rt::XmlNode>& levels) {
+  std::string error;
+  if (!loadPack(file, levels, error)) {
+    fileError(file, error);
+    return false;
+  }
+  if (only >= static_cast<long>(levels.size())) {
+    fileError(file, "no level " + std::to_string(only) + " (the pack has " + std::to_string(levels.size()) + ")");
+    return false;
+  }
+  return true;
+}
+
 struct StarRow {
   int stars2 = 0;
   int stars3 = 0;
@@ -98,13 +128,13 @@ bool loadStars(const std::string& file, std::map<std::pair<int, int>, StarRow>& 
 // one mouse: the player's count, or -1 when it does not win that way.
 int playerMoves(const BoardRules::Setup& setup, const std::vector<BoardRules::RecordStep>& record) {
   BoardPlay play(setup);
-  for (std::size_t s = 0; s < record.size() && !play.endGame;) {
+  for (std::size_t s = 0; s < record.size() && !play.isEndGame();) {
     const int mouse = record[s].snakeId;
     play.onSnakeClick(mouse);
-    for (; s < record.size() && record[s].snakeId == mouse && !play.endGame; ++s) play.onOver({record[s].toX, record[s].toY});
+    for (; s < record.size() && record[s].snakeId == mouse && !play.isEndGame(); ++s) play.onOver({record[s].toX, record[s].toY});
     play.onUp();
   }
-  return play.endGame ? play.getMoves() : -1;
+  return play.isEndGame() ? play.getMoves() : -1;
 }
 
 std::string orNull(int v) { return v < 0 ? "null" : std::to_string(v); }
@@ -141,8 +171,8 @@ int check(const std::vector<std::string>& files, const std::string& starsFile, u
       if (setup) {
         BoardPlay play(*setup, record);
         if (play.playLevelRecordHelp()) {
-          for (std::size_t s = 0; s < record.size() && !play.demoAtExit; ++s) play.demoStep();
-          wins = play.demoAtExit;
+          for (std::size_t s = 0; s < record.size() && !play.isDemoAtExit(); ++s) play.demoStep();
+          wins = play.isDemoAtExit();
           moves = play.getMoves();
         }
         const int dragged = wins ? playerMoves(*setup, record) : -1;
@@ -183,15 +213,7 @@ int check(const std::vector<std::string>& files, const std::string& starsFile, u
 
 int solve(const std::string& file, long only, uint64_t maxStates, long firstMouse) {
   std::vector<rt::XmlNode> levels;
-  std::string error;
-  if (!loadPack(file, levels, error)) {
-    fileError(file, error);
-    return 1;
-  }
-  if (only >= static_cast<long>(levels.size())) {
-    fileError(file, "no level " + std::to_string(only) + " (the pack has " + std::to_string(levels.size()) + ")");
-    return 1;
-  }
+  if (!loadPackFor(file, only, levels)) return 1;
   bool ok = true;
   for (std::size_t i = 0; i < levels.size(); ++i) {
     if (only >= 0 && static_cast<long>(i) != only) continue;
@@ -231,9 +253,93 @@ int solve(const std::string& file, long only, uint64_t maxStates, long firstMous
   return ok ? 0 : 1;
 }
 
+std::string cellJson(BoardRules::RC c) {
+  std::string out = "[";
+  out.append(std::to_string(c.row)).append(", ").append(std::to_string(c.col)).append("]");
+  return out;
+}
+
+std::string cellsJson(const std::vector<BoardRules::RC>& cells) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < cells.size(); ++i) out.append(i ? ", " : "").append(cellJson(cells[i]));
+  return out + "]";
+}
+
+std::string positionJson(const BoardRules& rules) {
+  std::string mice = "[", targets = "[";
+  for (int m = 0; m < rules.mouseCount(); ++m) {
+    mice.append(m ? ", " : "").append(cellsJson(rules.Tail(m)));
+    targets.append(m ? ", " : "").append(cellsJson(rules.legalTargets(m)));
+  }
+  std::vector<BoardRules::RC> cheese;
+  for (int i = 0; i < static_cast<int>(rules.cheese().size()); ++i)
+    if (rules.cheeseOnBoard(i)) cheese.push_back(rules.cheese()[i]);
+  return "{\"mice\": " + mice + "], \"bags\": " + cellsJson(rules.bags()) + ", \"cheese\": " + cellsJson(cheese) +
+         ", \"targets\": " + targets + "], \"won\": " + (rules.exitReached() ? "true" : "false") + "}";
+}
+
+// One level's replay as a JSON line (no line end); false when the level is invalid.
+bool replayLevel(const rt::XmlNode& node, std::size_t index, const std::string& fileField, std::string& out) {
+  Slevel level(node);
+  std::vector<std::string> errors;
+  auto setup = LevelCheck::makeSetup(level, &errors);
+  out = "{" + fileField + "\"level\": " + std::to_string(index);
+  if (!setup) {
+    out += ", \"status\": \"invalid\", \"errors\": " + list(errors) + "}";
+    return false;
+  }
+  BoardRules rules(*setup);
+  out += ", \"start\": " + positionJson(rules) + ", \"steps\": [";
+  const auto record = level.recordSteps();
+  for (std::size_t s = 0; s < record.size(); ++s) {
+    const auto& step = record[s];
+    const BoardRules::StepResult r = rules.step(step.snakeId, {step.toX, step.toY});
+    out += std::string(s ? ", " : "") + "{\"mouse\": " + std::to_string(step.snakeId) + ", \"to\": " +
+           cellJson({step.toX, step.toY}) + ", \"moved\": " + (r.moved ? "true" : "false");
+    if (!r.moved) {
+      out += "}";
+      break;
+    }
+    out += ", \"bag\": " + std::to_string(r.bag) + ", \"cheese\": " + std::to_string(r.cheese) +
+           ", \"jar\": " + (r.gate ? "true" : "false") + ", \"position\": " + positionJson(rules) + "}";
+  }
+  out += "]}";
+  return true;
+}
+
+int replay(const std::string& file, long only) {
+  bool ok = true;
+  std::string line;
+  if (file.empty()) {
+    for (std::size_t i = 0; std::getline(std::cin, line); ++i) {
+      std::string error, out;
+      auto doc = rt::XmlDocument::tryParse(line, &error);
+      if (!doc || doc->root().localName() != "level") {
+        std::cout << "{\"level\": " << i << ", \"error\": " << OJson::quote(doc ? "the line holds no <level>" : error) << "}"
+                  << std::endl;
+        ok = false;
+        continue;
+      }
+      ok = replayLevel(doc->root(), i, "", out) && ok;
+      std::cout << out << std::endl;
+    }
+    return ok ? 0 : 1;
+  }
+  std::vector<rt::XmlNode> levels;
+  if (!loadPackFor(file, only, levels)) return 1;
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    if (only >= 0 && static_cast<long>(i) != only) continue;
+    std::string out;
+    ok = replayLevel(levels[i], i, "\"file\": " + OJson::quote(file) + ", ", out) && ok;
+    std::cout << out << std::endl;
+  }
+  return ok ? 0 : 1;
+}
+
 int usage() {
   std::cerr << "usage: gnawbright-levels check [--stars STARS] [--max-states N] FILE...\n"
-               "       gnawbright-levels solve FILE [--level N] [--max-states N] [--first-mouse M]\n";
+               "       gnawbright-levels solve FILE [--level N] [--max-states N] [--first-mouse M]\n"
+               "       gnawbright-levels replay [FILE [--level N]]\n";
   return 2;
 }
 
@@ -284,6 +390,21 @@ int main(int argc, char** argv) {
     }
     if (file.empty()) return usage();
     return solve(file, only, static_cast<uint64_t>(budget), firstMouse);
+  }
+  if (args[0] == "replay") {
+    std::string file;
+    long only = -1;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+      if (args[i] == "--level" && i + 1 < args.size()) {
+        if (!number(args[++i].c_str(), only)) return usage();
+      } else if (file.empty() && args[i].rfind("--", 0) != 0) {
+        file = args[i];
+      } else {
+        return usage();
+      }
+    }
+    if (file.empty() && only >= 0) return usage();
+    return replay(file, only);
   }
   return usage();
 }

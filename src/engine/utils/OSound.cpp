@@ -1,7 +1,9 @@
 #include "engine/utils/OSound.h"
 
 #include <algorithm>
+#include <deque>
 #include <exception>
+#include <filesystem>
 #include <map>
 #include <random>
 
@@ -9,6 +11,7 @@
 #include "runtime/audio/Sound.h"
 #include "runtime/audio/SoundChannel.h"
 #include "runtime/audio/SoundMixer.h"
+#include "runtime/io/AssetFiles.h"
 #include "runtime/io/IOErrorEvent.h"
 
 namespace {
@@ -26,7 +29,9 @@ struct Music {
 
 struct State {
   std::vector<OSoundClass> classes;
-  std::map<std::string, std::shared_ptr<rt::Sound>> sounds;  // by class name
+  std::map<std::string, std::shared_ptr<rt::Sound>> sounds;  // by class name, once decoded
+  std::map<std::string, std::string> pending;                // class name to file, not decoded yet
+  std::deque<std::string> pendingOrder;                      // the same names, oldest first
   double soundVolume = 0.5;
   Music music;
 };
@@ -92,24 +97,68 @@ void onTrackFailed() {
 
 }  // namespace
 
+namespace {
+
+// Decodes the pending class `name`; a file that cannot be decoded leaves the
+// class without a sound, and a trace.
+void decode(State& s, const std::string& name) {
+  auto it = s.pending.find(name);
+  if (it == s.pending.end()) return;
+  std::shared_ptr<rt::Sound> sound;
+  try {
+    sound = rt::Sound::fromAsset(it->second);
+  } catch (const std::exception& e) {
+    OTrace::write("sound " + name + ": " + e.what());
+  }
+  s.sounds[name] = std::move(sound);
+  s.pending.erase(it);
+}
+
+}  // namespace
+
 bool OSound::RegisterEmbedSounds(const std::vector<OSoundClass>& classes) {
   State& s = state();
   s.classes = classes;
   for (const auto& c : classes) {
-    std::shared_ptr<rt::Sound> sound;
+    // A missing file is told now; decoding waits.
+    std::string missing;
     try {
-      sound = rt::Sound::fromAsset(c.file);
+      const auto file = rt::AssetFiles::instance().resolve(c.file);
+      std::error_code ec;
+      if (!std::filesystem::is_regular_file(file, ec)) missing = "no file " + file.string();
     } catch (const std::exception& e) {
-      OTrace::write("sound " + c.name + ": " + e.what());
+      missing = e.what();
     }
-    s.sounds[c.name] = std::move(sound);
+    s.pending.erase(c.name);
+    if (!missing.empty()) {
+      OTrace::write("sound " + c.name + ": " + missing);
+      s.sounds[c.name] = nullptr;
+      continue;
+    }
+    s.sounds.erase(c.name);
+    s.pending[c.name] = c.file;
+    s.pendingOrder.push_back(c.name);
   }
   return true;
+}
+
+bool OSound::DecodeSounds(int count) {
+  State& s = state();
+  for (int decoded = 0; decoded < count && !s.pendingOrder.empty();) {
+    const std::string name = std::move(s.pendingOrder.front());
+    s.pendingOrder.pop_front();
+    if (!s.pending.count(name)) continue;  // decoded at its first play
+    decode(s, name);
+    ++decoded;
+  }
+  if (s.pending.empty()) s.pendingOrder.clear();
+  return s.pending.empty();
 }
 
 bool OSound::PlaySound(const OSoundClass& soundClass, double panning) {
   State& s = state();
   if (s.soundVolume == 0) return false;
+  decode(s, soundClass.name);
   auto it = s.sounds.find(soundClass.name);
   if (it == s.sounds.end() || !it->second) return false;
   it->second->play(0, {s.soundVolume, panning});

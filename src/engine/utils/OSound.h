@@ -19,10 +19,17 @@ class OSound {
  public:
   OSound() = delete;
 
-  // Keeps `classes` for the index-based operations and makes one ready sound
-  // per class; a class whose file cannot be decoded is kept with no sound
-  // (and a trace). Classes of earlier calls stay playable. Always true.
+  // Keeps `classes` for the index-based operations, one sound per class. A
+  // class whose file is missing is kept with no sound (and a trace). The
+  // files are decoded later, so that registering freezes no frame: a few at
+  // a time by DecodeSounds, or each at its class's first play, which then
+  // sounds as it would have. A file that cannot be decoded leaves its class
+  // with no sound (and a trace) then. Classes of earlier calls stay
+  // playable. Always true.
   static bool RegisterEmbedSounds(const std::vector<OSoundClass>& classes);
+  // Decodes up to `count` registered files not decoded yet, in the order
+  // they were registered; true once none is left.
+  static bool DecodeSounds(int count);
 
   // Plays a registered effect once from its beginning at the effect volume
   // with `panning` (-1 left .. 1 right) on a channel nobody keeps. False

@@ -128,13 +128,7 @@ void BoardPlay::up() {
   iPosPassArray.clear();
 }
 
-void BoardPlay::save(int mouse) {
-  if (mouse >= 0 && mouse == selectedHead_) iSaveSnakeArray.push_back({rules_.Tail(mouse), mouse});
-  for (const RC& b : rules_.bags()) iSaveLittleStoneArray.push_back(b);
-  std::vector<bool> flags(rules_.cheese().size());
-  for (std::size_t i = 0; i < flags.size(); ++i) flags[i] = rules_.cheeseOnBoard(static_cast<int>(i));
-  iSaveStrawBerryArray.push_back(std::move(flags));
-}
+void BoardPlay::save(int mouse) { undo_.push_back({rules_, mouse}); }
 
 BoardPlay::LoadResult BoardPlay::load() {
   LoadResult r;
@@ -142,34 +136,20 @@ BoardPlay::LoadResult BoardPlay::load() {
   if (!playRecordEnterFrame) listener_->play();
   activate();
   deadEnd = false;
-  if (!iSaveSnakeArray.empty()) {
+  if (!undo_.empty()) {
     iStep += 1;
-    MouseRecord rec = std::move(iSaveSnakeArray.back());
-    iSaveSnakeArray.pop_back();
+    Snapshot snap = std::move(undo_.back());
+    undo_.pop_back();
     r.restoredMouse = true;
-    r.mouse = rec.mouse;
-    r.segmentsDropped = std::max(0, static_cast<int>(rules_.Tail(rec.mouse).size()) - static_cast<int>(rec.cells.size()));
-    rules_.setTail(rec.mouse, rec.cells);
-  }
-  const int bags = static_cast<int>(rules_.bags().size());
-  if (!iSaveLittleStoneArray.empty()) {
-    for (int b = bags - 1; b >= 0 && !iSaveLittleStoneArray.empty(); --b) {
-      rules_.placeBag(b, iSaveLittleStoneArray.back());
-      iSaveLittleStoneArray.pop_back();
-      r.bagsMoved.push_back(b);
-    }
-  }
-  if (!iSaveStrawBerryArray.empty()) {
-    const std::vector<bool>& flags = iSaveStrawBerryArray.back();
-    for (std::size_t i = 0; i < flags.size(); ++i) {
-      // A record only ever knows cheese that was still there, so the one
-      // difference possible is cheese eaten since: it goes back.
-      if (flags[i] && !rules_.cheeseOnBoard(static_cast<int>(i))) {
-        rules_.putCheeseBack(static_cast<int>(i));
-        r.cheeseRestored.push_back(static_cast<int>(i));
-      }
-    }
-    iSaveStrawBerryArray.pop_back();
+    r.mouse = snap.mouse;
+    r.segmentsDropped = std::max(0, static_cast<int>(rules_.Tail(snap.mouse).size()) -
+                                        static_cast<int>(snap.rules.Tail(snap.mouse).size()));
+    for (int b = static_cast<int>(rules_.bags().size()) - 1; b >= 0; --b) r.bagsMoved.push_back(b);
+    // The copy only ever knows cheese that was still there, so the one
+    // difference possible is cheese eaten since: it goes back.
+    for (int i = 0; i < static_cast<int>(rules_.cheese().size()); ++i)
+      if (snap.rules.cheeseOnBoard(i) && !rules_.cheeseOnBoard(i)) r.cheeseRestored.push_back(i);
+    rules_ = std::move(snap.rules);
   }
   listener_->restored(r);
   return r;
@@ -177,14 +157,18 @@ BoardPlay::LoadResult BoardPlay::load() {
 
 bool BoardPlay::prevStep() {
   load();
-  return !iSaveSnakeArray.empty();
+  return !undo_.empty();
 }
 
 void BoardPlay::loadToBegin() {
   saved = false;
-  while (!iSaveSnakeArray.empty()) load();
+  while (!undo_.empty()) load();
   iStep = 0;
   prevSnakeID = -1;
+  startNewRun();
+}
+
+void BoardPlay::startNewRun() {
   addStep = true;
   SnakeStep = false;
 }

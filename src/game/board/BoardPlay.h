@@ -19,11 +19,11 @@
 // its steps as the player's drags would: one at each change of mouse and
 // one at the exit, which closes the last run.
 //
-// Undo records are taken at a press (`save`) when `saved` is false: after a
-// step, an undo or a restart, and, on a level of two or more mice, at every
-// press. A record holds the pressed mouse's cells, every bag and every
-// cheese flag, which is the whole position since only that mouse moves
-// until the next press.
+// Undo records are taken at a press when `saved` is false: after a step, an
+// undo or a restart, and, on a level of two or more mice, at every press. A
+// record is a copy of the rules' board and the pressed mouse: only that
+// mouse moves until the next press, so restoring the copy restores its
+// cells, every bag and every cheese and leaves the other mice as they are.
 //
 // Everything the display must show or report arrives through a Listener;
 // the core never calls it back re-entrantly into itself.
@@ -83,11 +83,18 @@ class BoardPlay {
   int getSelectedSnake() const { return selectedHead_; }  // -1 when none
 
   // Undo and restart.
-  void save(int mouse);
   LoadResult load();
   bool prevStep();
   void loadToBegin();
   int getMoves() const { return iStep; }
+  // The next drag starts a new run, whichever mouse it moves.
+  void startNewRun();
+
+  // State for the display.
+  bool isEndGame() const { return endGame; }  // mouse 0 left by the exit outside a demo
+  bool isDeadEnd() const { return deadEnd; }
+  const std::vector<RC>& passCells() const { return iPosPassArray; }  // legal targets of the pressed head
+  std::size_t undoDepth() const { return undo_.size(); }
 
   // Solution demo.
   const std::vector<RecordStep>& record() const { return record_; }
@@ -96,7 +103,19 @@ class BoardPlay {
   bool demoFrame();            // one displayed frame of the step clock; true when a step was made
   bool moveSnakeTo(int mouse, int row, int col);
   bool demoStep();             // the next record step, as the clock makes it
-  int selectedSnakeIndex = 0;  // the head the demo's hand follows
+  bool isHelpPlayed() const { return helpPlayed; }
+  bool isDemoAtExit() const { return demoAtExit; }  // the current play-through reached the exit
+  int demoMouse() const { return selectedSnakeIndex; }  // the head the demo's hand follows
+  int demoStepsLeft() const { return countStepPlay; }
+
+ private:
+  struct Snapshot {
+    BoardRules rules;
+    int mouse;  // the pressed mouse
+  };
+
+  void notifyInput(bool on);
+  void save(int mouse);
 
   // Fields, named as the board classes keep them.
   int iStep = 0;
@@ -123,18 +142,10 @@ class BoardPlay {
   int timeFirstWaitPlayRecord = 30;
   bool refreshFlag = false;
   int prevSelectedIdSnake = -1;
-  bool demoAtExit = false;  // the current play-through of the demo reached the exit
+  bool demoAtExit = false;
+  int selectedSnakeIndex = 0;
 
-  struct MouseRecord {
-    std::vector<RC> cells;
-    int mouse;
-  };
-  std::vector<MouseRecord> iSaveSnakeArray;
-  std::vector<RC> iSaveLittleStoneArray;
-  std::vector<std::vector<bool>> iSaveStrawBerryArray;
-
- private:
-  void notifyInput(bool on);
+  std::vector<Snapshot> undo_;
 
   BoardRules rules_;
   std::vector<RecordStep> record_;

@@ -80,25 +80,26 @@ bool BoardRules::checkFreeCell(int row, int col) const {
   return !onBoard(row, col) || segmentAt(row, col) || !inCell(row, col).empty();
 }
 
+bool BoardRules::canEnter(RC head, int owner, RC c) const {
+  if (!onBoard(c.row, c.col) || segmentAt(c.row, c.col)) return false;
+  for (const PieceRef& p : inCell(c.row, c.col)) {
+    if (p.kind == PieceKind::Stone) return false;
+    if (p.kind == PieceKind::LittleStone) {
+      RC t = pushTarget(grid_, head, c);
+      if (checkFreeCell(t.row, t.col)) return false;
+    }
+    if (p.kind == PieceKind::Gate && gates_[p.index].id != owner) return false;
+  }
+  return true;
+}
+
 std::vector<BoardRules::RC> BoardRules::getNearCell(int row, int col) const {
   const int mouse = mouseWithHeadAt(row, col);
   RC cand[6];
   const int n = neighbourCandidates(grid_, row, col, cand);
   std::vector<RC> out;
-  for (int i = 0; i < n; ++i) {
-    const RC c = cand[i];
-    if (!onBoard(c.row, c.col) || segmentAt(c.row, c.col)) continue;
-    bool blocked = false;
-    for (const PieceRef& p : inCell(c.row, c.col)) {
-      if (p.kind == PieceKind::Stone) blocked = true;
-      if (p.kind == PieceKind::LittleStone) {
-        RC t = pushTarget(grid_, {row, col}, c);
-        if (checkFreeCell(t.row, t.col)) blocked = true;
-      }
-      if (p.kind == PieceKind::Gate && gates_[p.index].id != mouse) blocked = true;
-    }
-    if (!blocked) out.push_back(c);
-  }
+  for (int i = 0; i < n; ++i)
+    if (canEnter({row, col}, mouse, cand[i])) out.push_back(cand[i]);
   return out;
 }
 
@@ -117,9 +118,13 @@ bool BoardRules::exitReached() const { return !mice_.empty() && !mice_[0].empty(
 
 BoardRules::StepResult BoardRules::step(int mouse, RC cell) {
   StepResult r;
-  const auto targets = legalTargets(mouse);
-  if (std::find(targets.begin(), targets.end(), cell) == targets.end()) return r;
+  if (mouse < 0 || mouse >= mouseCount() || mice_[mouse].empty()) return r;
   auto& tail = mice_[mouse];
+  // The cell must be one of getNearCell's, checked without making the list.
+  RC cand[6];
+  const int n = neighbourCandidates(grid_, tail[0].row, tail[0].col, cand);
+  if (std::find(cand, cand + n, cell) == cand + n || !canEnter(tail[0], mouseWithHeadAt(tail[0].row, tail[0].col), cell))
+    return r;
   r.moved = true;
   r.mouse = mouse;
   r.from = tail[0];
@@ -180,8 +185,15 @@ void BoardRules::setTail(int mouse, const std::vector<RC>& cells) { mice_[mouse]
 
 void BoardRules::placeBag(int bag, RC at) { moveToLogical({PieceKind::LittleStone, bag}, bags_[bag], at); }
 
-void BoardRules::putCheeseBack(int i) {
-  if (cheeseOn_[i]) return;
-  cheeseOn_[i] = true;
-  if (onBoard(cheese_[i].row, cheese_[i].col)) cellList(cheese_[i].row, cheese_[i].col).push_back({PieceKind::StrawBerry, i});
+void BoardRules::setCheese(int i, bool on) {
+  if (cheeseOn_[i] == on) return;
+  cheeseOn_[i] = on;
+  if (!onBoard(cheese_[i].row, cheese_[i].col)) return;
+  auto& list = cellList(cheese_[i].row, cheese_[i].col);
+  const PieceRef piece{PieceKind::StrawBerry, i};
+  if (on) {
+    list.push_back(piece);
+  } else if (auto it = std::find(list.begin(), list.end(), piece); it != list.end()) {
+    list.erase(it);
+  }
 }

@@ -16,8 +16,9 @@
 // The display classes own pictures and animation and call in here for every
 // decision: `getNearCell` for the legal targets of a head, `step` for one
 // step of a head (push, eat, grow, move), `CheckForPossMove` for the dead
-// end, `moveToExit` for the winning collapse, and the restore calls of undo.
-// BoardPlay builds the input, counting, undo and demo on top of this class.
+// end, `moveToExit` for the winning collapse. BoardPlay builds the input,
+// counting, undo (copies of this board) and demo on top of this class;
+// LevelSolver and the level tool's replay make every step through `step`.
 #include <cstdint>
 #include <vector>
 
@@ -141,12 +142,15 @@ class BoardRules {
   // Moves a piece from one cell's `inCell` to another's.
   void moveToLogical(PieceRef piece, RC from, RC to);
 
-  // Restores used by undo.
+  // Setting a position directly, as the solver does to take a step back.
   void setTail(int mouse, const std::vector<RC>& cells);  // also shortens or lengthens
   void placeBag(int bag, RC at);
-  void putCheeseBack(int cheese);
+  void setCheese(int cheese, bool onBoard);  // on its own cell, or eaten
 
  private:
+  // Whether the head at `head`, whose jars are those of mouse `owner`, may
+  // step into its neighbour `c`: the test getNearCell makes of each candidate.
+  bool canEnter(RC head, int owner, RC c) const;
   std::vector<PieceRef>& cellList(int row, int col) { return inCell_[cellIndex(row, col)]; }
 
   Grid grid_;

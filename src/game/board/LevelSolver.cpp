@@ -9,32 +9,14 @@ namespace {
 using RC = BoardRules::RC;
 constexpr uint8_t kNone = 0xFF;
 
-// The static board: neighbours, push targets, saucepots, jars.
+// The level's shape as the position keys need it.
 struct Board {
-  int cells = 0;
-  int dirs = 4;
   int columns = 0;
-  std::vector<int16_t> next;  // [cell * 6 + k]: the neighbour, or -1
-  std::vector<int16_t> push;  // [cell * 6 + k]: where a bag in that neighbour goes, or -1
-  std::vector<uint8_t> stone;
-  std::vector<int16_t> jar;  // jar id, or -1
-  int exit = 0;
   int mice = 0;
   int bags = 0;
   int cheese = 0;
-  std::vector<uint8_t> cheeseCell;
-  int maxSegments = 0;  // all mice together, with every cheese eaten
-  int width = 0;        // key bytes, a multiple of 8
+  int width = 0;  // key bytes, a multiple of 8
   int offLens = 0, offSegs = 0, offBags = 0, offCheese = 0;
-};
-
-// A decoded position.
-struct Pos {
-  uint8_t last = kNone;
-  uint8_t len[32];
-  uint8_t seg[256];  // all mice's segments, mouse after mouse
-  uint8_t bag[64];
-  uint8_t cheeseMask[32];
 };
 
 class Table {
@@ -89,68 +71,53 @@ class Table {
 Board makeBoard(const BoardRules::Setup& s) {
   Board b;
   b.columns = s.columns;
-  b.cells = s.columns * s.rows;
-  b.dirs = s.grid == BoardRules::Grid::Square ? 4 : 6;
-  b.next.assign(b.cells * 6, -1);
-  b.push.assign(b.cells * 6, -1);
-  auto index = [&](RC c) -> int16_t {
-    return (c.row >= 0 && c.row < s.rows && c.col >= 0 && c.col < s.columns) ? static_cast<int16_t>(c.row * s.columns + c.col) : -1;
-  };
-  for (int r = 0; r < s.rows; ++r) {
-    for (int c = 0; c < s.columns; ++c) {
-      RC cand[6];
-      int n = BoardRules::neighbourCandidates(s.grid, r, c, cand);
-      for (int k = 0; k < n; ++k) {
-        b.next[(r * s.columns + c) * 6 + k] = index(cand[k]);
-        b.push[(r * s.columns + c) * 6 + k] = index(BoardRules::pushTarget(s.grid, {r, c}, cand[k]));
-      }
-    }
-  }
-  b.stone.assign(b.cells, 0);
-  b.jar.assign(b.cells, -1);
-  for (RC st : s.stones) b.stone[index(st)] = 1;
-  for (const auto& g : s.gates) b.jar[index(g.at)] = static_cast<int16_t>(g.id < 0 || g.id > 30000 ? 30000 : g.id);
-  b.exit = index(s.exit);
   b.mice = static_cast<int>(s.mice.size());
   b.bags = static_cast<int>(s.bags.size());
   b.cheese = static_cast<int>(s.cheese.size());
-  for (RC c : s.cheese) b.cheeseCell.push_back(static_cast<uint8_t>(index(c)));
-  b.maxSegments = b.cheese;
-  for (const auto& m : s.mice) b.maxSegments += static_cast<int>(m.size());
+  int maxSegments = b.cheese;  // all mice together, with every cheese eaten
+  for (const auto& m : s.mice) maxSegments += static_cast<int>(m.size());
   b.offLens = 1;
   b.offSegs = b.offLens + b.mice;
-  b.offBags = b.offSegs + b.maxSegments;
+  b.offBags = b.offSegs + maxSegments;
   b.offCheese = b.offBags + b.bags;
   b.width = (b.offCheese + (b.cheese + 7) / 8 + 7) / 8 * 8;
   return b;
 }
 
-void encode(const Board& b, const Pos& p, bool withLast, uint8_t* k) {
+// The key of the rules' position: the last mouse (when moves are counted),
+// every mouse's length and cells, the bags' cells sorted, a bit per cheese.
+void encode(const Board& b, const BoardRules& rules, uint8_t last, uint8_t* k) {
   std::memset(k, 0, b.width);
-  k[0] = withLast ? p.last : 0;
-  int total = 0;
+  k[0] = last;
+  uint8_t* seg = k + b.offSegs;
   for (int m = 0; m < b.mice; ++m) {
-    k[b.offLens + m] = p.len[m];
-    total += p.len[m];
+    const auto& tail = rules.Tail(m);
+    k[b.offLens + m] = static_cast<uint8_t>(tail.size());
+    for (RC c : tail) *seg++ = static_cast<uint8_t>(c.row * b.columns + c.col);
   }
-  std::memcpy(k + b.offSegs, p.seg, total);
-  std::memcpy(k + b.offBags, p.bag, b.bags);
-  std::memcpy(k + b.offCheese, p.cheeseMask, (b.cheese + 7) / 8);
+  uint8_t* bag = k + b.offBags;
+  for (int i = 0; i < b.bags; ++i) bag[i] = static_cast<uint8_t>(rules.bags()[i].row * b.columns + rules.bags()[i].col);
+  std::sort(bag, bag + b.bags);
+  for (int i = 0; i < b.cheese; ++i)
+    if (rules.cheeseOnBoard(i)) k[b.offCheese + i / 8] |= static_cast<uint8_t>(1u << (i % 8));
 }
 
-void decode(const Board& b, const uint8_t* k, Pos& p) {
-  p.last = k[0];
-  int total = 0;
+// Sets the rules' board to the position of a key. Bags are alike, so bag i
+// takes the i-th cell of the sorted list.
+void decode(const Board& b, const uint8_t* k, BoardRules& rules, std::vector<RC>& tail) {
+  const uint8_t* seg = k + b.offSegs;
   for (int m = 0; m < b.mice; ++m) {
-    p.len[m] = k[b.offLens + m];
-    total += p.len[m];
+    tail.resize(k[b.offLens + m]);
+    for (RC& c : tail) {
+      c = {*seg / b.columns, *seg % b.columns};
+      ++seg;
+    }
+    rules.setTail(m, tail);
   }
-  std::memcpy(p.seg, k + b.offSegs, total);
-  std::memcpy(p.bag, k + b.offBags, b.bags);
-  std::memcpy(p.cheeseMask, k + b.offCheese, (b.cheese + 7) / 8);
+  const uint8_t* bag = k + b.offBags;
+  for (int i = 0; i < b.bags; ++i) rules.placeBag(i, {bag[i] / b.columns, bag[i] % b.columns});
+  for (int i = 0; i < b.cheese; ++i) rules.setCheese(i, k[b.offCheese + i / 8] >> (i % 8) & 1);
 }
-
-enum Occ : uint8_t { kFree = 0, kSegment = 1, kBag = 2, kCheese = 3 };
 
 struct Search {
   LevelSolver::Status status = LevelSolver::Status::Unknown;
@@ -170,20 +137,11 @@ Search run(const Board& b, const BoardRules::Setup& s, bool withLast, uint64_t m
   std::vector<uint32_t> dist;
   std::vector<uint8_t> settled;
 
-  Pos start;
-  start.last = kNone;
-  int at = 0;
-  for (int m = 0; m < b.mice; ++m) {
-    start.len[m] = static_cast<uint8_t>(s.mice[m].size());
-    for (RC c : s.mice[m]) start.seg[at++] = static_cast<uint8_t>(c.row * b.columns + c.col);
-  }
-  for (int i = 0; i < b.bags; ++i) start.bag[i] = static_cast<uint8_t>(s.bags[i].row * b.columns + s.bags[i].col);
-  std::sort(start.bag, start.bag + b.bags);
-  std::memset(start.cheeseMask, 0, sizeof start.cheeseMask);
-  for (int i = 0; i < b.cheese; ++i) start.cheeseMask[i / 8] |= static_cast<uint8_t>(1u << (i % 8));
-
+  // One board the search moves about: set to each position it expands, then
+  // each step is made on it through the rules and taken back.
+  BoardRules rules(s);
   std::vector<uint8_t> key(b.width);
-  encode(b, start, withLast, key.data());
+  encode(b, rules, withLast ? kNone : 0, key.data());
   table.insert(key.data());
   parent.push_back(UINT32_MAX);
   how.push_back(0);
@@ -193,9 +151,7 @@ Search run(const Board& b, const BoardRules::Setup& s, bool withLast, uint64_t m
   std::deque<uint32_t> queue{0};
   uint32_t bestCost = UINT32_MAX, bestFrom = 0;
   uint16_t bestHow = 0;
-  std::vector<uint8_t> occ(b.cells, kFree);
-  Pos p, q;
-  int starts[33];
+  std::vector<RC> tail, before;
 
   while (!queue.empty()) {
     const uint32_t u = queue.front();
@@ -203,72 +159,34 @@ Search run(const Board& b, const BoardRules::Setup& s, bool withLast, uint64_t m
     if (settled[u]) continue;
     if (dist[u] >= bestCost) break;
     settled[u] = 1;
-    decode(b, table.key(u), p);
-    std::fill(occ.begin(), occ.end(), kFree);
-    int total = 0;
-    for (int m = 0; m < b.mice; ++m) {
-      starts[m] = total;
-      total += p.len[m];
-    }
-    starts[b.mice] = total;
-    for (int i = 0; i < total; ++i) occ[p.seg[i]] = kSegment;
-    for (int i = 0; i < b.bags; ++i) occ[p.bag[i]] = kBag;
-    for (int i = 0; i < b.cheese; ++i)
-      if (p.cheeseMask[i / 8] >> (i % 8) & 1) occ[b.cheeseCell[i]] = kCheese;
+    const uint8_t last = table.key(u)[0];
+    decode(b, table.key(u), rules, tail);
 
     for (int m = 0; m < b.mice; ++m) {
       if (u == 0 && firstMouse >= 0 && m != firstMouse) continue;
-      const int head = p.seg[starts[m]];
-      const uint32_t w = withLast ? (p.last == m ? 0 : 1) : 1;
-      for (int k = 0; k < b.dirs; ++k) {
-        const int c = b.next[head * 6 + k];
-        if (c < 0 || occ[c] == kSegment || b.stone[c]) continue;
-        if (b.jar[c] >= 0 && b.jar[c] != m) continue;
-        int pushTo = -1;
-        if (occ[c] == kBag) {
-          pushTo = b.push[head * 6 + k];
-          if (pushTo < 0 || occ[pushTo] != kFree || b.stone[pushTo] || b.jar[pushTo] >= 0) continue;
-        }
-        const uint16_t move = static_cast<uint16_t>(m << 8 | c);
-        if (m == 0 && c == b.exit) {
+      const uint32_t w = withLast ? (last == m ? 0 : 1) : 1;
+      before = rules.Tail(m);
+      RC cand[6];
+      const int n = BoardRules::neighbourCandidates(rules.grid(), before[0].row, before[0].col, cand);
+      for (int k = 0; k < n; ++k) {
+        const RC c = cand[k];
+        const BoardRules::StepResult r = rules.step(m, c);
+        if (!r.moved) continue;
+        const uint16_t move = static_cast<uint16_t>(m << 8 | (c.row * b.columns + c.col));
+        const bool won = m == 0 && rules.exitReached();
+        if (won) {
           if (dist[u] + w < bestCost) {
             bestCost = dist[u] + w;
             bestFrom = u;
             bestHow = move;
           }
-          continue;
+        } else {
+          encode(b, rules, withLast ? static_cast<uint8_t>(m) : 0, key.data());
         }
-        // The step: copy, grow on cheese, shift the chain, move the bag.
-        q.last = static_cast<uint8_t>(m);
-        std::memcpy(q.len, p.len, b.mice);
-        std::memcpy(q.cheeseMask, p.cheeseMask, (b.cheese + 7) / 8);
-        std::memcpy(q.bag, p.bag, b.bags);
-        int o = 0;
-        for (int mm = 0; mm < b.mice; ++mm) {
-          const uint8_t* src = p.seg + starts[mm];
-          const int len = p.len[mm];
-          if (mm != m) {
-            std::memcpy(q.seg + o, src, len);
-            o += len;
-            continue;
-          }
-          const bool eats = occ[c] == kCheese;
-          q.seg[o] = static_cast<uint8_t>(c);
-          std::memcpy(q.seg + o + 1, src, len - 1);
-          if (eats) {
-            q.seg[o + len] = src[len - 1];
-            q.len[mm] = static_cast<uint8_t>(len + 1);
-            for (int i = 0; i < b.cheese; ++i)
-              if (b.cheeseCell[i] == c) q.cheeseMask[i / 8] &= static_cast<uint8_t>(~(1u << (i % 8)));
-          }
-          o += q.len[mm];
-        }
-        if (pushTo >= 0) {
-          for (int i = 0; i < b.bags; ++i)
-            if (q.bag[i] == c) q.bag[i] = static_cast<uint8_t>(pushTo);
-          std::sort(q.bag, q.bag + b.bags);
-        }
-        encode(b, q, withLast, key.data());
+        rules.setTail(m, before);
+        if (r.bag >= 0) rules.placeBag(r.bag, r.bagFrom);
+        if (r.cheese >= 0) rules.setCheese(r.cheese, true);
+        if (won) continue;  // the winning position is never expanded
         auto [v, fresh] = table.insert(key.data());
         const uint32_t d = dist[u] + w;
         if (fresh) {

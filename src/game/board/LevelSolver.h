@@ -1,7 +1,7 @@
 #pragma once
 // LevelSolver: exhaustive search for the best solutions of a level under the
-// game's own rules (the same neighbour, push, jar and cheese rules as
-// BoardRules, re-expressed on flat cell indices for speed).
+// game's own rules: every position is expanded by BoardRules::step on one
+// working board, which is set to the position and given back each step.
 //
 // Two numbers are found:
 //  - minMoves, moves as the game counts them: a run of steps of one mouse is

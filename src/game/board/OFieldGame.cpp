@@ -298,8 +298,7 @@ void OFieldGame::onAddedToStage(rt::Event&) {
                                   [this](rt::Event& e) { onStageUp(e); }, weak_from_this());
   }
   _state = ST_PLAY;
-  play_->addStep = true;
-  play_->SnakeStep = false;
+  play_->startNewRun();
 }
 
 // ---- Demo ----
@@ -332,7 +331,7 @@ void OFieldGame::playLevelRecordHelp() {
 
 void OFieldGame::placeHand() {
   if (!handOn_ || !handCursor) return;
-  const int m = play_->selectedSnakeIndex;
+  const int m = play_->demoMouse();
   if (m < 0 || m >= static_cast<int>(iSnakeArray.size())) return;
   const rt::Point p = handPoint(*iSnakeArray[m]);
   handCursor->x(p.x);
@@ -355,7 +354,7 @@ void OFieldGame::demoReset() {
 
 void OFieldGame::onFrame(rt::Event&) {
   const int now = rt::getTimer();
-  if (now - lastTimePlayed > timeWaitCat && !play_->deadEnd) {
+  if (now - lastTimePlayed > timeWaitCat && !play_->isDeadEnd()) {
     lastTimePlayed = now;
     dispatchEvent(rt::Event(kGape, true));
   }

@@ -99,7 +99,7 @@ class OFieldGame : public rt::Sprite, protected BoardPlay::Listener {
   void playLevelRecordNormal() { playLevelRecordHelp(); }
   void endHelp();
   void stopSnakesAnimation();
-  bool helpPlayed() const { return play_->helpPlayed; }
+  bool helpPlayed() const { return play_->isHelpPlayed(); }
   void free();
 
   // Pointer handlers (the display's listeners call them; tests may too).

@@ -1,13 +1,13 @@
 #include "game/objects/CatGame.h"
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
 
 #include "engine/core/OGlobal.h"
 #include "engine/core/OStatisticSystem.h"
 #include "game/GameHost.h"
 #include "game/effects/PictureClass.h"
+#include "game/util/ClipCache.h"
 #include "game/util/SBitmapConvert.h"
 #include "game/util/SConfigLoader.h"
 #include "runtime/assets/Library.h"
@@ -71,7 +71,7 @@ std::shared_ptr<SMovieBitmap> CatGame::createBitmapMC(std::shared_ptr<rt::Displa
   return player(std::make_shared<const SBitmapConvert>(scaledClip(std::move(picture)), 1, -1));
 }
 
-std::shared_ptr<SMovieBitmap> CatGame::createAnimGape(const rt::Value& eatItem) {
+std::shared_ptr<rt::MovieClip> CatGame::gapeClip(const rt::Value& eatItem) {
   auto clip = std::dynamic_pointer_cast<rt::MovieClip>(Art("CatGape"));
   if (clip) {
     for (int f = 1; f <= clip->totalFrames(); ++f) {
@@ -94,7 +94,11 @@ std::shared_ptr<SMovieBitmap> CatGame::createAnimGape(const rt::Value& eatItem) 
       }
     }
   }
-  return createBitmapMC(clip);
+  return clip;
+}
+
+std::shared_ptr<SMovieBitmap> CatGame::createAnimGape(const rt::Value& eatItem) {
+  return createBitmapMC(gapeClip(eatItem));
 }
 
 std::shared_ptr<SMovieBitmap> CatGame::buildWatch() { return createBitmapMC(Art("CatWatch")); }
@@ -112,6 +116,7 @@ struct Preparation {
   std::vector<Clip> clips;
   size_t next = 0;
   bool started = false;
+  bool gapeArtRead = false;
 };
 
 Preparation& preparation() {
@@ -134,13 +139,11 @@ void CatGame::createCats(const std::shared_ptr<GameHost>& host) {
   }
 }
 
-bool CatGame::prepareCats(const std::shared_ptr<GameHost>& host, int budgetMs) {
+bool CatGame::prepareCats(const std::shared_ptr<GameHost>& host, int steps) {
   if (!host->CacheEnabled()) {
     createCats(host);
     return true;
   }
-  using Clock = std::chrono::steady_clock;
-  const auto until = Clock::now() + std::chrono::milliseconds(std::min(budgetMs, 24 * 3600 * 1000));
   Preparation& p = preparation();
   if (!p.started) {
     p = {};
@@ -151,7 +154,7 @@ bool CatGame::prepareCats(const std::shared_ptr<GameHost>& host, int budgetMs) {
     for (const auto& [slot, name] : shared)
       if (!*slot) p.clips.push_back({slot, name, nullptr});
   }
-  while (p.next < p.clips.size()) {
+  for (int step = 0; p.next < p.clips.size();) {
     Preparation::Clip& c = p.clips[p.next];
     if (!c.frames) {
       c.frames = std::make_shared<SBitmapConvert>(SBitmapConvert::kDeferred, scaledClip(Art(c.name)), 1, -1);
@@ -172,9 +175,16 @@ bool CatGame::prepareCats(const std::shared_ptr<GameHost>& host, int budgetMs) {
         clip->addSoundPlayedOnFrame(host->Sound("CatJouful"), 0, 1);
       }
     }
-    if (Clock::now() >= until) break;
+    if (++step >= steps) break;
   }
   if (p.next < p.clips.size()) return false;
+  // Every level's gaping clip is drawn from the same art: read once here,
+  // in a slice of its own, rather than when the first level opens.
+  if (!p.gapeArtRead) {
+    p.gapeArtRead = true;
+    rt::Library::instance().symbol("game", "CatGape");
+    return false;
+  }
   p = {};
   return true;
 }
@@ -240,17 +250,70 @@ void CatGame::showWatch() {
   catWatch->visible(true);
 }
 
+std::string CatGame::gapeMember(const rt::Value& eatItem) {
+  return std::string("CatGape/") + (eatItem.isClass() ? eatItem.classRef()->name : eatItem.toString());
+}
+
+void CatGame::wantGape(GameHost& host, const rt::Value& eatItem) {
+  if (!host.CacheEnabled()) return;
+  ClipCache::Want(gapeMember(eatItem), OGlobal::Scale() * scale, -1, [eatItem] { return gapeClip(eatItem); });
+}
+
+std::shared_ptr<const SBitmapConvert> CatGame::readyGape(const rt::Value& eatItem) {
+  return ClipCache::Ready(gapeMember(eatItem), OGlobal::Scale() * scale, -1);
+}
+
+bool CatGame::prepareGape(int frames) {
+  if (catGape || !host_->CacheEnabled()) return true;
+  if (auto ready = readyGape(eatItem)) {
+    gapeFrames_ = nullptr;
+    adoptGape(player(std::move(ready)));
+    catGape->visible(false);
+    catGape->stop();
+    return true;
+  }
+  if (!gapeFrames_) {
+    gapeFrames_ = std::make_shared<SBitmapConvert>(SBitmapConvert::kDeferred, scaledClip(gapeClip(eatItem)), 1, -1);
+    return false;
+  }
+  if (!gapeFrames_->Complete()) {
+    for (int i = 0; i < frames && gapeFrames_->DrawNext(); ++i) {
+    }
+    return false;
+  }
+  // A call of its own, so that the frame that takes the clip draws none.
+  adoptGape(player(std::move(gapeFrames_)));
+  gapeFrames_ = nullptr;
+  catGape->visible(false);
+  catGape->stop();
+  return true;
+}
+
+void CatGame::adoptGape(std::shared_ptr<SMovieBitmap> clip) {
+  catGape = std::move(clip);
+  catGape->addSoundPlayedOnFrame(host_->Sound("CatGapeSound"), 1, gapeSoundCycle());
+  addChild(catGape);
+}
+
 void CatGame::showGape() {
   if (state == ST_CAT_GAPE) return;
   if (!catGape) {
     if (host_->CacheEnabled()) {
-      catGape = createAnimGape(eatItem);
-      catGape->addSoundPlayedOnFrame(host_->Sound("CatGapeSound"), 1, gapeSoundCycle());
+      if (auto ready = readyGape(eatItem)) {
+        adoptGape(player(std::move(ready)));
+      } else if (gapeFrames_) {
+        while (gapeFrames_->DrawNext()) {
+        }
+        adoptGape(player(std::move(gapeFrames_)));
+        gapeFrames_ = nullptr;
+      } else {
+        adoptGape(createAnimGape(eatItem));
+      }
     } else {
       if (!catWatch) catWatch = buildWatch();
       catGape = catWatch;
+      addChild(catGape);
     }
-    addChild(catGape);
   }
   state = ST_CAT_GAPE;
   hideAll();
@@ -282,6 +345,7 @@ void CatGame::free() {
   const bool shared = std::any_of(slots.begin(), slots.end(), [&](auto* slot) { return *slot == catGape; });
   if (catGape && !shared) catGape->Free();
   catGape = nullptr;
+  gapeFrames_ = nullptr;
   hideAll();
   removeChildren();
   removeEventListener(rt::MouseEvent::CLICK, this, &CatGame::onTap);

@@ -62,10 +62,11 @@ class CatGame : public rt::Sprite {
   // newly built ones their sounds; nothing while they exist.
   static void createCats(const std::shared_ptr<GameHost>& host);
   // The same work a slice at a time, so that it can run under the splash
-  // without freezing a frame: each call draws clip frames until about
-  // `budgetMs` have passed and says whether every shared clip is ready.
-  // createCats finishes at once whatever is left.
-  static bool prepareCats(const std::shared_ptr<GameHost>& host, int budgetMs);
+  // without freezing a frame: each call takes up to `steps` steps (making
+  // and measuring a clip, or drawing one frame; at least one) and says
+  // whether every shared clip is ready. The gaping clip's art is read in a
+  // last slice of its own. createCats finishes at once whatever is left.
+  static bool prepareCats(const std::shared_ptr<GameHost>& host, int steps);
   // Frees and forgets the shared clips, and any preparation under way.
   static void removeCats();
 
@@ -75,7 +76,17 @@ class CatGame : public rt::Sprite {
   // Shows the watching clip where it stands, paused (a newly built one runs).
   void showWatch();
   // Nothing while gaping; otherwise gapes from frame 0 and sends EV_CAT_GAPE.
+  // The gaping clip is drawn then unless prepareGape has drawn it.
   void showGape();
+  // Draws the gaping clip ahead, so that the first gape costs no frame:
+  // the first call measures the clip, each later one draws up to `frames`
+  // of its frames, and the call after the last frame takes the clip and
+  // says true, as every later call does (at once with the host's cache off).
+  bool prepareGape(int frames);
+  // Queues the gaping clip for `eatItem` in the clip cache (ClipCache), so
+  // that a level with that food, opened after the cache has drawn it,
+  // takes the frames at once. Nothing with the host's cache off.
+  static void wantGape(GameHost& host, const rt::Value& eatItem);
   // Plays the joyful clip once from frame 0 and holds its last frame.
   void showJouful();
   // Takes the clips back, hides and pauses them, and cancels the return
@@ -102,6 +113,11 @@ class CatGame : public rt::Sprite {
   static std::shared_ptr<SMovieBitmap> createBitmapMC(std::shared_ptr<rt::DisplayObject> picture);
   // The gaping clip with a new picture of `eatItem` in each `sausage` part.
   static std::shared_ptr<SMovieBitmap> createAnimGape(const rt::Value& eatItem);
+  // The same clip before it is drawn, at its own size.
+  static std::shared_ptr<rt::MovieClip> gapeClip(const rt::Value& eatItem);
+  static std::string gapeMember(const rt::Value& eatItem);
+  // The frames for `eatItem` when the cache holds them drawn, or null.
+  static std::shared_ptr<const SBitmapConvert> readyGape(const rt::Value& eatItem);
 
  private:
   void showMood(int mood, const std::shared_ptr<SMovieBitmap>& clip, bool fromStart);
@@ -114,7 +130,12 @@ class CatGame : public rt::Sprite {
   static std::shared_ptr<rt::MovieClip> scaledClip(std::shared_ptr<rt::DisplayObject> picture);
   static int gapeSoundCycle();
 
+  // Gives the cat its gaping clip with the clip's sound.
+  void adoptGape(std::shared_ptr<SMovieBitmap> clip);
+
   std::shared_ptr<GameHost> host_;
+
   std::shared_ptr<rt::Timer> timeAngryId;
+  std::shared_ptr<SBitmapConvert> gapeFrames_;  // being drawn by prepareGape
   bool framesOn_ = false;
 };

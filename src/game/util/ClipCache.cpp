@@ -1,7 +1,6 @@
 #include "game/util/ClipCache.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <map>
@@ -64,6 +63,13 @@ std::shared_ptr<const SBitmapConvert> ClipCache::Get(const std::string& member, 
   return e.frames;
 }
 
+std::shared_ptr<const SBitmapConvert> ClipCache::Ready(const std::string& member, double scale, int maxFrames) {
+  const auto& entries = cache().entries;
+  auto it = entries.find(keyOf(member, scale, maxFrames));
+  if (it == entries.end() || !it->second.frames || !it->second.frames->Complete()) return nullptr;
+  return it->second.frames;
+}
+
 void ClipCache::Want(const std::string& member, double scale, int maxFrames, Make make) {
   Cache& c = cache();
   const std::string key = keyOf(member, scale, maxFrames);
@@ -72,11 +78,9 @@ void ClipCache::Want(const std::string& member, double scale, int maxFrames, Mak
   c.queue.push_back(key);
 }
 
-bool ClipCache::Prepare(int budgetMs) {
-  using Clock = std::chrono::steady_clock;
-  const auto until = Clock::now() + std::chrono::milliseconds(budgetMs);
+bool ClipCache::Prepare(int steps) {
   Cache& c = cache();
-  while (!c.queue.empty()) {
+  for (int step = 0; !c.queue.empty();) {
     auto it = c.entries.find(c.queue.front());
     if (it == c.entries.end()) {
       c.queue.pop_front();
@@ -93,7 +97,7 @@ bool ClipCache::Prepare(int budgetMs) {
       e.frames->DrawNext();
     }
     if (e.frames->Complete()) c.queue.pop_front();
-    if (Clock::now() >= until) break;
+    if (++step >= steps) break;
   }
   return c.queue.empty();
 }

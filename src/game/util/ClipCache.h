@@ -26,11 +26,16 @@ class ClipCache {
   // as SBitmapConvert takes it). A clip that cannot be made is not kept.
   static std::shared_ptr<const SBitmapConvert> Get(const std::string& member, double scale, int maxFrames,
                                                    const Make& make);
+  // The same frames when they are completely drawn; null otherwise (nothing
+  // is drawn).
+  static std::shared_ptr<const SBitmapConvert> Ready(const std::string& member, double scale, int maxFrames);
   // Queues the same for Prepare; nothing when it is drawn or queued.
   static void Want(const std::string& member, double scale, int maxFrames, Make make);
-  // Draws queued frames until about `budgetMs` have passed; true once
-  // nothing is left queued.
-  static bool Prepare(int budgetMs);
+  // Takes up to `steps` steps (at least one) of the queued work, a step
+  // being the making and measuring of a clip or the drawing of one frame;
+  // true once nothing is left queued. A count rather than a time, so that
+  // the start-up takes the same frames on a fast and a slow machine.
+  static bool Prepare(int steps);
   // Forgets every drawn and queued clip.
   static void Clear();
   static size_t Size();

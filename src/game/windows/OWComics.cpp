@@ -75,12 +75,13 @@ void OWComics::createComics() {
   fitToScreen(*sizing);
   const double fit = sizing->scaleX();
   pageScale = k * fit;
-  const int shownWidth = std::max(1, static_cast<int>(std::lround(width * fit)));
-  const int shownHeight = std::max(1, static_cast<int>(std::lround(height * fit)));
+  pageWidth = std::max(1, static_cast<int>(std::lround(width * fit)));
+  pageHeight = std::max(1, static_cast<int>(std::lround(height * fit)));
   pagesDrawn = 0;
+  // A page gets its screen-sized bitmap when it is drawn: making them all
+  // at once would cost the opening frame tens of milliseconds.
   for (int f = 1; f <= comics->totalFrames(); ++f) {
-    auto data = std::make_shared<rt::BitmapData>(shownWidth, shownHeight, false, 0xFFFFFFFF);
-    auto bitmap = std::make_shared<rt::Bitmap>(data, true);
+    auto bitmap = std::make_shared<rt::Bitmap>(nullptr, true);
     bitmap->x(sizing->x());
     bitmap->y(sizing->y());
     bitmap->visible(false);
@@ -98,8 +99,9 @@ bool OWComics::DrawPage() {
   auto page = host_->CreateClip("Comics");
   if (!page) return false;
   page->gotoAndStop(static_cast<int>(pagesDrawn) + 1);
-  const auto& data = frames[pagesDrawn]->bitmapData();
+  auto data = std::make_shared<rt::BitmapData>(pageWidth, pageHeight, false, 0xFFFFFFFF);
   data->draw(*page, rt::Matrix(pageScale, 0, 0, pageScale, 0, 0));
+  frames[pagesDrawn]->bitmapData(std::move(data));
   ++pagesDrawn;
   return true;
 }

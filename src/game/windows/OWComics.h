@@ -51,6 +51,7 @@ class OWComics : public HostedWindow<OWindow> {
   // The scale the pages are drawn at: the page height's fit, times the fit
   // to the screen, so that each page bitmap shows at its own size.
   double pageScale = 1;
+  int pageWidth = 1, pageHeight = 1;  // the pages' bitmaps, in pixels
 
   void Init() override;
   void OnPress(rt::Event* event, const rt::Value& object) override;

@@ -223,7 +223,11 @@ void OWGame::OnEnterFrame(rt::Event& event) {
       addCat();
       State(ST_LOADING);
       break;
-    case ST_LOADING: State(ST_PLAY); break;
+    case ST_LOADING:
+      // The gaping clip is drawn over a few frames under "LOADING..."
+      // rather than all at once when the board comes up.
+      if (!catGame || catGame->prepareGape(kGapeFramesPerStep)) State(ST_PLAY);
+      break;
     case ST_PLAY: {
       if (!field || !field->field()) break;
       if (auto moves = std::dynamic_pointer_cast<rt::TextField>(child("moves"))) {
@@ -248,14 +252,31 @@ void OWGame::OnEnterFrame(rt::Event& event) {
   }
 }
 
-void OWGame::createImageEat() {
-  const auto& food = lvl->indexImage;
+rt::Value OWGame::FoodOf(const Slevel& level) {
+  const auto& food = level.indexImage;
   const auto& names = Assets::snakeTails();
-  if (names.empty()) return;
+  if (names.empty()) return {};
   // A food number out of range wraps, as the board's own food pictures do.
   const int n = food.empty() ? 0 : food[0];
   const int count = static_cast<int>(names.size());
-  classEat = PictureClass::library(names[static_cast<size_t>(((n % count) + count) % count)]);
+  return PictureClass::library(names[static_cast<size_t>(((n % count) + count) % count)]);
+}
+
+void OWGame::WantClips(GameHost& host) {
+  auto& packs = PacksManagerCustom::instance();
+  const int pack = packs.currentPack();
+  if (pack < 0 || pack >= packs.packsLength()) return;  // no packs yet
+  const int index = packs.currentLevel();
+  if (index < 0 || index >= packs.getPackLevelsLength(pack)) return;
+  auto level = packs.getCurrentLevel();
+  if (!level) return;
+  const rt::Value food = FoodOf(Slevel(level->level));
+  if (!food.isNull()) CatGame::wantGape(host, food);
+}
+
+void OWGame::createImageEat() {
+  const rt::Value food = FoodOf(*lvl);
+  if (!food.isNull()) classEat = food;
 }
 
 void OWGame::addCat() {

@@ -2,7 +2,8 @@
 // The game screen: one level of the progress registry's current level. The
 // board stands on the left, the cat, the door and the head-up display (level,
 // moves, undo, restart, menu, solution) on the right. The cat is built on the
-// first frame step and the board on the second; from then on the root's own
+// first frame step, its gaping clip is drawn over the next few, and then the
+// board is built; from then on the root's own
 // background is out of the display tree until the screen is freed.
 //
 // The board's events set the cat's mood and the hints: "play" makes it watch,
@@ -49,6 +50,16 @@ class OWGame : public HostedWindow<OWindow> {
   static constexpr int ST_ANIMATION_END = 3;
   static constexpr int ST_WIN = 4;
   static constexpr int ST_WAIT_CAT_EAT = 5;
+  // Frames of the cat's gaping clip drawn per displayed frame while loading
+  // (a few milliseconds each).
+  static constexpr int kGapeFramesPerStep = 8;
+
+  // The picture class of the level's food (the first of its list), which
+  // the cat gapes for; null when the game has no food pictures.
+  static rt::Value FoodOf(const Slevel& level);
+  // Queues the cat's gaping clip for the current level's food in the clip
+  // cache, so that opening that level first costs no frame of drawing.
+  static void WantClips(GameHost& host);
 
   // Whether the current level's solution has been watched, as this screen
   // last found it; the solution dialog reads it.

@@ -212,6 +212,24 @@ TEST_F(OSoundTest, MuteReachesSoundsAlreadyPlayingAndLeavesTheVolumesAlone) {
   EXPECT_DOUBLE_EQ(backend->heardVolume(effect), 0.5);
 }
 
+// Registering decodes nothing; DecodeSounds decodes a few files at a time
+// in the order of registration, skipping those a play has decoded already.
+TEST_F(OSoundTest, SoundsAreDecodedAFewAtATimeOrAtTheirFirstPlay) {
+  const OSoundClass beep{"Beep", "beep.ogg"}, tune{"Tune", "tune.ogg"}, broken{"Broken", "broken.ogg"};
+  backend->log.clear();
+  OSound::RegisterEmbedSounds({beep, tune, broken});
+  EXPECT_TRUE(backend->log.empty());
+  ASSERT_TRUE(OSound::PlaySound(tune));
+  EXPECT_FALSE(OSound::DecodeSounds(1));
+  EXPECT_TRUE(OSound::DecodeSounds(5));
+  EXPECT_TRUE(OSound::DecodeSounds(5));
+  ASSERT_EQ(backend->log.size(), 4u);
+  EXPECT_EQ(backend->log[0], "effect tune.ogg");
+  EXPECT_EQ(backend->log[2], "effect beep.ogg");
+  EXPECT_EQ(backend->log[3], "effect broken.ogg");
+  EXPECT_TRUE(OSound::PlaySound(beep));
+}
+
 TEST_F(OSoundTest, EffectsPlayOnlyWhenRegisteredWithASoundAndTheVolumeAboveZero) {
   const OSoundClass beep{"Beep", "beep.ogg"}, tune{"Tune", "tune.ogg"}, lost{"Lost", "lost.ogg"};
   EXPECT_FALSE(OSound::PlaySound(beep)) << "before registration";
@@ -221,7 +239,8 @@ TEST_F(OSoundTest, EffectsPlayOnlyWhenRegisteredWithASoundAndTheVolumeAboveZero)
   backend->log.clear();
   EXPECT_TRUE(OSound::PlaySound(beep, -1));
   EXPECT_TRUE(OSound::PlaySound(beep, 0.5)) << "effects overlap";
-  EXPECT_EQ(backend->log, (std::vector<std::string>{"play beep.ogg loops=0 volume=0.8 pan=-1 -> 1",
+  EXPECT_EQ(backend->log, (std::vector<std::string>{"effect beep.ogg",  // decoded at its first play
+                                                    "play beep.ogg loops=0 volume=0.8 pan=-1 -> 1",
                                                     "play beep.ogg loops=0 volume=0.8 pan=0.5 -> 2"}));
   EXPECT_FALSE(OSound::PlaySound(lost)) << "a class without a sound";
   EXPECT_FALSE(OSound::PlaySound(tune)) << "a class never registered";

@@ -74,7 +74,7 @@ TEST(BoardPlayTest, FirstPressWithoutStepThenTheWinningDragCountsOne) {
   p.onSnakeClick(0);
   p.onOver({0, 3});
   EXPECT_EQ(p.getMoves(), 1);  // same mouse, no new move at the winning step
-  EXPECT_TRUE(p.endGame);
+  EXPECT_TRUE(p.isEndGame());
   EXPECT_FALSE(p.inputEnabled());
   EXPECT_EQ(rec.wins, 1);
   p.onUp();
@@ -162,6 +162,49 @@ TEST(BoardPlayTest, UndoRestoresCheeseGrowthAndBags) {
   EXPECT_TRUE(p.rules().hasPiece(0, 2, BoardRules::PieceKind::StrawBerry));
 }
 
+// Whatever each drag changed (pushes of two bags, cheese eaten by both mice),
+// each undo step gives back the whole position from before its press.
+TEST(BoardPlayTest, EachUndoReturnsThePositionBeforeItsPress) {
+  auto s = twoMice();
+  s.cheese = {{0, 3}, {4, 1}};
+  s.bags = {{1, 2}, {4, 3}};
+  BoardPlay p(s);
+  struct Position {
+    std::vector<Cells> mice;
+    Cells bags;
+    std::vector<bool> cheese;
+    bool operator==(const Position&) const = default;
+  };
+  const auto position = [&] {
+    Position at;
+    for (int m = 0; m < p.rules().mouseCount(); ++m) at.mice.push_back(p.rules().Tail(m));
+    at.bags = p.rules().bags();
+    for (int i = 0; i < 2; ++i) at.cheese.push_back(p.rules().cheeseOnBoard(i));
+    return at;
+  };
+  const struct {
+    int mouse;
+    Cells cells;
+  } drags[] = {{0, {{0, 2}, {0, 3}}}, {1, {{4, 1}, {4, 2}, {4, 3}}}, {0, {{1, 3}, {1, 2}}}, {1, {}}};
+  std::vector<Position> before;
+  for (const auto& d : drags) {
+    before.push_back(position());
+    drag(p, d.mouse, d.cells);
+  }
+  ASSERT_EQ(p.rules().bags(), (Cells{{1, 1}, {4, 4}}));
+  ASSERT_EQ(p.undoDepth(), before.size());
+  while (!before.empty()) {
+    const auto r = p.load();
+    EXPECT_EQ(r.bagsMoved, (std::vector<int>{1, 0}));
+    EXPECT_EQ(position(), before.back()) << "after undoing drag " << before.size() - 1;
+    for (int i = 0; i < 2; ++i)
+      EXPECT_EQ(p.rules().hasPiece(s.cheese[i].row, s.cheese[i].col, BoardRules::PieceKind::StrawBerry),
+                before.back().cheese[i]);
+    before.pop_back();
+  }
+  EXPECT_EQ(p.undoDepth(), 0u);
+}
+
 TEST(BoardPlayTest, DeadEndStopsInputUntilUndo) {
   BoardRules::Setup s;
   s.columns = 3;
@@ -172,14 +215,14 @@ TEST(BoardPlayTest, DeadEndStopsInputUntilUndo) {
   Recorder rec;
   p.setListener(&rec);
   drag(p, 0, {{0, 2}});
-  EXPECT_TRUE(p.deadEnd);
+  EXPECT_TRUE(p.isDeadEnd());
   EXPECT_EQ(rec.deadEnds, 1);
   EXPECT_EQ(rec.count(Report::addDeadEnd), 1);
   EXPECT_FALSE(p.inputEnabled());
   p.onSnakeClick(0);  // ignored
   EXPECT_EQ(p.getSelectedSnake(), -1);
   p.prevStep();
-  EXPECT_FALSE(p.deadEnd);
+  EXPECT_FALSE(p.isDeadEnd());
   EXPECT_TRUE(p.inputEnabled());
   EXPECT_EQ(p.rules().Tail(0), (Cells{{0, 1}, {0, 0}}));
 }
@@ -196,7 +239,7 @@ TEST(BoardPlayTest, EnteringTheSameCellTwiceTriesOnce) {
   EXPECT_TRUE(p.onOver({1, 2}));
   p.onUp();
   EXPECT_EQ(p.getSelectedSnake(), -1);
-  EXPECT_TRUE(p.iPosPassArray.empty());
+  EXPECT_TRUE(p.passCells().empty());
 }
 
 // Mouse 0 goes right three cells into the exit, mouse 1 steps aside first.
@@ -219,13 +262,13 @@ TEST(BoardPlayTest, DemoStepsOnItsClockAndCountsRuns) {
   rec.reports.clear();
   ASSERT_TRUE(p.playLevelRecordHelp());
   EXPECT_EQ(rec.plays, 1);  // one undo step, before the clock runs
-  EXPECT_EQ(p.selectedSnakeIndex, 1);
+  EXPECT_EQ(p.demoMouse(), 1);
   int frame = 0, steps = 0, firstStepFrame = -1;
-  while (!p.demoAtExit && frame < 1000) {
+  while (!p.isDemoAtExit() && frame < 1000) {
     ++frame;
-    int before = p.countStepPlay;
+    int before = p.demoStepsLeft();
     p.demoFrame();
-    if (p.countStepPlay != before || p.demoAtExit) {
+    if (p.demoStepsLeft() != before || p.isDemoAtExit()) {
       ++steps;
       if (firstStepFrame < 0) firstStepFrame = frame;
     }
@@ -234,7 +277,7 @@ TEST(BoardPlayTest, DemoStepsOnItsClockAndCountsRuns) {
   EXPECT_EQ(frame, 31 * 6);
   EXPECT_EQ(p.getMoves(), 2);  // runs: mouse 1, then mouse 0 (the two bad steps are ignored)
   EXPECT_EQ(p.rules().Tail(0), (Cells{{0, 4}, {0, 3}}));  // stays on the exit, not collapsed
-  EXPECT_FALSE(p.endGame);
+  EXPECT_FALSE(p.isEndGame());
   EXPECT_EQ(rec.wins, 0);
   EXPECT_TRUE(rec.reports.empty());
   EXPECT_EQ(rec.plays, 1);
@@ -250,13 +293,13 @@ TEST(BoardPlayTest, DemoStepsOnItsClockAndCountsRuns) {
   p.endHelp();
   EXPECT_EQ(p.getMoves(), 0);
   EXPECT_EQ(p.rules().Tail(1), (Cells{{1, 3}, {2, 3}}));
-  EXPECT_FALSE(p.helpPlayed);
+  EXPECT_FALSE(p.isHelpPlayed());
 }
 
 // The demo's count at the exit, its steps made one after another.
 int demoCount(BoardPlay& p) {
-  for (std::size_t s = 0; s <= p.record().size() && !p.demoAtExit; ++s) p.demoStep();
-  EXPECT_TRUE(p.demoAtExit);
+  for (std::size_t s = 0; s <= p.record().size() && !p.isDemoAtExit(); ++s) p.demoStep();
+  EXPECT_TRUE(p.isDemoAtExit());
   return p.getMoves();
 }
 
@@ -273,7 +316,7 @@ int playerCount(const BoardRules::Setup& setup, const std::vector<BoardRules::Re
     runs.back().push_back({step.toX, step.toY});
   }
   for (std::size_t r = 0; r < runs.size(); ++r) drag(p, mice[r], runs[r]);
-  EXPECT_TRUE(p.endGame);
+  EXPECT_TRUE(p.isEndGame());
   return p.getMoves();
 }
 
@@ -307,14 +350,14 @@ TEST(BoardPlayTest, ADemoEndedMidwayLeavesTheNextDemoCountingAfresh) {
 TEST(BoardPlayTest, NoRecordNoDemo) {
   BoardPlay p(demoLevel());
   EXPECT_FALSE(p.playLevelRecordHelp());
-  EXPECT_FALSE(p.helpPlayed);
+  EXPECT_FALSE(p.isHelpPlayed());
   EXPECT_FALSE(p.demoFrame());
 }
 
 TEST(BoardPlayTest, DemoStepsThatDoNotFitTheLevelAreIgnored) {
   BoardPlay p(demoLevel(), {{7, 0, 0}, {-1, 1, 1}, {0, 0, 5}, {0, -1, 0}, {0, 1, 1}});
   ASSERT_TRUE(p.playLevelRecordHelp());
-  EXPECT_EQ(p.selectedSnakeIndex, 0);  // the hand never points at a mouse that does not exist
+  EXPECT_EQ(p.demoMouse(), 0);  // the hand never points at a mouse that does not exist
   for (int i = 0; i < 4; ++i) EXPECT_FALSE(p.demoStep());
   EXPECT_EQ(p.rules().Tail(0), (Cells{{0, 1}, {0, 0}}));
   EXPECT_TRUE(p.demoStep());

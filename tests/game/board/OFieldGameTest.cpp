@@ -313,13 +313,16 @@ TEST_F(OFieldGameTest, PointerDragsWinWithTheMovesTheRulesPredict) {
 }
 
 TEST_F(OFieldGameTest, GapeComesAfterTheIdleTimeAndNotInADeadEnd) {
-  build(kOneStepWin);
+  // One step right and the mouse is stuck between its tail and a saucepot.
+  build(R"(<level><type value="sq"/><fsizeX value="5"/><fsizeY value="1"/><number value="1"/>
+    <pos value="0,1;0,0"/><expos value="0,4"/><stpos value="0,3"/></level>)");
   board->timeWaitCat = 1000;
   frames(58);
   EXPECT_EQ(events["gape"], 0);
   frames(2);
   EXPECT_EQ(events["gape"], 1);
-  board->core().deadEnd = true;
+  drag({{0, 1}, {0, 2}});
+  ASSERT_TRUE(board->core().isDeadEnd());
   frames(200);
   EXPECT_EQ(events["gape"], 1);
 }

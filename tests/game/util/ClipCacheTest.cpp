@@ -36,8 +36,8 @@ TEST_F(ClipCacheTest, AClipIsDrawnOnceAtEachScaleAndShared) {
   EXPECT_EQ(made, 3);
 }
 
-// Wanted clips are drawn by Prepare a frame at a time (a budget of 0 draws
-// one step per call), and a screen asking before they are done gets them
+// Wanted clips are drawn by Prepare a step at a time (a slice of one step
+// per call, and never less), and a screen asking before they are done gets them
 // finished at once.
 TEST_F(ClipCacheTest, WantedClipsAreDrawnAStepAtATime) {
   ClipCache::Want("Four", 1, -1, Counting(4));
@@ -45,7 +45,7 @@ TEST_F(ClipCacheTest, WantedClipsAreDrawnAStepAtATime) {
   ClipCache::Want("Four", 1, -1, Counting(4));  // once
   EXPECT_EQ(made, 0);
   int calls = 1;
-  while (!ClipCache::Prepare(0)) ++calls;
+  while (!ClipCache::Prepare(1)) ++calls;
   // Each clip is measured in one step and drawn a frame a step.
   EXPECT_EQ(calls, (1 + 4) + (1 + 2));
   EXPECT_EQ(made, 2);
@@ -54,9 +54,12 @@ TEST_F(ClipCacheTest, WantedClipsAreDrawnAStepAtATime) {
 
   ClipCache::Want("Three", 1, -1, Counting(3));
   EXPECT_FALSE(ClipCache::Prepare(0));
-  EXPECT_FALSE(ClipCache::Prepare(0));
+  EXPECT_FALSE(ClipCache::Prepare(1));
   EXPECT_EQ(ClipCache::Get("Three", 1, -1, Counting(3))->iList.size(), 3u);
-  EXPECT_TRUE(ClipCache::Prepare(0));
+  EXPECT_TRUE(ClipCache::Prepare(1));
+  ClipCache::Want("Five", 1, -1, Counting(5));
+  EXPECT_FALSE(ClipCache::Prepare(5));  // measured, and four of five frames drawn
+  EXPECT_TRUE(ClipCache::Prepare(5));
 }
 
 TEST_F(ClipCacheTest, AClipThatCannotBeMadeIsNotKept) {
@@ -64,7 +67,7 @@ TEST_F(ClipCacheTest, AClipThatCannotBeMadeIsNotKept) {
   ASSERT_TRUE(none);
   EXPECT_TRUE(none->iList.empty());
   ClipCache::Want("Missing", 1, -1, [] { return std::shared_ptr<rt::MovieClip>(); });
-  EXPECT_TRUE(ClipCache::Prepare(0));
+  EXPECT_TRUE(ClipCache::Prepare(1));
   EXPECT_EQ(ClipCache::Size(), 0u);
   EXPECT_EQ(ClipCache::Get("Missing", 1, -1, Counting(2))->iList.size(), 2u);
 }

@@ -149,10 +149,17 @@ class GameWindowFixture : public EngineFixture, public WindowStage {
   }
 
   // The game screen of the current level in the root, its first `steps` frames run.
-  OWGame& Open(int steps = 2) {
+  // The game screen on the root after `steps` frames; by default, after
+  // the frames that build the cat and the board.
+  OWGame& Open(int steps = -1) {
     game = OIObject::Create<OWGame>(GameTable(), host);
     root->addChild(game);
-    frames(steps);
+    if (steps >= 0) {
+      frames(steps);
+      return *game;
+    }
+    for (int i = 0; i < 100 && game->State() < OWGame::ST_PLAY; ++i) frame();
+    EXPECT_EQ(game->State(), OWGame::ST_PLAY);
     return *game;
   }
   OFieldGame& board() { return *game->field->field(); }

@@ -32,6 +32,10 @@ TEST_F(Story, OnePageBitmapPerClipFrameAsWideAsTheScreenAndOnlyTheFirstShows) {
   OWComics::comicsMusicPlayed = false;
   auto w = OpenStory();
   ASSERT_EQ(w->frames.size(), 4u);
+  // A page's bitmap comes with its drawing.
+  EXPECT_TRUE(w->frames[0]->bitmapData());
+  EXPECT_FALSE(w->frames[3]->bitmapData());
+  frames(3);
   for (size_t i = 0; i < w->frames.size(); ++i) {
     // The page of the frame's full height would be wider than this screen:
     // it shrinks to the screen's width, centred on the frame, drawn at the

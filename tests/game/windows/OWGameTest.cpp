@@ -9,7 +9,9 @@ namespace {
 
 using OWGameTest = GameWindowFixture;
 
-TEST_F(OWGameTest, TheCatComesOnTheFirstFrameStepAndTheBoardOnTheSecond) {
+// The cat comes on the first frame step; its gaping clip is drawn a slice
+// per frame under "LOADING...", and the board comes when it is ready.
+TEST_F(OWGameTest, TheCatComesOnTheFirstFrameStepAndTheBoardOnceItsGapeIsDrawn) {
   Open(0);
   EXPECT_EQ(game->State(), OWGame::ST_BEFORE_LOADING);
   EXPECT_EQ(log->last("start_level")->get("pack_level").toString(), "001_001");
@@ -18,9 +20,18 @@ TEST_F(OWGameTest, TheCatComesOnTheFirstFrameStepAndTheBoardOnTheSecond) {
   EXPECT_EQ(game->State(), OWGame::ST_LOADING);
   ASSERT_TRUE(game->catGame);
   EXPECT_EQ(game->catGame->state, CatGame::ST_CAT_WATCH);
-  EXPECT_FALSE(game->field);
-  EXPECT_TRUE(background->parent());
-  frame();
+  int loading = 0;
+  for (; loading < 100 && game->State() == OWGame::ST_LOADING; ++loading) {
+    EXPECT_FALSE(game->field);
+    EXPECT_TRUE(background->parent());
+    EXPECT_TRUE(game->iLoading->visible());
+    EXPECT_EQ(game->catGame->state, CatGame::ST_CAT_WATCH);
+    frame();
+  }
+  // More frames than one slice of the clip holds, and the board's frame draws none.
+  ASSERT_TRUE(game->catGame->catGape);
+  EXPECT_GT(game->catGame->catGape->totalFrames(), OWGame::kGapeFramesPerStep);
+  EXPECT_GE(loading, 3);
   EXPECT_EQ(game->State(), OWGame::ST_PLAY);
   ASSERT_TRUE(game->field);
   EXPECT_EQ(game->field->parent(), game->fieldLayer.get());
