@@ -9,7 +9,6 @@ namespace {
 class AdMobCustomTest : public ::testing::Test {
  protected:
   void SetUp() override { AdMobCustom::Reset(); }
-  void TearDown() override { AdMobCustom::Reset(); }
 };
 
 TEST_F(AdMobCustomTest, TheScreensCallsOnlyMoveTheFlags) {

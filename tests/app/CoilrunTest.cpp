@@ -12,11 +12,17 @@
 #include "engine/ad/OSupportSystem.h"
 #include "engine/core/OGlobal.h"
 #include "engine/game/OGame.h"
+#include "engine/utils/OSound.h"
 #include "game/board/OFieldGame.h"
+#include "game/util/LevelInfo.h"
+#include "game/util/PacksManagerCustom.h"
+#include "game/util/SConfig.h"
 #include "game/objects/CatGame.h"
 #include "runtime/display/Keyboard.h"
 #include "runtime/display/KeyboardEvent.h"
+#include "runtime/io/AssetFiles.h"
 #include "RootFixture.h"
+#include "support/AnalyticsRecorder.h"
 
 namespace {
 
@@ -110,10 +116,8 @@ TEST_F(CoilrunTest, StartsFromTheSplashThroughLoadingToTheComic) {
 TEST_F(CoilrunTest, FirstRunLanguageIsTheValidatedDeviceLanguage) {
   for (const auto& [device, expected] : std::vector<std::pair<std::string, std::string>>{{"ja-JP", "en"}, {"DE", "de"}}) {
     SCOPED_TRACE(device);
+    End();
     std::filesystem::remove(storage.dir() / OGame::saveFileName);
-    if (root) root->Free();
-    root.reset();
-    ResetAll();
     desktop->info.languages = {device};
     Start();
     EXPECT_EQ(SConfig::language(), expected);
@@ -378,7 +382,7 @@ TEST_F(CoilrunTest, DeviceKeysAreHandledAndOthersLeftToTheDevice) {
 
 TEST_F(CoilrunTest, LeavingSavesAndReturningTakesTheTimeAwayOut) {
   Start();
-  auto events = std::make_shared<RecordingEvents>();
+  auto events = std::make_shared<AnalyticsRecorder>();
   OStatisticSystem::setClient(events);
   PacksManagerCustom::instance().currentPack(0);
   PacksManagerCustom::instance().currentLevel(4);
@@ -389,7 +393,7 @@ TEST_F(CoilrunTest, LeavingSavesAndReturningTakesTheTimeAwayOut) {
   stage().deactivate();
   EXPECT_TRUE(SaveFileExists());
   EXPECT_EQ(Coilrun::deactivateTime, rt::getTimer());
-  EXPECT_EQ(events->events.back(), "exitGame:0_005");
+  EXPECT_EQ(events->With("level").back(), "exitGame:0_005");
   platform->clock().advance(60000);
   stage().activate();
   EXPECT_EQ(OFieldGame::startGameTime, levelStart + 60000);
@@ -399,12 +403,12 @@ TEST_F(CoilrunTest, LeavingSavesAndReturningTakesTheTimeAwayOut) {
 
   // While the global input lock is held a leave saves and sends nothing.
   std::filesystem::remove(storage.dir() / OGame::saveFileName);
-  events->events.clear();
+  events->Clear();
   OGlobal::Lock(false);
   UI::SharePressed = true;
   stage().deactivate();
   EXPECT_FALSE(SaveFileExists());
-  EXPECT_TRUE(events->events.empty());
+  EXPECT_TRUE(events->Names().empty());
   EXPECT_EQ(Coilrun::deactivateTime, -1);
   EXPECT_TRUE(UI::SharePressed);
   OGlobal::Unlock();
@@ -470,38 +474,27 @@ TEST_F(CoilrunTest, ProgressReachesTheFileAtTheNextWindowSwitch) {
   }
 }
 
-// Records sessions and events in one line, as the log would show them.
-class SessionLog : public OStatisticSystem::Client {
- public:
-  void startSession() override { lines.push_back("session start"); }
-  void endSession() override { lines.push_back("session end"); }
-  void logEvent(const std::string& name, const rt::Value&) override { lines.push_back(name); }
-  std::vector<std::string> lines;
-};
-
 TEST_F(CoilrunTest, ClosingSavesWhateverHoldsTheLockAndShowsOrLogsNothingAfter) {
   for (bool locked : {false, true}) {
     SCOPED_TRACE(locked);
     Start();
     ToMenu();  // the menu has been seen, so a leave would show the cross-promotion
-    auto log = std::make_shared<SessionLog>();
+    std::vector<std::string> lines;  // sessions and event names, as the log would show them
+    auto log = std::make_shared<AnalyticsRecorder>(&lines);
     OStatisticSystem::setClient(log);
     PacksManagerCustom::instance().getInfoLevel(0, 0)->levelComplete({2, 30});
     if (locked) OGlobal::Lock(false);  // an achievements view or a share just opened
     root->Close();
     EXPECT_EQ(StoredStars(0, 0), 2);
     EXPECT_FALSE(OSupportSystem::moreGamesWindow());
-    ASSERT_FALSE(log->lines.empty());
-    EXPECT_EQ(log->lines.back(), "session end");
-    EXPECT_EQ(std::count(log->lines.begin(), log->lines.end(), "exitGame"), 1);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), AnalyticsRecorder::kSessionEnd);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "exitGame"), 1);
     frames(3);
-    EXPECT_EQ(log->lines.back(), "session end");
+    EXPECT_EQ(lines.back(), AnalyticsRecorder::kSessionEnd);
     OGlobal::Unlock();
     OStatisticSystem::setClient(nullptr);
-    root->Free();
-    root.reset();
-    stage().removeChildren();
-    ResetAll();
+    End();
     std::filesystem::remove(storage.dir() / OGame::saveFileName);
   }
 }

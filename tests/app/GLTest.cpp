@@ -40,10 +40,6 @@ std::shared_ptr<OBitmap> Expected(const std::string& text, double size, int spac
 class GLFactories : public EngineFixture {
  protected:
   GLFactories() : EngineFixture(960, 720) { GL::Register(); }  // Scale 1.2
-  ~GLFactories() override {
-    OEffects::Reset();
-    OEffectPresets::Reset();
-  }
 };
 
 struct SizeCase {

@@ -21,7 +21,6 @@
 #include "engine/interface/OButton.h"
 #include "engine/interface/elements/OListBox.h"
 #include "engine/utils/OSound.h"
-#include "game/windows/OWComics.h"
 #include "game/windows/OWLanguage.h"
 #include "game/windows/OWMenu.h"
 #include "game/windows/OWOptions.h"
@@ -31,22 +30,10 @@ namespace {
 
 class LeavingShippedTest : public ::testing::Test {
  protected:
-  // No cross-promotion window, and no mute, left over from an earlier test in this process.
-  LeavingShippedTest() {
-    OSupportSystem::init(std::make_shared<OSupportSystem>());
-    OSound::Mute(false);
-  }
-  ~LeavingShippedTest() override {
-    OSupportSystem::init(std::make_shared<OSupportSystem>());
-    OSupportSystem::gameInstance(nullptr);  // the game's record is gone with the game
-  }
-
   // From the start through the story's Skip to the main menu.
   void ToMenu() {
     ASSERT_TRUE(game.Start());
-    ASSERT_TRUE(game.WaitForWindow(UI::miComics));
-    ASSERT_TRUE(game.Tap(*game.Window<OWComics>()->iYes));
-    ASSERT_TRUE(game.WaitForWindow(UI::miMenu));
+    ASSERT_TRUE(game.SkipStory());
   }
   std::string Dump() const {
     std::ostringstream out, err;

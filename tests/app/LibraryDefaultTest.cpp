@@ -247,10 +247,6 @@ class LayoutBuild : public EngineFixture {
     GL::Register();
     AddTexts("en");
   }
-  ~LayoutBuild() override {
-    OEffects::Reset();
-    OEffectPresets::Reset();
-  }
   StageSize margin{1280, 720};
 };
 

@@ -58,39 +58,6 @@ std::string SizeName(const ::testing::TestParamInfo<Size>& info) {
   return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 }
 
-// One drag of a mouse: its head's cell, then each cell it steps onto.
-struct Drag {
-  std::vector<std::pair<int, int>> cells;  // (row, column)
-};
-
-// The stored solution of a level of a pack file, as the drags a player
-// makes: consecutive steps of one mouse are one drag from its head.
-std::vector<Drag> SolutionDrags(const std::string& packFile, int levelIndex) {
-  std::ifstream in(rt::AssetFiles::instance().root() / "global" / "packs" / packFile);
-  std::stringstream text;
-  text << in.rdbuf();
-  const auto doc = rt::XmlDocument::parse(text.str());
-  const auto level = doc.root().children("level").at(levelIndex);
-  std::vector<std::pair<int, int>> heads;
-  std::stringstream mice(level.child("pos").attributeOr("value", ""));
-  for (std::string mouse; std::getline(mice, mouse, '&');) {
-    int row = 0, col = 0;
-    std::sscanf(mouse.c_str(), "%d,%d", &row, &col);
-    heads.push_back({row, col});
-  }
-  std::vector<Drag> drags;
-  int last = -1;
-  for (const auto& move : level.child("record").children("moveTo")) {
-    const int id = std::stoi(move.attributeOr("snakeId", "0"));
-    const std::pair<int, int> to = {std::stoi(move.attributeOr("toX", "0")), std::stoi(move.attributeOr("toY", "0"))};
-    if (id != last) drags.push_back({{heads.at(id)}});
-    drags.back().cells.push_back(to);
-    heads.at(id) = to;
-    last = id;
-  }
-  return drags;
-}
-
 class Road : public ::testing::TestWithParam<Size> {
  protected:
   struct Step {
@@ -146,32 +113,6 @@ class Road : public ::testing::TestWithParam<Size> {
   }
   void TapNamed(const std::string& name) { Tap(game->FindNamed(name), name.c_str()); }
 
-  // Taps tile `index` of a strip or grid where its picture shows it.
-  void TapTile(Scroller& strip, int index) {
-    ASSERT_TRUE(strip.strip());
-    ASSERT_LT(index, static_cast<int>(strip.itemsRects.size()));
-    const rt::Rectangle r = strip.itemsRects[index];
-    const rt::Point at = strip.strip()->localToGlobal({r.x + r.width / 2, r.y + r.height / 2});
-    ASSERT_TRUE(at.x >= 0 && at.y >= 0 && at.x < game->width() && at.y < game->height())
-        << "tile " << index << " is off the stage at (" << at.x << ", " << at.y << ")";
-    game->Tap(at);
-  }
-
-  // The middle of the board cell (row, col) as shown.
-  rt::Point CellPoint(int row, int col) {
-    auto* cell = game->Find<Cell>([&](const Cell& c) { return c.Row() == row && c.Col() == col && c.hitArea(); });
-    EXPECT_NE(cell, nullptr) << "no cell " << row << "," << col;
-    return cell ? ShippedGame::Centre(game->Bounds(*cell)) : rt::Point{};
-  }
-
-  void Solve(const std::string& packFile, int levelIndex) {
-    for (const Drag& d : SolutionDrags(packFile, levelIndex)) {
-      std::vector<rt::Point> points;
-      for (auto [row, col] : d.cells) points.push_back(CellPoint(row, col));
-      game->Drag(points, 12);
-    }
-  }
-
   Step Begin();
   Step PlayPackOne();
   Step OpenLevelOne();
@@ -205,23 +146,19 @@ Road::Step Road::Begin() {
             ASSERT_TRUE(game->Start());
             ASSERT_TRUE(game->WaitForWindow(UI::miComics));
             Shot("story");
-            Tap(game->Window<OWComics>()->iYes.get(), "Skip");
-            ASSERT_TRUE(game->WaitForWindow(UI::miMenu));
+            ASSERT_TRUE(game->SkipStory());
           }};
 }
 
 Road::Step Road::PlayPackOne() {
   return {"main menu, Play, pack 1", [&] {
-            Tap(game->Window<OWMenu>()->iPlay.get(), "Play");
-            ASSERT_TRUE(game->WaitForWindow(UI::miSelectPack));
-            TapTile(*game->Window<OWSelectPack>()->scroller, 1);
-            ASSERT_TRUE(game->WaitForWindow(UI::miSelectLevel));
+            ASSERT_TRUE(game->ToLevelGrid(1));
           }};
 }
 
 Road::Step Road::OpenLevelOne() {
   return {"level 1", [&] {
-            TapTile(*game->Window<OWSelectLevel>()->scrollerRow, 0);
+            ASSERT_TRUE(game->TapTile(*game->Window<OWSelectLevel>()->scrollerRow, 0)) << "level 1's tile is off the stage";
             ASSERT_TRUE(game->WaitForWindow(UI::miGameSP));
             ASSERT_TRUE(game->StepUntil([&] { return game->Window<OWGame>()->State() == OWGame::ST_PLAY; }));
           }};
@@ -237,7 +174,7 @@ Road::Step Road::SolveAndFinish(int levelIndex, const char* what) {
             // A teaching level's blocker covers the board until a tap.
             if (screen->blockerSprite->visible()) Tap(screen->blockerSprite.get(), "the tutorial's blocker");
             EXPECT_FALSE(screen->blockerSprite->visible());
-            Solve("packFull1.xml", levelIndex);
+            ASSERT_TRUE(game->PlayDrags(SolutionDrags("packFull1.xml", levelIndex), 12)) << "a cell of the solution is not shown";
             Shot("solved");
             ASSERT_TRUE(game->StepUntil([&] { return screen->State() == OWGame::ST_ANIMATION_END; }, 900));
             Shot("finish");

@@ -1,28 +1,23 @@
 #pragma once
-// The game's root started on a headless stage over a small content folder,
-// with its own storage directory and probe windows in place of the screens:
-// each probe records the id that opened it and how often it was freed.
+// The game's root over a small content folder, with its own storage
+// directory and probe windows in place of the screens: each probe records
+// the id that opened it and how often it was freed.
 #include <memory>
-#include "gnaw/SourcePaths.h"
 #include <set>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "gnaw/SourcePaths.h"
 #include "app/Coilrun.h"
 #include "app/Preloader.h"
 #include "app/UI.h"
-#include "engine/ad/OSupportSystem.h"
-#include "engine/core/OFileSystem.h"
-#include "engine/core/OStatisticSystem.h"
-#include "engine/facebook/OShare.h"
 #include "engine/interface/OWindow.h"
-#include "engine/utils/OSound.h"
-#include "game/achievements/Achievements.h"
-#include "game/objects/CatGame.h"
-#include "game/util/PacksManagerCustom.h"
-#include "game/util/SConfig.h"
-#include "runtime/io/AssetFiles.h"
-#include "../engine/EngineFixture.h"
+#include "runtime/core/FrameLoop.h"
+#include "runtime/platform/headless/HeadlessDesktopServices.h"
+#include "runtime/platform/headless/HeadlessPlatform.h"
+#include "support/ShippedGame.h"
 #include "../runtime/io/TempStorage.h"
 
 class ProbeWindow : public OWindow {
@@ -38,60 +33,26 @@ class ProbeWindow : public OWindow {
   bool animating = false;
 };
 
-class RecordingEvents : public OStatisticSystem::Client {
- public:
-  void startSession() override {}
-  void endSession() override {}
-  void logEvent(const std::string& name, const rt::Value& parameters) override {
-    events.push_back(name + (parameters.isRecord() ? ":" + parameters.record()->get("level").toString() : ""));
-  }
-  std::vector<std::string> events;
-};
-
-class RootFixture : public EngineFixture {
+class RootFixture : public ::testing::Test {
  protected:
-  RootFixture() : EngineFixture(1024, 768) {
-    ResetAll();
-    rt::AssetFiles::instance().root(std::string(GNAW_TEST_DATA) + "/content/full");
-    desktop->info.languages = {"de-DE"};
-  }
-  ~RootFixture() override {
-    if (root) root->Free();
-    root.reset();
-    made.clear();
-    ResetAll();
-    rt::AssetFiles::instance().root(rt::AssetFiles::defaultRoot());
-  }
-
-  static void ResetAll() {
-    // A fresh support system: the old one would keep the game record and a
-    // cross-promotion window of this test past their life.
-    OSupportSystem::init(std::make_shared<OSupportSystem>());
-    OSupportSystem::gameInstance(nullptr);
-    Achievements::Reset();
-    PacksManagerCustom::Reset();
-    UI::Reset();
-    Coilrun::ResetStatics();
-    CatGame::removeCats();
-    OSupportSystem::gameInstance(nullptr);  // it points at the game record UI::Reset frees
-    OStatisticSystem::setBackend(nullptr);
-    OShare::release();
-    OFileSystem::release();
-    OSound::Reset();
-    SConfig::language("en");
-    SConfig::cheatsEnabled = false;
-    rt::FrameLoop::instance().clearPosted();
-  }
+  RootFixture()
+      : game({.width = 1024,
+              .height = 768,
+              .language = "de-DE",
+              .storage = storage.dir(),
+              .content = std::string(GNAW_TEST_DATA) + "/content/full"}),
+        platform(&game.platform()),
+        desktop(&game.desktop()) {}
 
   // Makes the root; the splash and the loading then run on the frames.
   void Create() {
-    root = OApplication::CreateOnStage<Coilrun>(stage());
-    root->iCreateWindow = [this](int id) -> std::shared_ptr<OWindow> {
+    game.Create([this](int id) -> std::shared_ptr<OWindow> {
       if (absent.count(id)) return nullptr;
       auto w = OIObject::Create<ProbeWindow>(id);
       made.push_back(w);
       return w;
-    };
+    });
+    root = game.rootPtr();
   }
   // Makes the root and runs frames until the start-up is done and the first
   // window is open.
@@ -100,6 +61,20 @@ class RootFixture : public EngineFixture {
     for (int i = 0; i < 1200 && (!Coilrun::isStartGame || root->iPreloader->Holding()); ++i) frame();
     ASSERT_TRUE(Coilrun::isStartGame);
     ASSERT_FALSE(root->iPreloader->Holding());
+  }
+  // Ends the run and puts everything back as at start, for a test that
+  // starts the game again.
+  void End() {
+    root.reset();
+    made.clear();
+    game.End();
+  }
+
+  rt::Stage& stage() { return game.stage(); }
+  // One displayed frame, `gapMs` after the previous one.
+  void frame(int gapMs = 17) { game.Frame(gapMs); }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
   }
 
   ProbeWindow* Current() const { return dynamic_cast<ProbeWindow*>(root->iWindow.get()); }
@@ -119,6 +94,9 @@ class RootFixture : public EngineFixture {
   }
 
   TempStorage storage;
+  ShippedGame game;
+  rt::HeadlessPlatform* platform;
+  rt::HeadlessDesktopServices* desktop;
   std::shared_ptr<Coilrun> root;
   std::vector<std::shared_ptr<ProbeWindow>> made;
   std::set<int> absent;  // ids whose window is missing

@@ -28,7 +28,6 @@
 #include "game/util/SBitmapConvert.h"
 #include "game/util/Scroller.h"
 #include "game/util/ScrollerRows.h"
-#include "game/windows/OWComics.h"
 #include "game/windows/OWGame.h"
 #include "game/windows/OWMenu.h"
 #include "game/windows/OWResults.h"
@@ -41,10 +40,6 @@
 
 namespace {
 
-struct Cell {
-  int row, col;
-};
-
 class ShippedScreens : public testing::Test {
  protected:
   void Start(int width = 800, int height = 600) {
@@ -52,87 +47,29 @@ class ShippedScreens : public testing::Test {
         ShippedGame::Options{.width = width, .height = height, .language = "en", .storage = storage.dir()});
     ASSERT_TRUE(game->Start());
   }
-  void TearDown() override {
-    game.reset();
-    AdMobCustom::Reset();
-  }
-
-  // Tile i of a strip or grid: the strip shows its tiles as one picture and
-  // takes their taps, so the tap goes to the middle of the tile's place in
-  // it, kept to the part on the screen.
-  void TapTile(const Scroller& scroller, int i) {
-    ASSERT_LT(i, static_cast<int>(scroller.itemsRects.size()));
-    const rt::Rectangle place = scroller.itemsRects[i];
-    const rt::Point a = scroller.strip()->localToGlobal({place.x, place.y});
-    const rt::Point b = scroller.strip()->localToGlobal({place.right(), place.bottom()});
-    const double left = std::max(a.x, 0.0), right = std::min(b.x, double(game->width()));
-    ASSERT_LT(left, right);
-    game->Tap({(left + right) / 2, (a.y + b.y) / 2});
-  }
-  // From the story (Skip) to the main menu.
-  void ToMenu() {
-    ASSERT_TRUE(game->WaitForWindow(UI::miComics));
-    ASSERT_TRUE(game->Tap(*game->Window<OWComics>()->iYes));
-    ASSERT_TRUE(game->WaitForWindow(UI::miMenu));
-  }
-  // From the main menu through Play and pack 1 to the level grid.
+  // From the story (Skip) through Play and pack 1 to the level grid.
   void ToLevels() {
-    ASSERT_TRUE(game->Tap(*game->Window<OWMenu>()->iPlay));
-    ASSERT_TRUE(game->WaitForWindow(UI::miSelectPack));
-    TapTile(*game->Window<OWSelectPack>()->scroller, 1);
-    ASSERT_TRUE(game->WaitForWindow(UI::miSelectLevel));
+    ASSERT_TRUE(game->SkipStory());
+    ASSERT_TRUE(game->ToLevelGrid(1));
   }
   // From the level grid into level n (0-based) of the pack, its board built;
   // on a tutorial level the first tap ends the demonstration.
   void PlayLevel(int n) {
-    TapTile(*game->Window<OWSelectLevel>()->scrollerRow, n);
+    ASSERT_TRUE(game->TapTile(*game->Window<OWSelectLevel>()->scrollerRow, n));
     WaitForBoard();
   }
 
   OWGame& Screen() { return *game->Window<OWGame>(); }
   OFieldGame& Board() { return *Screen().field->field(); }
-  // The middle of a board cell on the stage.
-  rt::Point CellPoint(Cell c) {
-    OFieldGame& board = Board();
-    const double size = board.iSizeCell;
-    return board.gameSprite->localToGlobal({(c.col + 0.5) * size, (c.row + 0.5) * size});
-  }
-  // Drags each run of steps of one mouse from its head through the cells
-  // it enters, as the level's stored solution has them.
-  void PlaySteps(const std::vector<std::pair<int, Cell>>& steps) {
-    std::vector<Cell> heads;
+  // Drags the mice through the steps from where the level starts them.
+  void PlaySteps(const std::vector<MouseStep>& steps) {
     const rt::XmlNode level = PacksManagerCustom::instance().getCurrentLevel()->level;
-    std::string pos = level.child("pos").attributeOr("value", "");
-    for (size_t start = 0; start <= pos.size();) {
-      size_t end = pos.find('&', start);
-      if (end == std::string::npos) end = pos.size();
-      const std::string snake = pos.substr(start, end - start);
-      heads.push_back({std::stoi(snake), std::stoi(snake.substr(snake.find(',') + 1))});
-      start = end + 1;
-    }
-    for (size_t i = 0; i < steps.size();) {
-      const int mouse = steps[i].first;
-      std::vector<rt::Point> path{CellPoint(heads.at(mouse))};
-      for (; i < steps.size() && steps[i].first == mouse; ++i) {
-        path.push_back(CellPoint(steps[i].second));
-        heads[mouse] = steps[i].second;
-      }
-      game->Drag(path, 6);
-      game->Step(20);
-    }
-  }
-  std::vector<std::pair<int, Cell>> StoredSolution() {
-    std::vector<std::pair<int, Cell>> steps;
-    const rt::XmlNode level = PacksManagerCustom::instance().getCurrentLevel()->level;
-    for (const rt::XmlNode& m : level.child("record").children("moveTo"))
-      steps.push_back({std::stoi(m.attributeOr("snakeId", "0")),
-                       {std::stoi(m.attributeOr("toX", "0")), std::stoi(m.attributeOr("toY", "0"))}});
-    return steps;
+    ASSERT_TRUE(game->PlayDrags(DragsOf(level, steps), 6, 20)) << "a cell of the steps is not shown";
   }
   // Solves the current level by its stored solution and waits for the
   // results (a tap moves the finish on when it waits for one).
   void WinToResults() {
-    PlaySteps(StoredSolution());
+    PlaySteps(StoredSteps(PacksManagerCustom::instance().getCurrentLevel()->level));
     for (int i = 0; i < 20 && !game->WaitForWindow(UI::miResult, 60); ++i)
       if (game->Window<OWGame>()) game->Tap({2, 2});
     ASSERT_EQ(game->CurrentId(), UI::miResult);
@@ -199,7 +136,7 @@ TEST_F(ShippedScreens, BackAndEscapeCloseTheCrossPromotionWindowAndTheMenuIsBack
   for (unsigned key : {rt::Keyboard::BACK, rt::Keyboard::ESCAPE}) {
     SCOPED_TRACE(key);
     Start();
-    ToMenu();
+    ASSERT_TRUE(game->SkipStory());
     ASSERT_TRUE(game->Tap(*game->Window<OWMenu>()->iMoreGames));
     game->Step(3);
     auto window = OSupportSystem::moreGamesWindow();
@@ -224,9 +161,8 @@ TEST_F(ShippedScreens, BackAndEscapeCloseTheCrossPromotionWindowAndTheMenuIsBack
 // frames under "LOADING...", see OWGameTest).
 TEST_F(ShippedScreens, TheFirstLevelTakesTheGapeDrawnAtStartUp) {
   Start(1280, 720);
-  ToMenu();
   ToLevels();
-  TapTile(*game->Window<OWSelectLevel>()->scrollerRow, 0);
+  ASSERT_TRUE(game->TapTile(*game->Window<OWSelectLevel>()->scrollerRow, 0));
   ASSERT_TRUE(game->StepUntil([&] { return game->Window<OWGame>() != nullptr; }));
   EXPECT_EQ(Screen().State(), OWGame::ST_BEFORE_LOADING);
   game->Step(2);
@@ -241,7 +177,6 @@ TEST_F(ShippedScreens, TheFirstLevelTakesTheGapeDrawnAtStartUp) {
 
 TEST_F(ShippedScreens, APressOnEmptyBackgroundWakesTheCatAndStopsTheLure) {
   Start(1280, 720);
-  ToMenu();
   ToLevels();
   PlayLevel(0);
   // Left idle (45 s), the cat yawns and the exit pulses.
@@ -259,7 +194,6 @@ TEST_F(ShippedScreens, AThreeStarWinShowsThreeGoldStarsOnTheResults) {
   for (auto [w, h] : {std::pair{800, 600}, {1024, 768}, {1280, 720}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     Start(w, h);
-    ToMenu();
     ToLevels();
     PlayLevel(0);
     WinToResults();
@@ -282,12 +216,11 @@ TEST_F(ShippedScreens, AThreeStarWinShowsThreeGoldStarsOnTheResults) {
 
 TEST_F(ShippedScreens, TheUndoButtonPulsingAfterADeadEndTakesTapsOverAllOfIt) {
   Start(1280, 720);
-  ToMenu();
   ToLevels();
   WinLevelsUpTo(2);
   // Level 3: the short mouse into the corner, the long one through the exit
   // cell and round, and no mouse has a way on.
-  PlaySteps({{0, {0, 3}}, {1, {2, 3}}, {1, {2, 2}}, {1, {3, 2}}, {1, {3, 1}}});
+  PlaySteps({{0, 0, 3}, {1, 2, 3}, {1, 2, 2}, {1, 3, 2}, {1, 3, 1}});
   ASSERT_TRUE(game->StepUntil([&] { return Screen().animationScale && Screen().animationScale->isPlayed; }, 120));
   AnimationScale& pulse = *Screen().animationScale;
   const rt::Rectangle button = game->Bounds(*pulse.animationObject);
@@ -309,7 +242,6 @@ TEST_F(ShippedScreens, TheUndoButtonPulsingAfterADeadEndTakesTapsOverAllOfIt) {
 
 TEST_F(ShippedScreens, WithAnAdLoadedNextFromTheThirdLevelOpensTheCoverAndBackGoesOnToTheNextLevel) {
   Start(1280, 720);
-  ToMenu();
   ToLevels();
   adLoadedAtNext = true;
   WinLevelsUpTo(2);  // no cover after the first two levels

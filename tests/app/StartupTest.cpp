@@ -2,29 +2,29 @@
 // and the game's own content, on a headless stage.
 #include <gtest/gtest.h>
 
-#include "RootFixture.h"
+#include "app/Preloader.h"
 #include "game/objects/CatGame.h"
 #include "game/windows/OWComics.h"
 #include "runtime/assets/Library.h"
+#include "support/ShippedGame.h"
+#include "../runtime/io/TempStorage.h"
 
 namespace {
 
-class StartupTest : public RootFixture {
- protected:
-  StartupTest() { rt::AssetFiles::instance().root(rt::AssetFiles::defaultRoot()); }
-};
-
 // The cat's shared clips are drawn during the start-up, under the splash,
 // before the story opens, each with every frame of its art.
-TEST_F(StartupTest, TheCatsClipsAreReadyWhenTheStoryOpens) {
-  root = OApplication::CreateOnStage<Coilrun>(stage());
+TEST(StartupTest, TheCatsClipsAreReadyWhenTheStoryOpens) {
+  TempStorage storage;
+  ShippedGame game({.width = 1024, .height = 768, .language = "de-DE", .storage = storage.dir()});
+  game.Create();
+  Coilrun& root = game.root();
   int frames = 0;
-  for (; frames < 1200 && !root->iWindow; ++frames) {
-    if (Coilrun::isStartGame) EXPECT_TRUE(root->iPreloader->visible()) << frames;
-    frame();
+  for (; frames < 1200 && !root.iWindow; ++frames) {
+    if (Coilrun::isStartGame) EXPECT_TRUE(root.iPreloader->visible()) << frames;
+    game.Frame(17);
   }
-  ASSERT_TRUE(std::dynamic_pointer_cast<OWComics>(root->iWindow));
-  EXPECT_FALSE(root->iPreloader->visible());
+  ASSERT_TRUE(std::dynamic_pointer_cast<OWComics>(root.iWindow));
+  EXPECT_FALSE(root.iPreloader->visible());
   const struct {
     const std::shared_ptr<SMovieBitmap>& clip;
     const char* art;

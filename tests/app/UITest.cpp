@@ -22,7 +22,6 @@ class UITest : public RootFixture {
   UITest() {
     loader = std::make_unique<SConfigLoader>([this] { done = true; }, SConfigLoader::LaunchParameters{});
     for (int i = 0; i < 100 && !done; ++i) rt::FrameLoop::instance().deliverPosted();
-    saved = LayoutClasses::Makers();
     LayoutClasses::Makers()["UI_EN"] = [this] {
       ++made;
       return rt::makeRecord({{"OWMenu", rt::makeArray({SStrings::getString("strTab")})},
@@ -34,12 +33,10 @@ class UITest : public RootFixture {
       return rt::makeRecord({{"OWMenu", rt::makeArray({SStrings::getString("strTab")})}});
     };
   }
-  ~UITest() override { LayoutClasses::Makers() = saved; }
 
   std::unique_ptr<SConfigLoader> loader;
   bool done = false;
   int made = 0;
-  std::map<std::string, LayoutClasses::Maker> saved;
 };
 
 TEST_F(UITest, ReInitFillsSlotsFromTheLanguagesLayoutClass) {

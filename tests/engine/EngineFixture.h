@@ -1,6 +1,6 @@
 #pragma once
-// A headless stage of a chosen size with the engine's static state reset,
-// the design frame fitted to it, and frames run at chosen clock gaps.
+// A headless stage of a chosen size (the statics guard resets the engine's
+// state around every test), the design frame fitted to it, and frames run at chosen clock gaps.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,7 +14,6 @@
 class EngineFixture : public ::testing::Test {
  protected:
   explicit EngineFixture(int width = 800, int height = 600, const char* os = "Linux 6.1") {
-    OGlobal::Reset();
     auto services = std::make_unique<rt::HeadlessDesktopServices>();
     services->info.os = os;
     desktop = services.get();
@@ -24,10 +23,7 @@ class EngineFixture : public ::testing::Test {
     rescaleRoot = std::make_shared<rt::Sprite>();
     OGlobal::Rescale(*rescaleRoot, false);
   }
-  ~EngineFixture() override {
-    platform->stage().removeChildren();
-    OGlobal::Reset();
-  }
+  ~EngineFixture() override { platform->stage().removeChildren(); }
 
   rt::Stage& stage() { return platform->stage(); }
   // One displayed frame, `gapMs` after the previous one.

@@ -3,18 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "StaticReset.h"
 #include "app/UI.h"
-#include "engine/core/OFileSystem.h"
-#include "engine/core/OGlobal.h"
-#include "engine/core/OStatisticSystem.h"
-#include "engine/facebook/OShare.h"
 #include "engine/interface/OApplication.h"
 #include "engine/interface/OButton.h"
 #include "engine/interface/OWindow.h"
-#include "engine/utils/OSound.h"
-#include "game/achievements/Achievements.h"
-#include "game/util/PacksManagerCustom.h"
-#include "game/util/SConfig.h"
+#include "game/board/Cell.h"
+#include "game/util/Scroller.h"
+#include "game/windows/OWComics.h"
+#include "game/windows/OWMenu.h"
+#include "game/windows/OWSelectPack.h"
 #include "runtime/core/FrameLoop.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
@@ -44,52 +42,53 @@ bool holdsText(const rt::DisplayObject& o, const std::string& text) {
 
 }  // namespace
 
-void ShippedGame::ResetState() {
-  Achievements::Reset();
-  PacksManagerCustom::Reset();
-  UI::Reset();
-  Coilrun::ResetStatics();
-  OStatisticSystem::setBackend(nullptr);
-  OShare::release();
-  OFileSystem::release();
-  OSound::Reset();
-  SConfig::language("en");
-  SConfig::cheatsEnabled = false;
-  rt::FrameLoop::instance().clearPosted();
-}
-
 ShippedGame::ShippedGame(Options options) : options_(std::move(options)) {
-  OGlobal::Reset();
-  ResetState();
-  rt::AssetFiles::instance().root(rt::AssetFiles::defaultRoot());
+  test_support::ResetStatics();
+  if (!options_.content.empty()) rt::AssetFiles::instance().root(options_.content);
   rt::Storage::setDirectory(options_.storage);
   auto services = std::make_unique<rt::HeadlessDesktopServices>();
   services->info.languages = {options_.language};
+  services->info.os = options_.os;
   desktop_ = services.get();
   rt::DesktopServices::install(std::move(services));
   platform_ = std::make_unique<rt::HeadlessPlatform>(options_.width, options_.height);
 }
 
 ShippedGame::~ShippedGame() {
+  End();
+  platform_.reset();
+  test_support::ResetStatics();
+}
+
+void ShippedGame::End() {
   if (root_) {
-    stage().deactivate();  // leaving the game, as the program's end does
+    root_->Close();  // the program's own way out
     root_->Free();
   }
   root_.reset();
   platform_->stage().removeChildren();
-  ResetState();
-  OGlobal::Reset();
-  platform_.reset();
+  test_support::ResetStatics();
+  if (!options_.content.empty()) rt::AssetFiles::instance().root(options_.content);
 }
 
 rt::Stage& ShippedGame::stage() { return platform_->stage(); }
 
-bool ShippedGame::Start(int maxFrames) {
+void ShippedGame::Create(WindowMaker windows) {
   root_ = OApplication::CreateOnStage<Coilrun>(stage());
+  if (windows) root_->iCreateWindow = std::move(windows);
+}
+
+bool ShippedGame::Start(int maxFrames) {
+  Create();
   return StepUntil([this] { return Coilrun::isStartGame && root_->iWindow; }, maxFrames);
 }
 
 void ShippedGame::Step(int frames) { platform_->step(frames); }
+
+void ShippedGame::Frame(int gapMs) {
+  platform_->clock().advance(gapMs);
+  rt::FrameLoop::instance().runFrame();
+}
 
 void ShippedGame::StepFor(int ms) {
   const int32_t until = platform_->clock().now() + ms;
@@ -248,4 +247,50 @@ void ShippedGame::Key(unsigned keyCode) {
   Step();
   platform_->keyUp(keyCode);
   Step();
+}
+
+bool ShippedGame::SkipStory() {
+  if (!WaitForWindow(UI::miComics)) return false;
+  auto* story = Window<OWComics>();
+  return story && story->iYes && Tap(*story->iYes) && WaitForWindow(UI::miMenu);
+}
+
+bool ShippedGame::ToLevelGrid(int pack) {
+  auto* menu = Window<OWMenu>();
+  if (!menu || !menu->iPlay || !Tap(*menu->iPlay) || !WaitForWindow(UI::miSelectPack)) return false;
+  auto* packs = Window<OWSelectPack>();
+  return packs && packs->scroller && TapTile(*packs->scroller, pack) && WaitForWindow(UI::miSelectLevel);
+}
+
+bool ShippedGame::TapTile(const Scroller& strip, int index) {
+  if (!strip.strip() || index < 0 || index >= static_cast<int>(strip.itemsRects.size())) return false;
+  const rt::Rectangle place = strip.itemsRects[index];
+  const rt::Point a = strip.strip()->localToGlobal({place.x, place.y});
+  const rt::Point b = strip.strip()->localToGlobal({place.right(), place.bottom()});
+  const double left = std::max(a.x, 0.0), right = std::min(b.x, double(options_.width));
+  const double top = std::max(a.y, 0.0), bottom = std::min(b.y, double(options_.height));
+  if (left >= right || top >= bottom) return false;
+  Tap({(left + right) / 2, (top + bottom) / 2});
+  return true;
+}
+
+bool ShippedGame::CellPoint(int row, int col, rt::Point& at) const {
+  auto* cell = Find<Cell>([&](const Cell& c) { return c.Row() == row && c.Col() == col && c.hitArea(); });
+  if (!cell) return false;
+  at = Centre(Bounds(*cell));
+  return true;
+}
+
+bool ShippedGame::PlayDrags(const std::vector<MouseDrag>& drags, int movesPerLeg, int settle) {
+  for (const MouseDrag& d : drags) {
+    std::vector<rt::Point> points;
+    for (auto [row, col] : d.cells) {
+      rt::Point at;
+      if (!CellPoint(row, col, at)) return false;
+      points.push_back(at);
+    }
+    Drag(points, movesPerLeg);
+    Step(settle);
+  }
+  return true;
 }

@@ -1,10 +1,14 @@
 #pragma once
-// The shipped game on a headless stage, started as the program starts it:
+// The game's root on a headless stage, started as the program starts it:
 // the root with its own window factory, layout tables and content folder, a
 // storage directory of the test's choosing, a chosen stage size and device
 // language. Tests drive it only as a player would: frames on the virtual
 // clock, pointer presses and drags at points taken from what is shown, and
-// keys.
+// keys. Every static of the engine and the game is as at start when it is
+// made and again when it is gone.
+//
+// Tests of the root's own rules may give it a smaller content folder and
+// their own window maker in place of the screens (see RootFixture).
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,6 +19,7 @@
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Point.h"
 #include "runtime/display/Rectangle.h"
+#include "Solutions.h"
 
 namespace rt {
 class HeadlessDesktopServices;
@@ -23,6 +28,7 @@ class Stage;
 }  // namespace rt
 class OButton;
 class OWindow;
+class Scroller;
 
 class ShippedGame {
  public:
@@ -31,7 +37,10 @@ class ShippedGame {
     int height = 600;
     std::string language = "en";  // the device's preferred language
     std::filesystem::path storage;  // where the save file lives; must exist
+    std::filesystem::path content;  // the content folder; empty: the shipped one
+    std::string os = "Linux 6.1";   // what the device says it runs
   };
+  using WindowMaker = std::function<std::shared_ptr<OWindow>(int id)>;
   using Match = std::function<bool(const rt::DisplayObject&)>;
 
   explicit ShippedGame(Options options);
@@ -43,16 +52,26 @@ class ShippedGame {
   // until the start-up is done and the first window is current; false when
   // it never gets there.
   bool Start(int maxFrames = 1200);
+  // Puts the root on the stage and runs no frame; with a maker, the windows
+  // are the maker's in place of the screens.
+  void Create(WindowMaker windows = nullptr);
+  // Ends the run as the program's end does, frees the root and takes it off
+  // the stage, and puts every static back as at start; the game may then be
+  // started again.
+  void End();
 
   rt::Stage& stage();
   rt::HeadlessPlatform& platform() { return *platform_; }
   rt::HeadlessDesktopServices& desktop() { return *desktop_; }
   Coilrun& root() { return *root_; }
+  const std::shared_ptr<Coilrun>& rootPtr() const { return root_; }
   int width() const { return options_.width; }
   int height() const { return options_.height; }
 
   // Frames, each one frame period of the virtual clock after the last.
   void Step(int frames = 1);
+  // One frame `gapMs` of clock time after the last.
+  void Frame(int gapMs);
   // Frames until `ms` of clock time have passed.
   void StepFor(int ms);
   // Frames until `done` holds; false when it still fails after maxFrames.
@@ -123,9 +142,24 @@ class ShippedGame {
   // A point that takes a press inside the object, nearest its middle.
   bool PressPoint(const rt::DisplayObject& o, rt::Point& at);
 
- private:
-  static void ResetState();
+  // The player's ways through the screens; each false where a step does
+  // not get where it should.
+  // From the story, through its Skip, to the main menu.
+  bool SkipStory();
+  // From the main menu through Play and the pack's tile to its level grid.
+  bool ToLevelGrid(int pack);
+  // Taps tile `index` of a strip or grid where its picture shows it: the
+  // strip shows its tiles as one picture and takes their taps, so the tap
+  // goes to the middle of the tile's place, kept to the part on the stage.
+  bool TapTile(const Scroller& strip, int index);
+  // The middle of the board cell (row, col) as shown; false when no cell
+  // of the board there takes presses.
+  bool CellPoint(int row, int col, rt::Point& at) const;
+  // Drags each run of a mouse's steps from its head through the cells, then
+  // lets `settle` frames pass after each drag.
+  bool PlayDrags(const std::vector<MouseDrag>& drags, int movesPerLeg, int settle = 0);
 
+ private:
   Options options_;
   rt::HeadlessDesktopServices* desktop_ = nullptr;
   std::unique_ptr<rt::HeadlessPlatform> platform_;

@@ -87,25 +87,11 @@ class WindowStage {
     if (root) root->Free();
     root.reset();
   }
-  // The statics of the engine and the game that window tests change, back
-  // to a program start.
+  // What the statics guard around every test (tests/support/StaticReset)
+  // leaves: the mixer's backend, silent again after the sounds are gone.
   static void ResetStatics() {
-    OStatisticSystem::setClient(nullptr);
-    CatGame::removeCats();
-    Assets::clearMouseAnimationCache();
-    Assets::allMouseFrames = true;
-    PlayerRecord::load = nullptr;
-    PlayerRecord::save = nullptr;
-    Achievements::Reset();
-    PacksManagerCustom::Reset();
-    OWBuySolution::usedSolution = false;
-    OWGame::solutionUsed = false;
-    OWComics::comicsMusicPlayed = false;
     OSound::Reset();
     rt::SoundMixer::setBackend(std::make_unique<rt::SilentAudioBackend>());
-    OEffects::Reset();
-    OEffectPresets::Reset();
-    GL::stageWidth = GL::stageHeight = 0;
   }
 
   // Builds a window with the host and puts it on the root, as the window

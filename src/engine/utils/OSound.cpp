@@ -254,4 +254,5 @@ void OSound::Reset() {
     s.music.track->close();
   }
   s = State{};
+  Mute(false);  // the mixer starts unmuted too
 }

@@ -73,6 +73,6 @@ class OSound {
   static bool MusicPlaying();
 
   // Back to the state of a fresh start: no classes, default volumes, empty
-  // play list, no track. The mixer's mute is left as it is.
+  // play list, no track, the mixer unmuted.
   static void Reset();
 };

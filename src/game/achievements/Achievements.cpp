@@ -50,6 +50,8 @@ Achievements& Achievements::instance() {
 
 void Achievements::Reset() { slot() = std::make_unique<Achievements>(); }
 
+void Achievements::Release() { slot().reset(); }
+
 Achievements::Achievements() { load(); }
 
 Achievements::~Achievements() = default;

@@ -37,6 +37,8 @@ class Achievements {
   // A fresh registry in place of the old one, loaded from the record (tests,
   // a full restart).
   static void Reset();
+  // No registry until the next instance() makes one, as at start.
+  static void Release();
 
   // Test mode (the "cheatsEnabled" setting): an id counts as done as soon as
   // it is reached, whatever the service answers.

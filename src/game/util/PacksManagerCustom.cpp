@@ -56,6 +56,8 @@ PacksManagerCustom& PacksManagerCustom::instance() {
 
 void PacksManagerCustom::Reset() { slot() = std::make_unique<PacksManagerCustom>(); }
 
+void PacksManagerCustom::Release() { slot().reset(); }
+
 void PacksManagerCustom::init() {
   packList = SConfigLoader::getXMLFile(SConfigLoader::PACK_LIST_ID).child("full");
   starTable = SConfigLoader::getXMLFile("StarsConfig.xml").child("full");

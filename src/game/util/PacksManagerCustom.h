@@ -33,6 +33,8 @@ class PacksManagerCustom : public PacksManager {
   static PacksManagerCustom& instance();
   // A fresh registry in place of the old one (a full restart, tests).
   static void Reset();
+  // No registry until the next instance() makes one, as at start.
+  static void Release();
 
   int solutionNumber = 10;  // solutions the player may still watch; only goes down
   int usedSolutionNumber = 0;

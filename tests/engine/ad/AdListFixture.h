@@ -40,15 +40,11 @@ class AdListFixture : public EngineFixture {
     rt::AssetFiles::instance().root(root);
     OAdController::reset();
     OAdController::setRandom([this] { return random; });
-    client = std::make_shared<RecordingAnalyticsClient>();
+    client = std::make_shared<AnalyticsRecorder>();
     OStatisticFlurryANDROID::setSharedClient(client);
     OStatisticSystem::init<OStatisticFlurryANDROID>(nullptr, "ABCDEFGHIJ0123456789");
   }
   ~AdListFixture() override {
-    OStatisticSystem::setBackend(nullptr);
-    OStatisticFlurryANDROID::resetSharedClient();
-    OAdController::reset();
-    OAdController::setRandom(nullptr);
     rt::AssetFiles::instance().root(previousRoot);
     rt::Library::instance().setRoot(previousLibrary);
     std::error_code ec;
@@ -93,5 +89,5 @@ class AdListFixture : public EngineFixture {
   std::filesystem::path previousRoot;
   std::string previousLibrary;
   double random = 0;
-  std::shared_ptr<RecordingAnalyticsClient> client;
+  std::shared_ptr<AnalyticsRecorder> client;
 };

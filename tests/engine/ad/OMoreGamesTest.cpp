@@ -62,7 +62,7 @@ class MoreGames : public AdListFixture {
   }
   std::vector<std::string> Clicks() const {
     std::vector<std::string> out;
-    for (const auto& c : client->calls)
+    for (const auto& c : client->Lines())
       if (c.rfind("click_moregames", 0) == 0) out.push_back(c);
     return out;
   }

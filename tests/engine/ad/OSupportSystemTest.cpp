@@ -7,6 +7,7 @@
 
 #include "../EngineFixture.h"
 #include "../core/AnalyticsFixture.h"
+#include "support/StandInRoot.h"
 #include "engine/core/OConfiguration.h"
 #include "engine/core/OFileSystem.h"
 #include "engine/core/OFileSystemANDROID.h"
@@ -31,35 +32,20 @@ class FakeMoreGames : public OIObject {
   int* frees_;
 };
 
-class CountingRoot : public OApplication {
- public:
-  CountingRoot() : OApplication("Coilrun") {}
-  void OnEnterFrame(rt::Event& e) override {
-    OApplication::OnEnterFrame(e);
-    ++steps;
-  }
-  int steps = 0;
-};
-
 class OSupportSystemTest : public EngineFixture {
  protected:
   OSupportSystemTest() {
     OSupportSystem::init(nullptr);
     OConfiguration::init(rt::XmlNode(), rt::XmlNode());
-    analytics = std::make_shared<RecordingAnalyticsClient>();
+    analytics = std::make_shared<AnalyticsRecorder>();
     OStatisticFlurryANDROID::setSharedClient(analytics);
     OStatisticSystem::init<OStatisticFlurryANDROID>(nullptr, "KEY");
-    analytics->calls.clear();
-    root = OApplication::CreateOnStage<CountingRoot>(stage());
+    analytics->Clear();
+    root = OApplication::CreateOnStage<StandInRoot>(stage());
     inner = OIObject::Create<OWindow>();
     root->addChild(inner);
   }
-  ~OSupportSystemTest() override {
-    OSupportSystem::init(nullptr);
-    OStatisticSystem::setBackend(nullptr);
-    OStatisticFlurryANDROID::resetSharedClient();
-    OConfiguration::init(rt::XmlNode(), rt::XmlNode());
-  }
+  ~OSupportSystemTest() override { OConfiguration::init(rt::XmlNode(), rt::XmlNode()); }
   void configure() {
     OSupportSystem::setAdConfiguration(
         [this](const std::string& name) {
@@ -71,8 +57,8 @@ class OSupportSystemTest : public EngineFixture {
     OSupportSystem::setMainConfiguration(root.get(), nullptr);
   }
 
-  std::shared_ptr<RecordingAnalyticsClient> analytics;
-  std::shared_ptr<CountingRoot> root;
+  std::shared_ptr<AnalyticsRecorder> analytics;
+  std::shared_ptr<StandInRoot> root;
   std::shared_ptr<OWindow> inner;
   std::vector<OIObject*> made;
   int frees = 0;
@@ -86,7 +72,7 @@ TEST_F(OSupportSystemTest, ShowingLocksTheApplicationUnderTheWindowUntilThePollF
   EXPECT_EQ(static_cast<FakeMoreGames&>(*window).name, "Gnawbright");
   EXPECT_EQ(window->parent(), &stage());
   EXPECT_EQ(stage().getChildIndex(window.get()), stage().numChildren() - 1);  // above the application
-  EXPECT_EQ(analytics->calls, std::vector<std::string>{"ad_showed{type=moregames}"});
+  EXPECT_EQ(analytics->Lines(), std::vector<std::string>{"ad_showed{type=moregames}"});
   EXPECT_FALSE(inner->prActive());
 
   int steps = root->steps;
@@ -118,7 +104,7 @@ TEST_F(OSupportSystemTest, OneWindowAtATimeEvenWhileAHiddenOneAwaitsThePoll) {
   frame();
   OSupportSystem::showMoreGames();
   EXPECT_EQ(made.size(), 2u);
-  EXPECT_EQ(analytics->calls, (std::vector<std::string>{"ad_showed{type=moregames}", "ad_showed{type=moregames}"}));
+  EXPECT_EQ(analytics->Lines(), (std::vector<std::string>{"ad_showed{type=moregames}", "ad_showed{type=moregames}"}));
 }
 
 TEST_F(OSupportSystemTest, AWindowThatLostItsStageIsLetGoOf) {
@@ -177,7 +163,6 @@ TEST_F(OSupportSystemTest, EveryStartStampsTheVersionInTheSaveFile) {
     OSupportSystem::setMainConfiguration(root.get(), &game);
   }
   EXPECT_EQ(OGame().GetCustomData("version"), rt::Value("1.0.0"));  // read back from the file
-  OSupportSystem::gameInstance(nullptr);
   OFileSystem::release();
 }
 

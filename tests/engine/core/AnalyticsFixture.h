@@ -1,6 +1,5 @@
 #pragma once
-// The analytics backend of the game over a client that records what reaches
-// it, with its own save file in a temporary storage directory.
+// The analytics backend of the game over the recording client, with its own save file in a temporary storage directory.
 #include <string>
 #include <vector>
 
@@ -8,26 +7,7 @@
 #include "engine/core/OConfiguration.h"
 #include "engine/core/OStatisticFlurryANDROID.h"
 #include "engine/core/OStatisticSystem.h"
-
-class RecordingAnalyticsClient : public OStatisticSystem::Client {
- public:
-  void setApplicationKey(const std::string& k) override { key = k; }
-  void startSession() override { calls.push_back("start"); }
-  void endSession() override { calls.push_back("end"); }
-  // "name" or "name{key=value,...}", values as the service receives them.
-  void logEvent(const std::string& name, const rt::Value& parameters) override {
-    std::string line = name;
-    if (parameters.isRecord()) {
-      line += '{';
-      for (const auto& [k, v] : parameters.record()->fields) line += (line.back() == '{' ? "" : ",") + k + '=' + v.toString();
-      line += '}';
-    }
-    calls.push_back(line);
-  }
-
-  std::string key;
-  std::vector<std::string> calls;
-};
+#include "support/AnalyticsRecorder.h"
 
 class AnalyticsFixture : public SaveFileFixture {
  protected:
@@ -35,19 +15,17 @@ class AnalyticsFixture : public SaveFileFixture {
     SaveFileFixture::SetUp();
     OConfiguration::init(rt::XmlNode(), rt::XmlNode());
     OConfiguration::setPlatformId(5);
-    client = std::make_shared<RecordingAnalyticsClient>();
+    client = std::make_shared<AnalyticsRecorder>();
     OStatisticFlurryANDROID::setSharedClient(client);
   }
   void TearDown() override {
-    OStatisticSystem::setBackend(nullptr);
-    OStatisticFlurryANDROID::resetSharedClient();
     OConfiguration::init(rt::XmlNode(), rt::XmlNode());
     SaveFileFixture::TearDown();
   }
   void start(OGame* game = nullptr) {
     OStatisticSystem::init<OStatisticFlurryANDROID>(game, "ABCDEFGHIJ0123456789");
-    client->calls.clear();
+    client->Clear();
   }
 
-  std::shared_ptr<RecordingAnalyticsClient> client;
+  std::shared_ptr<AnalyticsRecorder> client;
 };

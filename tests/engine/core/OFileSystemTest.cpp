@@ -16,7 +16,6 @@ using Bytes = OFileSystem::Bytes;
 class OFileSystemTest : public testing::Test {
 protected:
   void SetUp() override { OFileSystem::release(); }
-  void TearDown() override { OFileSystem::release(); }
   TempStorage storage;
 };
 

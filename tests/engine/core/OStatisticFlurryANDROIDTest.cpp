@@ -17,15 +17,15 @@ TEST_F(OStatisticFlurryANDROIDTest, SessionStartsWithTheKeyAndFollowsLeavingAndR
   OStatisticSystem::pauseSession();
   OStatisticSystem::customEvent("exitGame");
   OStatisticSystem::resumeSession();
-  EXPECT_EQ(client->calls, (std::vector<std::string>{"start", "end", "exitGame", "start"}));
+  EXPECT_EQ(client->Lines(), (std::vector<std::string>{"session start", "session end", "exitGame", "session start"}));
   EXPECT_EQ(client->key, "ABCDEFGHIJ0123456789");
 }
 
-class ThrowingClient : public RecordingAnalyticsClient {
+class ThrowingClient : public AnalyticsRecorder {
  public:
   void logEvent(const std::string& name, const rt::Value& p) override {
     if (name == "bad") throw std::invalid_argument("no value");
-    RecordingAnalyticsClient::logEvent(name, p);
+    AnalyticsRecorder::logEvent(name, p);
   }
 };
 
@@ -33,12 +33,12 @@ TEST_F(OStatisticFlurryANDROIDTest, AnEventTheClientRefusesIsLostWithOneTraceLin
   auto throwing = std::make_shared<ThrowingClient>();
   OStatisticFlurryANDROID::setSharedClient(throwing);
   start();
-  throwing->calls.clear();
+  throwing->Clear();
   OTrace::Capture trace;
   OStatisticSystem::customEvent("bad");
   OStatisticSystem::customEvent("good");
   EXPECT_EQ(trace.lines(), std::vector<std::string>{"Error: no value"});
-  EXPECT_EQ(throwing->calls, std::vector<std::string>{"good"});
+  EXPECT_EQ(throwing->Lines(), std::vector<std::string>{"good"});
 }
 
 TEST_F(OStatisticFlurryANDROIDTest, WithoutAClientEveryCallDoesNothing) {

@@ -33,9 +33,9 @@ TEST_F(OStatisticFlurryTest, FacadeOperationsBecomeTheGamesEvents) {
   };
   start();
   for (const Case& c : cases) {
-    client->calls.clear();
+    client->Clear();
     c.call();
-    EXPECT_EQ(client->calls, std::vector<std::string>{c.sent});
+    EXPECT_EQ(client->Lines(), std::vector<std::string>{c.sent});
   }
 }
 
@@ -43,35 +43,35 @@ TEST_F(OStatisticFlurryTest, PlayIsReportedOncePerRun) {
   start();
   OStatisticSystem::clickPlayButton();
   OStatisticSystem::clickPlayButton();
-  EXPECT_EQ(client->calls, std::vector<std::string>{"play_started"});
+  EXPECT_EQ(client->Lines(), std::vector<std::string>{"play_started"});
 
   start();  // a new run makes a new backend
   OStatisticSystem::clickPlayButton();
-  EXPECT_EQ(client->calls, std::vector<std::string>{"play_started"});
+  EXPECT_EQ(client->Lines(), std::vector<std::string>{"play_started"});
 }
 
 TEST_F(OStatisticFlurryTest, LanguageChangesOnlyFromTheCurrentLanguage) {
   start();
   OStatisticSystem::gameLoaded("en");
-  client->calls.clear();
+  client->Clear();
   OStatisticSystem::languageChanged("en");
   OStatisticSystem::languageChanged("fr");
   OStatisticSystem::languageChanged("ru");
-  EXPECT_EQ(client->calls, (std::vector<std::string>{"language_changed{from=en,to=fr}", "language_changed{from=fr,to=ru}"}));
+  EXPECT_EQ(client->Lines(), (std::vector<std::string>{"language_changed{from=en,to=fr}", "language_changed{from=fr,to=ru}"}));
 }
 
 TEST_F(OStatisticFlurryTest, PlatformWiderThanTwoDigitsStaysWhole) {
   OConfiguration::setPlatformId(123);
   start();
   OStatisticSystem::gameLoaded("en");
-  EXPECT_EQ(client->calls, std::vector<std::string>{"game_loaded{platform=123,language=en}"});
+  EXPECT_EQ(client->Lines(), std::vector<std::string>{"game_loaded{platform=123,language=en}"});
 }
 
 TEST_F(OStatisticFlurryTest, NothingBeforeInitAndNoFailureReachesTheSender) {
   OStatisticSystem::clickOptionsButton();
   OStatisticSystem::customEvent("end_game");
   OStatisticSystem::pauseSession();
-  EXPECT_TRUE(client->calls.empty());
+  EXPECT_TRUE(client->Lines().empty());
   EXPECT_FALSE(OStatisticSystem::isInit());
 }
 

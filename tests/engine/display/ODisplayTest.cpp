@@ -44,14 +44,8 @@ namespace {
 class Makers : public EngineFixture {
  protected:
   Makers() {
-    OEffects::Reset();
-    OEffectPresets::Reset();
     OEffectPresets::Register();
     OGlobal::LocalCacheEnabled(false);
-  }
-  ~Makers() override {
-    OEffects::Reset();
-    OEffectPresets::Reset();
   }
   static rt::Value Rect(double w, double h) { return rt::makeArray({ODisplay::SpriteRectF(), w, h}); }
   static rt::Rectangle Bounds(const ODisplay::Object& o) {

@@ -41,12 +41,6 @@ class OShareAndroidTest : public EngineFixture {
     ONativeAlert::init<ONativeAlertAndroid>();
     online(true);
   }
-  ~OShareAndroidTest() override {
-    OShare::release();
-    OSocialClient::installDefault();
-    ONativeAlert::init<ONativeAlert>();
-    NativeAlert::dispose();
-  }
   void online(bool on) {
     rt::NetworkInterface wlan;
     wlan.name = "wlan0";

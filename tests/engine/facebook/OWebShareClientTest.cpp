@@ -54,7 +54,6 @@ class WebSharingTest : public EngineFixture {
     OShare::release();
     OShare::init<OShareAndroid>();
   }
-  ~WebSharingTest() override { OShare::release(); }
 };
 
 TEST_F(WebSharingTest, TheGamesSharingOpensThePagesAndReleasesTheLock) {

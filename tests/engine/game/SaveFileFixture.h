@@ -23,13 +23,6 @@ protected:
     OGame::musicVolumeSink = [this](double v) { music.push_back(v); };
     OGame::stageSize = [] { return std::pair<int, int>{1024, 768}; };
   }
-  void TearDown() override {
-    OSupportSystem::gameInstance(nullptr);
-    OGame::soundVolumeSink = nullptr;
-    OGame::musicVolumeSink = nullptr;
-    OGame::stageSize = nullptr;
-    OFileSystem::release();
-  }
 
   std::vector<uint8_t> saveBytes() const { return rt::Storage::read(OGame::saveFileName).bytes; }
   // A plain write: the tests need no atomic replace, and it is faster.

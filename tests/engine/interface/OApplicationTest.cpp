@@ -16,57 +16,28 @@
 #include "runtime/audio/SilentAudioBackend.h"
 #include "runtime/audio/SoundMixer.h"
 #include "runtime/display/BitmapData.h"
+#include "support/AnalyticsRecorder.h"
+#include "support/StandInRoot.h"
 
 namespace {
 
 using Log = std::vector<std::string>;
 
-class RecordingAnalytics : public OStatisticSystem::Client {
- public:
-  explicit RecordingAnalytics(Log* log) : log_(log) {}
-  void startSession() override { log_->push_back("resume"); }
-  void endSession() override { log_->push_back("pause"); }
-  void logEvent(const std::string& name, const rt::Value&) override { log_->push_back(name); }
-
- private:
-  Log* log_;
-};
-
-class Shell : public OApplication {
- public:
-  explicit Shell(Log* log) : OApplication("Coilrun"), log_(log) {}
-  using OApplication::OnResize;
-
- protected:
-  void OnDeactivate(rt::Event*) override { log_->push_back("OnDeactivate"); }
-  void OnActivate(rt::Event*) override { log_->push_back("OnActivate"); }
-  void OnClose() override { log_->push_back("OnClose"); }
-
- private:
-  Log* log_;
-};
-
 class OApplicationTest : public EngineFixture {
  protected:
   explicit OApplicationTest(const char* os = "Linux 6.1") : EngineFixture(800, 600, os) {
-    OStatisticSystem::setClient(std::make_shared<RecordingAnalytics>(&log));
+    OStatisticSystem::setClient(std::make_shared<AnalyticsRecorder>(&log));
     rt::SoundMixer::setBackend(std::make_unique<rt::SilentAudioBackend>());
-    OSound::Mute(false);
     OApplication::SetShowMoreGames([this] { log.push_back("moreGames"); });
   }
-  ~OApplicationTest() override {
-    OStatisticSystem::setClient(nullptr);
-    OSound::Mute(false);
-    OApplication::SetShowMoreGames(nullptr);
-  }
-  std::shared_ptr<Shell> MakeShell() { return OApplication::CreateOnStage<Shell>(stage(), &log); }
+  std::shared_ptr<StandInRoot> MakeRoot() { return OApplication::CreateOnStage<StandInRoot>(stage(), &log); }
 
   Log log;
 };
 
 TEST_F(OApplicationTest, ConstructionOnTheStageSetsUpTheDesignFrame) {
   stage().resize(1280, 720);
-  auto app = MakeShell();
+  auto app = MakeRoot();
   EXPECT_EQ(OApplication::sInstance, app.get());
   EXPECT_EQ(OGlobal::AppName(), "Dunmarsh_Coilrun");
   EXPECT_EQ(OGlobal::prStage(), &stage());
@@ -79,7 +50,7 @@ TEST_F(OApplicationTest, ConstructionOnTheStageSetsUpTheDesignFrame) {
 }
 
 TEST_F(OApplicationTest, TheWindowIdStackPopsLastFirstAndARebuildEmptiesIt) {
-  auto app = MakeShell();
+  auto app = MakeRoot();
   app->prMenuItem(5);
   app->prMenuItem(7);
   EXPECT_EQ(app->prMenuItem(), 7);
@@ -92,7 +63,7 @@ TEST_F(OApplicationTest, TheWindowIdStackPopsLastFirstAndARebuildEmptiesIt) {
 }
 
 TEST_F(OApplicationTest, AStageResizeRebuildsUnlessTheLockIsHeld) {
-  auto app = MakeShell();
+  auto app = MakeRoot();
   app->prMenuItem(4);
   OGlobal::Lock(false);
   stage().resize(1280, 720);
@@ -106,9 +77,8 @@ TEST_F(OApplicationTest, AStageResizeRebuildsUnlessTheLockIsHeld) {
 }
 
 // A root whose build waits for its content, as the game's root does.
-class WaitingRoot : public OApplication {
+class WaitingRoot : public StandInRoot {
  public:
-  WaitingRoot() : OApplication("Coilrun") {}
   void Init() override {
     ++inits;
     if (ready) OApplication::Init();
@@ -152,7 +122,7 @@ class LeaveReturnTest : public OApplicationTest, public ::testing::WithParamInte
 
 TEST_P(LeaveReturnTest, LeavingAndReturning) {
   const LeaveCase& c = GetParam();
-  auto app = MakeShell();
+  auto app = MakeRoot();
   if (c.locked) OGlobal::Lock(false);
   stage().deactivate();
   EXPECT_EQ(log, c.afterLeaving);
@@ -168,17 +138,17 @@ TEST_P(LeaveReturnTest, LeavingAndReturning) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LeaveReturnTest,
     ::testing::Values(
-        LeaveCase{"Linux", true, false, {"pause", "moreGames", "OnDeactivate"}, {"resume", "OnActivate"}, true},
-        LeaveCase{"Linux", true, true, {"pause"}, {"resume"}, true},
+        LeaveCase{"Linux", true, false, {AnalyticsRecorder::kSessionEnd, "moreGames", "OnDeactivate"}, {AnalyticsRecorder::kSessionStart, "OnActivate"}, true},
+        LeaveCase{"Linux", true, true, {AnalyticsRecorder::kSessionEnd}, {AnalyticsRecorder::kSessionStart}, true},
         // A desktop window that comes back has its sound back at once.
-        LeaveCase{"Linux", false, false, {"pause", "moreGames", "OnDeactivate"}, {"resume", "OnActivate"}, false},
-        LeaveCase{"Linux", false, true, {"pause"}, {"resume"}, false},
-        LeaveCase{"Windows", true, false, {"pause", "moreGames", "OnDeactivate"}, {"resume", "OnActivate"}, false},
-        LeaveCase{"Windows", false, true, {"pause"}, {"resume"}, false}));
+        LeaveCase{"Linux", false, false, {AnalyticsRecorder::kSessionEnd, "moreGames", "OnDeactivate"}, {AnalyticsRecorder::kSessionStart, "OnActivate"}, false},
+        LeaveCase{"Linux", false, true, {AnalyticsRecorder::kSessionEnd}, {AnalyticsRecorder::kSessionStart}, false},
+        LeaveCase{"Windows", true, false, {AnalyticsRecorder::kSessionEnd, "moreGames", "OnDeactivate"}, {AnalyticsRecorder::kSessionStart, "OnActivate"}, false},
+        LeaveCase{"Windows", false, true, {AnalyticsRecorder::kSessionEnd}, {AnalyticsRecorder::kSessionStart}, false}));
 
 TEST_F(OApplicationTest, ARebuildKeepsTheRestoreThatWaitsForTheFirstTap) {
   desktop->info.touchScreen = true;
-  auto app = MakeShell();
+  auto app = MakeRoot();
   stage().deactivate();
   stage().activate();
   app->OnResize(nullptr);  // the root rebuilds itself once after loading
@@ -188,24 +158,24 @@ TEST_F(OApplicationTest, ARebuildKeepsTheRestoreThatWaitsForTheFirstTap) {
 }
 
 TEST_F(OApplicationTest, WithoutAutoShowMoreGamesLeavingAsksForNoCrossPromotion) {
-  auto app = MakeShell();
+  auto app = MakeRoot();
   OSupportSystem::autoShowMoreGames = false;
   stage().deactivate();
   OSupportSystem::autoShowMoreGames = true;
-  EXPECT_EQ(log, (Log{"pause", "OnDeactivate"}));
+  EXPECT_EQ(log, (Log{AnalyticsRecorder::kSessionEnd, "OnDeactivate"}));
 }
 
 TEST_F(OApplicationTest, ClosingRunsItsHookEvenUnderTheLockThenEndsTheSessionAndIgnoresTheStage) {
   for (bool locked : {false, true}) {
     SCOPED_TRACE(locked);
     log.clear();
-    auto app = MakeShell();
+    auto app = MakeRoot();
     if (locked) OGlobal::Lock(false);
     app->Close();
     app->Close();
     stage().deactivate();
     stage().activate();
-    EXPECT_EQ(log, (Log{"OnClose", "pause"}));  // nothing shown, nothing after the session's end
+    EXPECT_EQ(log, (Log{"OnClose", AnalyticsRecorder::kSessionEnd}));  // nothing shown, nothing after the session's end
     OGlobal::Unlock();
     app->Free();
     stage().removeChildren();
@@ -214,7 +184,7 @@ TEST_F(OApplicationTest, ClosingRunsItsHookEvenUnderTheLockThenEndsTheSessionAnd
 
 TEST_F(OApplicationTest, TheSoundRestoreKeepsTheStateBeforeTheFirstLeave) {
   desktop->info.touchScreen = true;
-  auto app = MakeShell();
+  auto app = MakeRoot();
   stage().deactivate();
   stage().activate();
   stage().deactivate();  // before the tap: the waiting restore is dropped
@@ -231,7 +201,7 @@ TEST_F(OApplicationTest, TheSoundRestoreKeepsTheStateBeforeTheFirstLeave) {
 
 TEST_F(OApplicationTest, NoAnalyticsClientNoCalls) {
   OStatisticSystem::setClient(nullptr);
-  auto app = MakeShell();
+  auto app = MakeRoot();
   stage().deactivate();
   stage().activate();
   EXPECT_EQ(log, (Log{"moreGames", "OnDeactivate", "OnActivate"}));
@@ -263,7 +233,7 @@ struct AlertCase {
 };
 
 TEST_F(OApplicationTest, AlertButtonsSendTheirMessages) {
-  auto app = MakeShell();
+  auto app = MakeRoot();
   const rt::Value rows = rt::makeArray({ButtonRow(0), ButtonRow(1)});
   const AlertCase cases[] = {
       {"first of two messages", rt::makeArray({21, 22}), 0, true, 21},
@@ -310,7 +280,7 @@ TEST_F(OApplicationTest, ADialogOpensCentredAndFadesIn) {
 }
 
 TEST_F(OApplicationTest, ABackgroundReplacesThePreviousOneAtTheBottom) {
-  auto shell = MakeShell();
+  auto shell = MakeRoot();
   shell->addChild(std::make_shared<rt::Sprite>());
   const rt::Value green = rt::Value::object(rt::BitmapData::create(300, 200, false, 0xFF00FF00));
   const rt::Value panel = rt::makeClass("Panel", [](const std::vector<rt::Value>&) {
@@ -338,7 +308,7 @@ TEST_F(OApplicationTest, ABackgroundReplacesThePreviousOneAtTheBottom) {
 }
 
 TEST_F(OApplicationTest, TheDebugPanelGoesOnTopOfTheStageOnce) {
-  auto shell = MakeShell();
+  auto shell = MakeRoot();
   shell->ShowDebugPanel();
   shell->ShowDebugPanel();
   int panels = 0;

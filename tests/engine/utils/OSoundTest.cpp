@@ -230,6 +230,16 @@ TEST_F(OSoundTest, SoundsAreDecodedAFewAtATimeOrAtTheirFirstPlay) {
   EXPECT_TRUE(OSound::PlaySound(beep));
 }
 
+// A reset is a fresh start for the mixer's mute too.
+TEST_F(OSoundTest, ResetUnmutes) {
+  OSound::RegisterEmbedSounds({{"Beep", "beep.ogg"}});
+  OSound::Mute(true);
+  OSound::Reset();
+  EXPECT_FALSE(OSound::Mute());
+  EXPECT_DOUBLE_EQ(rt::SoundMixer::soundTransform().volume, 1);
+  EXPECT_FALSE(OSound::PlaySound({"Beep", ""})) << "the classes are gone";
+}
+
 TEST_F(OSoundTest, EffectsPlayOnlyWhenRegisteredWithASoundAndTheVolumeAboveZero) {
   const OSoundClass beep{"Beep", "beep.ogg"}, tune{"Tune", "tune.ogg"}, lost{"Lost", "lost.ogg"};
   EXPECT_FALSE(OSound::PlaySound(beep)) << "before registration";

@@ -1,6 +1,6 @@
 #pragma once
 // The recording audio back end over the test sounds (beep.ogg, tune.ogg,
-// broken.ogg), with OSound as at start and the mixer unmuted; everything
+// broken.ogg), with OSound as at start (the mixer unmuted); everything
 // goes back to the silent back end and the real asset root at the end.
 #include <memory>
 #include "gnaw/SourcePaths.h"
@@ -17,7 +17,6 @@ class RecordingSound {
   RecordingSound() { install(); }
   ~RecordingSound() {
     OSound::Reset();
-    OSound::Mute(false);
     rt::SoundMixer::setBackend(std::make_unique<rt::SilentAudioBackend>());
     rt::FrameLoop::instance().clearPosted();
     rt::AssetFiles::instance().root(rt::AssetFiles::defaultRoot());
@@ -33,7 +32,6 @@ class RecordingSound {
     backend = b.get();
     rt::SoundMixer::setBackend(std::move(b));
     OSound::Reset();
-    OSound::Mute(false);
   }
 
   rt::RecordingAudioBackend* backend = nullptr;

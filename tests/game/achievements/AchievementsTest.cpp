@@ -22,7 +22,7 @@ class AchievementsTest : public ProgressFixture {
   }
   Ids sent() const {
     Ids ids;
-    for (const std::string& e : analytics->events)
+    for (const std::string& e : analytics->With("id"))
       if (e.rfind("achievement:", 0) == 0) ids.push_back(e.substr(12));
     return ids;
   }

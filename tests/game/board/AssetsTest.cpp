@@ -13,14 +13,6 @@ class AssetsTest : public EngineFixture {
  protected:
   // Whatever a test before left wired (the shipped root's cache switch, clips
   // made for another board), each starts from the bare defaults.
-  AssetsTest() {
-    Assets::clearMouseAnimationCache();
-    Assets::allMouseFrames = true;
-  }
-  ~AssetsTest() override {
-    Assets::clearMouseAnimationCache();
-    Assets::allMouseFrames = true;
-  }
   // The pixels of a picture, drawn 60 x 60.
   static std::vector<uint32_t> pixels(const std::shared_ptr<rt::Sprite>& picture) {
     auto data = rt::BitmapData::create(60, 60, true, 0);

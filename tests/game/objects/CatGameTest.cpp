@@ -13,18 +13,9 @@
 #include "engine/core/OStatisticSystem.h"
 #include "game/effects/FinalAnimation.h"
 #include "game/effects/PictureClass.h"
+#include "support/AnalyticsRecorder.h"
 
 namespace {
-
-class TapLog : public OStatisticSystem::Client {
- public:
-  void startSession() override {}
-  void endSession() override {}
-  void logEvent(const std::string& name, const rt::Value& p) override {
-    events.push_back(name + ":" + (p.isRecord() ? p.record()->get("animation").toString() : ""));
-  }
-  std::vector<std::string> events;
-};
 
 // The gaping sound is beep.ogg, every other cat sound tune.ogg.
 OSoundClass TestSound(const std::string& member) {
@@ -57,7 +48,6 @@ class CatGameTest : public EngineFixture {
     cat->free();
     CatGame::removeCats();
     frame();
-    OStatisticSystem::setClient(nullptr);
   }
   void tap() { cat->dispatchEvent(rt::MouseEvent(rt::MouseEvent::CLICK, true, 0, 0, false)); }
   // Frames of 17 ms until `ms` have passed.
@@ -81,7 +71,7 @@ class CatGameTest : public EngineFixture {
   }
 
   RecordingSound sound;
-  std::shared_ptr<TapLog> taps = std::make_shared<TapLog>();
+  std::shared_ptr<AnalyticsRecorder> taps = std::make_shared<AnalyticsRecorder>();
   std::shared_ptr<CatHost> host = std::make_shared<CatHost>();
   std::shared_ptr<CatGame> cat;
 };
@@ -124,7 +114,7 @@ TEST_F(CatGameTest, ATapOnTheWatchingCatAngersItForTwoAndAHalfSeconds) {
   EXPECT_EQ(cat->state, CatGame::ST_CAT_ANGRY);
   wait(100);
   EXPECT_EQ(cat->state, CatGame::ST_CAT_WATCH);
-  EXPECT_EQ(taps->events, std::vector<std::string>{"animation_tap:cat_game"});
+  EXPECT_EQ(taps->With("animation"), std::vector<std::string>{"animation_tap:cat_game"});
 }
 
 TEST_F(CatGameTest, ATapInAnyOtherMoodOnlyCounts) {
@@ -137,7 +127,7 @@ TEST_F(CatGameTest, ATapInAnyOtherMoodOnlyCounts) {
     wait(3000);
     EXPECT_EQ(cat->state, before);
   }
-  EXPECT_EQ(taps->events.size(), 5u);
+  EXPECT_EQ(taps->Names().size(), 5u);
 }
 
 TEST_F(CatGameTest, AMoodChangeDuringTheAngerLeavesNoStaleReturn) {
@@ -295,7 +285,7 @@ TEST_F(CatGameWithoutCacheTest, EveryMoodIsTheWatchingClipWithoutSound) {
   }
   tap();
   EXPECT_EQ(sound.backend->log.size(), 0u);
-  EXPECT_EQ(taps->events.size(), 1u);
+  EXPECT_EQ(taps->Names().size(), 1u);
   // Freeing the cat leaves the watching clip, which its gaping was, to the screen.
   cat->free();
   EXPECT_TRUE(CatGame::catWatch);

@@ -6,8 +6,9 @@
 
 #include "engine/interface/OApplication.h"
 #include "game/board/Slevel.h"
-#include "../../support/FakeHost.h"
 #include "ProgressFixture.h"
+#include "support/FakeHost.h"
+#include "support/StandInRoot.h"
 
 namespace {
 
@@ -129,27 +130,18 @@ TEST_F(PacksManagerCustomTest, NextLevelUpToTheEndOfTheGame) {
 }
 
 // The root stand-in that hears the end of the game.
-class Root : public OApplication {
- public:
-  Root() : OApplication("Test") {}
-  void OnPress(rt::Event* event, const rt::Value& object) override {
-    if (!event) pushed.push_back(object.toInt());
-  }
-  std::vector<int> pushed;
-};
-
 TEST_F(PacksManagerCustomTest, TheEndOfTheGameClosesAllWindowsThenAsksForTheEndScreen) {
-  auto root = OIObject::Create<Root>();
+  auto root = OIObject::Create<StandInRoot>(nullptr, "Test");
   // Every window is closed before the end screen is asked for.
   struct Host : FakeHost {
-    void CloseAllWindows() override { calls.push_back("close:" + std::to_string(root->pushed.size())); }
-    std::shared_ptr<Root> root;
+    void CloseAllWindows() override { calls.push_back("close:" + std::to_string(root->pressed.size())); }
+    std::shared_ptr<StandInRoot> root;
   } host;
   host.root = root;
   packs().startLevel(2, 1);
   packs().nextLevel(host);
   EXPECT_EQ(host.calls, std::vector<std::string>{"close:0"});
-  EXPECT_EQ(root->pushed, std::vector<int>{WindowIds::miEndGame});
+  EXPECT_EQ(root->pressed, std::vector<int>{WindowIds::miEndGame});
   root->Free();
 }
 

@@ -27,16 +27,8 @@
 #include "runtime/io/AssetFiles.h"
 #include "runtime/platform/headless/HeadlessDesktopServices.h"
 #include "../../engine/game/SaveFileFixture.h"
-
-class RecordingAnalytics : public OStatisticSystem::Client {
- public:
-  void startSession() override {}
-  void endSession() override {}
-  void logEvent(const std::string& name, const rt::Value& parameters) override {
-    events.push_back(name + ":" + (parameters.isRecord() ? parameters.record()->get("id").toString() : ""));
-  }
-  std::vector<std::string> events;
-};
+#include "support/AnalyticsRecorder.h"
+#include "support/StaticReset.h"
 
 class ProgressFixture : public SaveFileFixture {
  protected:
@@ -57,7 +49,7 @@ class ProgressFixture : public SaveFileFixture {
     PlayerRecord::save = [this](rt::Value r) { game->saveData(std::move(r)); };
     service = std::make_shared<LocalGameService>();
     GameServiceClient::install([this] { return service; });
-    analytics = std::make_shared<RecordingAnalytics>();
+    analytics = std::make_shared<AnalyticsRecorder>();
     OStatisticSystem::setClient(analytics);
     Achievements::testMode = false;
     PacksManagerCustom::Reset();
@@ -66,18 +58,12 @@ class ProgressFixture : public SaveFileFixture {
   }
 
   void TearDown() override {
-    Achievements::Reset();  // drops the service client and the lock timers
-    PacksManagerCustom::Reset();
-    PlayerRecord::load = nullptr;
-    PlayerRecord::save = nullptr;
-    GameServiceClient::installDefault();
-    OStatisticSystem::setClient(nullptr);
-    rt::FrameLoop::instance().clearPosted();
+    // The registries hold the service client, lock timers on this clock and
+    // hooks into the game: they go before the game and the clock.
+    test_support::ResetStatics();
     service.reset();
     game.reset();
     rt::setClock(nullptr);
-    OGlobal::Reset();
-    rt::AssetFiles::instance().root(rt::AssetFiles::defaultRoot());
     SaveFileFixture::TearDown();
   }
 
@@ -115,5 +101,5 @@ class ProgressFixture : public SaveFileFixture {
   rt::HeadlessDesktopServices* desktop = nullptr;
   std::unique_ptr<OCGame> game;
   std::shared_ptr<LocalGameService> service;
-  std::shared_ptr<RecordingAnalytics> analytics;
+  std::shared_ptr<AnalyticsRecorder> analytics;
 };

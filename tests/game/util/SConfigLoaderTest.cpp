@@ -26,12 +26,6 @@ class SConfigLoaderTest : public ::testing::Test {
     SConfig::cheatsEnabled = false;
     SConfig::AREA.clear();
   }
-  void TearDown() override {
-    loader.reset();
-    rt::FrameLoop::instance().clearPosted();
-    rt::AssetFiles::instance().root(rt::AssetFiles::defaultRoot());
-    SConfig::language("en");
-  }
 
   void run(const std::string& fixture, SConfigLoader::LaunchParameters parameters = {}, int maxFrames = 100) {
     rt::AssetFiles::instance().root(std::string(GNAW_TEST_DATA) + "/content/" + fixture);

@@ -42,7 +42,6 @@ class ShareTest : public EngineFixture {
  protected:
   ShareTest() {
     rt::SoundMixer::setBackend(std::make_unique<rt::SilentAudioBackend>());
-    OSound::Mute(false);
     AddTexts(R"(
       <text id="strFacebookSubject">Check out [gameName] on the [namePlatform]</text>
       <text id="strFacebookBody">Hey! I've just played [gameName] and thought you should check it out. It's a fantastic game from Velquist!</text>
@@ -57,11 +56,6 @@ class ShareTest : public EngineFixture {
     OShare::release();
     OShare::init<RecordingShare>();
     RecordingShare::handed.clear();
-  }
-  ~ShareTest() override {
-    OShare::release();
-    Share::settings = {};
-    OSound::Mute(false);
   }
   static void AddTexts(const std::string& texts) {
     auto doc = rt::XmlDocument::parse("<texts>" + texts + "</texts>");

@@ -21,10 +21,6 @@ class Language : public WindowsFixture {
                               {"fr", "text_fr", "Français", "UI_FR"},  {"ru", "text_ru", "Русский", "UI_RU"},
                               {"es", "text_es", "Español", "LibraryDefault"}, {"uk", "text_uk", "Українська", "LibraryDefault"}};
   }
-  ~Language() override {
-    SConfig::list_language.clear();
-    SConfig::language("en");
-  }
 };
 
 TEST_F(Language, ListsEveryLanguageAndSelectsTheCurrentOneOrElseTheFirst) {

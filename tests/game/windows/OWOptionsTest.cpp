@@ -33,10 +33,7 @@ class Options : public WindowsFixture {
     game->prPlayerName("snake");
     host->record = game.get();
   }
-  ~Options() override {
-    game.reset();
-    OFileSystem::release();
-  }
+  ~Options() override { game.reset(); }
   // What a new run reads from the save file.
   std::pair<double, double> Stored() {
     OCGame again;

@@ -14,13 +14,7 @@ namespace {
 class GelCaptions : public EngineFixture {
  protected:
   GelCaptions() : EngineFixture(960, 720) {
-    OEffects::Reset();
-    OEffectPresets::Reset();
     OEffectPresets::Register();
-  }
-  ~GelCaptions() override {
-    OEffects::Reset();
-    OEffectPresets::Reset();
   }
 
   // The header factory's road: the text centred in a box w wide and `size` high.

@@ -12,14 +12,8 @@ namespace {
 class Gel : public EngineFixture {
  protected:
   Gel() {
-    OEffects::Reset();
-    OEffectPresets::Reset();
     OEffectPresets::Register();
     OGlobal::LocalCacheEnabled(false);
-  }
-  ~Gel() override {
-    OEffects::Reset();
-    OEffectPresets::Reset();
   }
 
   static rt::Value Rect(double w, double h) { return rt::makeArray({ODisplay::SpriteRectF(), w, h}); }

@@ -8,17 +8,8 @@
 
 namespace {
 
-class Presets : public ::testing::Test {
- protected:
-  Presets() {
-    OEffects::Reset();
-    OEffectPresets::Reset();
-  }
-  ~Presets() override {
-    OEffects::Reset();
-    OEffectPresets::Reset();
-  }
-};
+// The effects table starts empty: the statics guard resets it around every test.
+class Presets : public ::testing::Test {};
 
 }  // namespace
 

@@ -23,7 +23,6 @@ class Plain : public OEffect {
 class Effects : public EngineFixture {
  protected:
   Effects() { OEffects::Reset(); }
-  ~Effects() override { OEffects::Reset(); }
 
   static rt::Array Record(const char* effect, double x = 0, double y = 0, rt::Value head = {}) {
     return rt::makeArray(
