@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "app/AdMobCustom.h"
+#include "app/AppHost.h"
 #include "app/GL.h"
 #include "app/OCGame.h"
 #include "app/Partner.h"
 #include "app/Preloader.h"
-#include "app/ScreenWiring.h"
 #include "app/UI.h"
 #include "app/WindowFactory.h"
 #include "engine/ad/OAdController.h"
@@ -30,6 +30,7 @@
 #include "engine/utils/OSound.h"
 #include "engine/utils/OTrace.h"
 #include "game/achievements/Achievements.h"
+#include "game/board/OFieldGame.h"
 #include "game/objects/CatGame.h"
 #include "game/util/PacksManagerCustom.h"
 #include "game/util/SConfig.h"
@@ -97,17 +98,21 @@ void Coilrun::ResetStatics() {
   debugTF.reset();
   totalTimeGame = sessionTimeGame = rt::getTimer();
   deactivateTime = -1;
-  shiftLevelClock = nullptr;
 }
 
-Coilrun::Coilrun() : OApplication("Coilrun"), iCreateWindow(CreateWindowForId) {}
+Coilrun::Coilrun()
+    : OApplication("Coilrun"), iCreateWindow([this](int id) { return CreateWindowForId(id, Host()); }) {}
+
+std::shared_ptr<GameHost> Coilrun::Host() {
+  if (!host_) host_ = std::make_shared<AppHost>(std::static_pointer_cast<Coilrun>(shared_from_this()));
+  return host_;
+}
 
 Coilrun::~Coilrun() {
   if (auto s = keysStage_.lock()) {
     s->removeEventListener(rt::KeyboardEvent::KEY_DOWN, this, &Coilrun::onSoftKey);
     s->removeEventListener(rt::KeyboardEvent::KEY_UP, this, &Coilrun::onSoftKeyUp);
   }
-  if (PacksManagerCustom::closeAllWindows) PacksManagerCustom::closeAllWindows = nullptr;
 }
 
 void Coilrun::TellTrouble(OGame::Trouble trouble, const std::string& detail) {
@@ -163,7 +168,7 @@ void Coilrun::SystemSetup() {
   OSupportSystem::setAdConfiguration(&OMoreGames::Make, UI::sGameId, UI::strGameName, OAdPlatform::ANDROID,
                                      UI::sGamesUrl);
   OSupportSystem::setMainConfiguration(this, UI::iGAME.get(), UI::sVersion);
-  InstallScreenHooks(*this);
+  AppHost::InstallShareSettings();
   OApplication::SetShowMoreGames([] { OSupportSystem::showMoreGames(); });
 
   OCGame& game = *UI::iGAME;
@@ -175,7 +180,6 @@ void Coilrun::SystemSetup() {
   ChooseLanguage();
   OSound::PlayListAdd("music.mp3");
   game.prPlayerName("snake");
-  PacksManagerCustom::closeAllWindows = [this] { CloseAllWindows(); };
   PacksManagerCustom::instance().init();
   OStatisticSystem::gameLoaded(SConfig::language());
   Achievements::testMode = UI::showAchievements;
@@ -318,10 +322,10 @@ void Coilrun::Build() {
     self->OnMenuItem();
   };
   if (cacheEnabled && iPreloader && iPreloader->stage()) {
-    iPreloader->PrepareClips(openComics);
+    iPreloader->PrepareClips(Host(), openComics);
   } else {
     openComics();
-    if (cacheEnabled) CatGame::createCats();
+    if (cacheEnabled) CatGame::createCats(Host());
   }
 }
 
@@ -529,7 +533,7 @@ void Coilrun::OnActivate(rt::Event*) {
   UI::moreGamesClicked = false;
   if (deactivateTime != -1) {
     const int32_t away = now - deactivateTime;
-    if (shiftLevelClock) shiftLevelClock(away);
+    OFieldGame::startGameTime += away;  // the level's own clock leaves the time away out
     totalTimeGame += away;
     deactivateTime = -1;
   }

@@ -28,6 +28,7 @@
 #include "engine/game/OGame.h"
 #include "engine/interface/OApplication.h"
 
+class GameHost;
 class OSprite;
 class Preloader;
 namespace rt {
@@ -64,9 +65,6 @@ class Coilrun : public OApplication {
   static inline int32_t totalTimeGame = 0;
   static inline int32_t sessionTimeGame = 0;
   static inline int32_t deactivateTime = -1;
-  // Where the time spent away moves the current level's start time
-  // (OFieldGame::startGameTime); wired by the board's screen.
-  static inline std::function<void(int32_t awayMs)> shiftLevelClock;
 
   // The decimal text of value, left-padded with "0" to count characters.
   static std::string FORMAT_INT(int value, int count = 3);
@@ -113,6 +111,8 @@ class Coilrun : public OApplication {
   std::shared_ptr<Preloader> iPreloader;
   // Makes the window of an id; the window-id table's by default (tests put their own).
   std::function<std::shared_ptr<OWindow>(int id)> iCreateWindow;
+  // What the game's windows ask of the application; made on first use.
+  std::shared_ptr<GameHost> Host();
 
  protected:
   void RunConstruction() override;
@@ -126,6 +126,7 @@ class Coilrun : public OApplication {
   void onSoftKeyUp(rt::KeyboardEvent& event);
 
  private:
+  std::shared_ptr<GameHost> host_;
   static void TellTrouble(OGame::Trouble trouble, const std::string& detail);
   // Copies progress and achievement counters into the player record and
   // writes the save file (`always`), or writes it only when it changed.

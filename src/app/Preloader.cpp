@@ -53,14 +53,14 @@ void Preloader::HoldWhile(std::function<bool()> step, std::function<void()> then
   iHoldThen = std::move(then);
 }
 
-void Preloader::PrepareClips(std::function<void()> then) {
-  OWMenu::WantClips();
-  OWResults::WantClips();
-  OWGame::WantClips();
+void Preloader::PrepareClips(const std::shared_ptr<GameHost>& host, std::function<void()> then) {
+  OWMenu::WantClips(host);
+  OWResults::WantClips(host);
+  OWGame::WantClips(*host);
   iStoryArtRead = false;
   HoldWhile(
-      [this] {
-        if (!OSound::DecodeSounds(kSoundSlice) || !CatGame::prepareCats(kClipSliceSteps) ||
+      [this, host] {
+        if (!OSound::DecodeSounds(kSoundSlice) || !CatGame::prepareCats(host, kClipSliceSteps) ||
             !ClipCache::Prepare(kClipSliceSteps))
           return false;
         // The story, which opens next, is read in a slice of its own.

@@ -15,6 +15,7 @@
 
 #include "app/OSAppLoader.h"
 
+class GameHost;
 class SConfigLoader;
 
 class Preloader : public OSAppLoader {
@@ -44,8 +45,8 @@ class Preloader : public OSAppLoader {
   // milliseconds), and last the reading of the story's art; held as above,
   // `then` runs once all is ready. Counts
   // rather than times, so that the start-up takes the same frames however
-  // fast the machine is.
-  void PrepareClips(std::function<void()> then);
+  // fast the machine is. The clips come from `host`.
+  void PrepareClips(const std::shared_ptr<GameHost>& host, std::function<void()> then);
   static constexpr int kClipSliceSteps = 6;
   static constexpr int kSoundSlice = 2;
   bool Holding() const { return static_cast<bool>(iHoldStep); }

@@ -23,29 +23,29 @@
 #include "game/windows/OWSelectLevel.h"
 #include "game/windows/OWSelectPack.h"
 
-std::shared_ptr<OWindow> CreateWindowForId(int id) {
+std::shared_ptr<OWindow> CreateWindowForId(int id, const std::shared_ptr<GameHost>& host) {
   switch (id) {
     case UI::miCommingSoon: return OIObject::Create<OAlert>(UI::OWCommingSoon, nullptr);
-    case UI::miMenu: return OIObject::Create<OWMenu>(UI::OWMenu);
-    case UI::miOptions: return OIObject::Create<OWOptions>(UI::OWOptions);
-    case UI::miLanguage: return OIObject::Create<OWLanguage>(UI::OWLanguageParam);
-    case UI::miCredits: return OIObject::Create<OWCredits>(UI::OWCredits);
-    case UI::miComics: return OIObject::Create<OWComics>(UI::OWComics);
-    case UI::miResetProgress: return OIObject::Create<OWResetProgress>(UI::OWResetProgress);
-    case UI::miResetProgressConfirm: return OIObject::Create<OWResetProgressConfirm>(UI::OWResetProgressConfirm);
-    case UI::miExitConfirm: return OIObject::Create<OWExitConfirm>(UI::OWExitConfirm);
-    case UI::miCloseApp: return OIObject::Create<OWCloseApp>(UI::OWCloseApp);
-    case UI::miBanner: return OIObject::Create<OWBanner>(UI::OWBanner);
-    case UI::miAcivmentConfirm: return OIObject::Create<OWAchivmentConfirm>(UI::OWAchivmentConfirm);
-    case UI::miSelectPack: return OIObject::Create<OWSelectPack>(UI::OWSelectPack);
-    case UI::miSelectLevel: return OIObject::Create<OWSelectLevel>(UI::OWSelectLevel);
-    case UI::miResult: return OIObject::Create<OWResults>(UI::OWResults);
-    case UI::miEndGame: return OIObject::Create<OWEndGame>(UI::OWEndGame);
+    case UI::miMenu: return OIObject::Create<OWMenu>(UI::OWMenu, host);
+    case UI::miOptions: return OIObject::Create<OWOptions>(UI::OWOptions, host);
+    case UI::miLanguage: return OIObject::Create<OWLanguage>(UI::OWLanguageParam, host);
+    case UI::miCredits: return OIObject::Create<OWCredits>(UI::OWCredits, host);
+    case UI::miComics: return OIObject::Create<OWComics>(UI::OWComics, host);
+    case UI::miResetProgress: return OIObject::Create<OWResetProgress>(UI::OWResetProgress, host);
+    case UI::miResetProgressConfirm: return OIObject::Create<OWResetProgressConfirm>(UI::OWResetProgressConfirm, host);
+    case UI::miExitConfirm: return OIObject::Create<OWExitConfirm>(UI::OWExitConfirm, host);
+    case UI::miCloseApp: return OIObject::Create<OWCloseApp>(UI::OWCloseApp, host);
+    case UI::miBanner: return OIObject::Create<OWBanner>(UI::OWBanner, host);
+    case UI::miAcivmentConfirm: return OIObject::Create<OWAchivmentConfirm>(UI::OWAchivmentConfirm, host);
+    case UI::miSelectPack: return OIObject::Create<OWSelectPack>(UI::OWSelectPack, host);
+    case UI::miSelectLevel: return OIObject::Create<OWSelectLevel>(UI::OWSelectLevel, host);
+    case UI::miResult: return OIObject::Create<OWResults>(UI::OWResults, host);
+    case UI::miEndGame: return OIObject::Create<OWEndGame>(UI::OWEndGame, host);
     case UI::miPlayGame:
     case UI::miGameSP:
-    case UI::miTest: return OIObject::Create<OWGame>(UI::OWGameParam);
-    case UI::miInGameMenu: return OIObject::Create<OWInGameMenu>(UI::OWInGameMenuParam);
-    case UI::miBuySolution: return OIObject::Create<OWBuySolution>(UI::OWBuySolution);
+    case UI::miTest: return OIObject::Create<OWGame>(UI::OWGameParam, host);
+    case UI::miInGameMenu: return OIObject::Create<OWInGameMenu>(UI::OWInGameMenuParam, host);
+    case UI::miBuySolution: return OIObject::Create<OWBuySolution>(UI::OWBuySolution, host);
     default: return nullptr;
   }
 }

@@ -13,6 +13,7 @@
 #include "engine/core/OGlobal.h"
 #include "engine/game/OGame.h"
 #include "engine/utils/OSound.h"
+#include "game/board/OFieldGame.h"
 #include "game/util/LevelInfo.h"
 #include "game/util/PacksManagerCustom.h"
 #include "game/util/SConfig.h"
@@ -383,11 +384,10 @@ TEST_F(CoilrunTest, LeavingSavesAndReturningTakesTheTimeAwayOut) {
   Start();
   auto events = std::make_shared<AnalyticsRecorder>();
   OStatisticSystem::setClient(events);
-  std::vector<int32_t> shifts;
-  Coilrun::shiftLevelClock = [&](int32_t away) { shifts.push_back(away); };
   PacksManagerCustom::instance().currentPack(0);
   PacksManagerCustom::instance().currentLevel(4);
   const int32_t totalBefore = Coilrun::totalTimeGame;
+  const int32_t levelStart = OFieldGame::startGameTime;
   std::filesystem::remove(storage.dir() / OGame::saveFileName);
 
   stage().deactivate();
@@ -396,7 +396,7 @@ TEST_F(CoilrunTest, LeavingSavesAndReturningTakesTheTimeAwayOut) {
   EXPECT_EQ(events->With("level").back(), "exitGame:0_005");
   platform->clock().advance(60000);
   stage().activate();
-  EXPECT_EQ(shifts, std::vector<int32_t>{60000});
+  EXPECT_EQ(OFieldGame::startGameTime, levelStart + 60000);
   EXPECT_EQ(Coilrun::totalTimeGame, totalBefore + 60000);
   EXPECT_EQ(Coilrun::sessionTimeGame, rt::getTimer());
   EXPECT_EQ(Coilrun::deactivateTime, -1);
@@ -414,7 +414,7 @@ TEST_F(CoilrunTest, LeavingSavesAndReturningTakesTheTimeAwayOut) {
   OGlobal::Unlock();
   platform->clock().advance(5000);
   stage().activate();
-  EXPECT_EQ(shifts.size(), 1u);  // no recorded leave, no time away
+  EXPECT_EQ(OFieldGame::startGameTime, levelStart + 60000);  // no recorded leave, no time away
   EXPECT_EQ(Coilrun::sessionTimeGame, rt::getTimer());
 
   // A handled leave clears the share mark.

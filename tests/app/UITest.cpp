@@ -118,7 +118,7 @@ TEST(WindowTable, SuccessorsOfEveryWindow) {
     EXPECT_EQ(SuccessorOfWindow(id), UI::miLastWindow) << id;
   for (int id : {-1, 0, 1, 2, 3, 4, 7, 8, 9, 14, 15, 16, 17, 18, 19, 25, 26, 43}) {
     EXPECT_FALSE(IdOpensWindow(id)) << id;
-    EXPECT_FALSE(CreateWindowForId(id)) << id;
+    EXPECT_FALSE(CreateWindowForId(id, nullptr)) << id;
   }
 }
 

@@ -76,9 +76,8 @@ class FirstValues {
     Keep(Assets::height);
     Keep(Assets::edgeSize);
     Keep(Assets::raster);
-    Keep(Assets::cacheEnabled);
+    Keep(Assets::allMouseFrames);
     Keep(OFieldGame::startGameTime);
-    Keep(OFieldGame::onWinStep);
     Keep(Snake::speedMove);
     Keep(Share::settings);
     Keep(SConfig::list_language);
@@ -86,12 +85,8 @@ class FirstValues {
     Keep(SConfig::AREA);
     Keep(SConfig::USE_NETWORK);
     Keep(CatGame::scale);
-    Keep(CatGame::cacheEnabled);
-    Keep(CatGame::soundClass);
     Keep(PlayerRecord::load);
     Keep(PlayerRecord::save);
-    Keep(PacksManagerCustom::closeAllWindows);
-    Keep(SMovieBitmap::loopSoundVolume);
     Keep(Emmiter::random);
     Keep(Achievements::testMode);
     Keep(Achievements::debugText);

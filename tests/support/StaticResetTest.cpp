@@ -10,7 +10,7 @@
 #include "engine/core/OStatisticSystem.h"
 #include "engine/utils/OSound.h"
 #include "game/board/Snake.h"
-#include "game/objects/CatGame.h"
+#include "game/effects/Emmiter.h"
 #include "game/util/PlayerRecord.h"
 #include "game/util/SConfig.h"
 #include "runtime/core/FrameLoop.h"
@@ -30,7 +30,7 @@ TEST(StaticReset, PutsWhatATestLeftBackAsAtStart) {
   OSupportSystem::autoShowMoreGames = !autoShow;
   UI::SharePressed = true;
   UI::strSite = "elsewhere.example";
-  CatGame::soundClass = [](const std::string& m) { return OSoundClass{m, "x.ogg"}; };
+  Emmiter::random = [] { return 0.5; };
   PlayerRecord::load = [] { return rt::Value(1); };
   auto recorder = std::make_shared<AnalyticsRecorder>();
   OStatisticSystem::setClient(recorder);
@@ -47,7 +47,7 @@ TEST(StaticReset, PutsWhatATestLeftBackAsAtStart) {
   EXPECT_EQ(OSupportSystem::autoShowMoreGames, autoShow);
   EXPECT_FALSE(UI::SharePressed);
   EXPECT_EQ(UI::strSite, "gnawbright.example");
-  EXPECT_FALSE(CatGame::soundClass);
+  EXPECT_FALSE(Emmiter::random);
   EXPECT_FALSE(PlayerRecord::load);
   EXPECT_FALSE(OStatisticSystem::isInit());
   recorder->Clear();

@@ -151,8 +151,7 @@ std::shared_ptr<const SBitmapConvert> Assets::getMouseAnimation(const std::strin
   }
   auto& cache = right ? cacheRight() : cacheUpDown();
   if (!cache) {
-    const bool all = !cacheEnabled || cacheEnabled();
-    cache = std::make_shared<SBitmapConvert>(clip, 1, all ? -1 : 1);
+    cache = std::make_shared<SBitmapConvert>(clip, 1, allMouseFrames ? -1 : 1);
   }
   return cache;
 }

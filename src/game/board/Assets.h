@@ -49,10 +49,9 @@ class Assets {
   static inline int edgeSize = 20;
   static inline bool raster = false;  // kept for the food pictures' rasterising path; nothing turns it on
 
-  // The root's clip-caching switch: when it answers false only the first
-  // frame of each mouse clip is rasterised. The app installs it; without it
-  // every frame is.
-  static inline std::function<bool()> cacheEnabled;
+  // Whether the mouse clips keep all their frames; off, only the first is
+  // rasterised. The board's maker sets it with the host's cache switch.
+  static inline bool allMouseFrames = true;
 
   // The library member behind a picture id; empty for an unknown id.
   static std::string memberOf(const std::string& id);

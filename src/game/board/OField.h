@@ -29,6 +29,7 @@ class OField : public rt::Sprite {
   static constexpr const char* PLAY_EVENT = "play";
   static constexpr const char* DEADEND_EVENT = "deadEnd";
   static constexpr const char* WIN_EVENT = "win";
+  static constexpr const char* WIN_STEP_EVENT = OFieldGame::WIN_STEP_EVENT;
   static constexpr const char* ANGRY_EVENT = "angry";  // listened for; nothing sends it
   static inline const char* GAPE_EVENT = "gape";
 

@@ -409,7 +409,7 @@ void OFieldGame::win(const std::vector<std::vector<RC>>& collapse) {
   iExit->showExit();
   OSound::PlaySound(BoardSounds::InDoor);
   iSnakeArray[0]->moveToExit(collapse);
-  if (onWinStep) onWinStep();
+  dispatchEvent(rt::Event(WIN_STEP_EVENT, true));
   winWait_ = true;
   Achievements::instance().addTimeCompleteLevel(rt::getTimer() - startGameTime);
 }

@@ -66,8 +66,9 @@ class OFieldGame : public rt::Sprite, protected BoardPlay::Listener {
   // Runtime clock (ms) when the latest board was built; the root moves it on
   // by the time spent away.
   static inline int startGameTime = 0;
-  // Run at the winning step (the app closes the in-game menu's keys).
-  static inline std::function<void()> onWinStep;
+  // Sent (bubbling) at the winning step, before the mouse goes into the
+  // exit; the game screen closes the in-game menu's keys on it.
+  static constexpr const char* WIN_STEP_EVENT = "winStep";
 
   // Rules.
   BoardPlay& core() { return *play_; }

@@ -5,6 +5,7 @@
 
 #include "engine/core/OGlobal.h"
 #include "engine/core/OStatisticSystem.h"
+#include "game/GameHost.h"
 #include "game/effects/PictureClass.h"
 #include "game/util/ClipCache.h"
 #include "game/util/SBitmapConvert.h"
@@ -29,20 +30,17 @@ std::vector<std::shared_ptr<SMovieBitmap>*> SharedSlots() {
 
 }  // namespace
 
-std::shared_ptr<CatGame> CatGame::create(rt::Value eatItem) {
-  auto cat = std::make_shared<CatGame>(Key{}, std::move(eatItem));
+std::shared_ptr<CatGame> CatGame::create(rt::Value eatItem, std::shared_ptr<GameHost> host) {
+  auto cat = std::make_shared<CatGame>(Key{}, std::move(eatItem), std::move(host));
   for (const auto& clip : cat->items()) cat->addChild(clip);
   cat->addEventListener(rt::MouseEvent::CLICK, cat.get(), &CatGame::onTap);
   return cat;
 }
 
-CatGame::CatGame(Key, rt::Value item) : eatItem(std::move(item)) {}
+CatGame::CatGame(Key, rt::Value item, std::shared_ptr<GameHost> host)
+    : eatItem(std::move(item)), host_(std::move(host)) {}
 
 CatGame::~CatGame() { cancelAngry(); }
-
-OSoundClass CatGame::sound(const std::string& member) {
-  return soundClass ? soundClass(member) : OSoundClass{member, ""};
-}
 
 int CatGame::gapeSoundCycle() {
   const rt::XmlNode params = SConfigLoader::getXMLFile("gameParams.xml");
@@ -128,8 +126,8 @@ Preparation& preparation() {
 
 }  // namespace
 
-void CatGame::createCats() {
-  if (!cacheEnabled) {
+void CatGame::createCats(const std::shared_ptr<GameHost>& host) {
+  if (!host->CacheEnabled()) {
     if (!catWatch) {
       catWatch = buildWatch();
       catWatch->gotoAndStop(0);
@@ -137,13 +135,13 @@ void CatGame::createCats() {
     catAngry = catCrying = catEat = catJouful = catWatch;
     return;
   }
-  while (!prepareCats(std::numeric_limits<int>::max())) {
+  while (!prepareCats(host, std::numeric_limits<int>::max())) {
   }
 }
 
-bool CatGame::prepareCats(int steps) {
-  if (!cacheEnabled) {
-    createCats();
+bool CatGame::prepareCats(const std::shared_ptr<GameHost>& host, int steps) {
+  if (!host->CacheEnabled()) {
+    createCats(host);
     return true;
   }
   Preparation& p = preparation();
@@ -166,15 +164,15 @@ bool CatGame::prepareCats(int steps) {
       auto& clip = *c.slot = player(std::move(c.frames));
       clip->gotoAndStop(0);
       if (c.slot == &catAngry) {
-        clip->addSoundPlayedOnFrame(sound("CatAngrySound"), 0, 1);
-        clip->addSoundPlayedOnFrame(sound("CatAngrySound"), 10, 1);
-        clip->addSoundPlayedOnFrame(sound("CatAngry2Sound"), 0, 20);
+        clip->addSoundPlayedOnFrame(host->Sound("CatAngrySound"), 0, 1);
+        clip->addSoundPlayedOnFrame(host->Sound("CatAngrySound"), 10, 1);
+        clip->addSoundPlayedOnFrame(host->Sound("CatAngry2Sound"), 0, 20);
       } else if (c.slot == &catCrying) {
-        clip->addSoundPlayedOnFrame(sound("CatCryingSound"), 0, 20);
+        clip->addSoundPlayedOnFrame(host->Sound("CatCryingSound"), 0, 20);
       } else if (c.slot == &catEat) {
-        clip->addSoundPlayedLoop(sound("CatEatSound"), 0);
+        clip->addSoundPlayedLoop(host->Sound("CatEatSound"), 0, [host] { return host->SoundVolume(); });
       } else if (c.slot == &catJouful) {
-        clip->addSoundPlayedOnFrame(sound("CatJouful"), 0, 1);
+        clip->addSoundPlayedOnFrame(host->Sound("CatJouful"), 0, 1);
       }
     }
     if (++step >= steps) break;
@@ -246,7 +244,7 @@ void CatGame::showWatch() {
   state = ST_CAT_WATCH;
   if (!catWatch) {
     catWatch = buildWatch();
-    if (!cacheEnabled) catAngry = catCrying = catEat = catJouful = catWatch;
+    if (!host_->CacheEnabled()) catAngry = catCrying = catEat = catJouful = catWatch;
   }
   addChild(catWatch);
   catWatch->visible(true);
@@ -256,8 +254,8 @@ std::string CatGame::gapeMember(const rt::Value& eatItem) {
   return std::string("CatGape/") + (eatItem.isClass() ? eatItem.classRef()->name : eatItem.toString());
 }
 
-void CatGame::wantGape(const rt::Value& eatItem) {
-  if (!cacheEnabled) return;
+void CatGame::wantGape(GameHost& host, const rt::Value& eatItem) {
+  if (!host.CacheEnabled()) return;
   ClipCache::Want(gapeMember(eatItem), OGlobal::Scale() * scale, -1, [eatItem] { return gapeClip(eatItem); });
 }
 
@@ -266,7 +264,7 @@ std::shared_ptr<const SBitmapConvert> CatGame::readyGape(const rt::Value& eatIte
 }
 
 bool CatGame::prepareGape(int frames) {
-  if (catGape || !cacheEnabled) return true;
+  if (catGape || !host_->CacheEnabled()) return true;
   if (auto ready = readyGape(eatItem)) {
     gapeFrames_ = nullptr;
     adoptGape(player(std::move(ready)));
@@ -293,14 +291,14 @@ bool CatGame::prepareGape(int frames) {
 
 void CatGame::adoptGape(std::shared_ptr<SMovieBitmap> clip) {
   catGape = std::move(clip);
-  catGape->addSoundPlayedOnFrame(sound("CatGapeSound"), 1, gapeSoundCycle());
+  catGape->addSoundPlayedOnFrame(host_->Sound("CatGapeSound"), 1, gapeSoundCycle());
   addChild(catGape);
 }
 
 void CatGame::showGape() {
   if (state == ST_CAT_GAPE) return;
   if (!catGape) {
-    if (cacheEnabled) {
+    if (host_->CacheEnabled()) {
       if (auto ready = readyGape(eatItem)) {
         adoptGape(player(std::move(ready)));
       } else if (gapeFrames_) {

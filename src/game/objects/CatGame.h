@@ -7,11 +7,12 @@
 // eats, animationComplete says whether the eating clip shows its last frame.
 //
 // The five clips that do not depend on the level are shared by every cat
-// (createCats). With cacheEnabled off one watching clip, without sounds,
-// serves every mood.
+// (createCats). The host says whether clips are drawn frame by frame and
+// which sound a member names; with its cache off one watching clip, without
+// sounds, serves every mood.
 //
-//   CatGame::createCats();                       // once, at start-up
-//   auto cat = CatGame::create(foodClass);       // a picture class, see PictureClass
+//   CatGame::createCats(host);                   // once, at start-up
+//   auto cat = CatGame::create(foodClass, host); // a picture class, see PictureClass
 //   cat->addEventListener(CatGame::EV_CAT_GAPE, ...);
 //   cat->showWatch();
 //   ...
@@ -28,6 +29,7 @@
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Sprite.h"
 
+class GameHost;
 class SBitmapConvert;
 namespace rt {
 class MovieClip;
@@ -47,32 +49,24 @@ class CatGame : public rt::Sprite {
 
   // The cat's size against the design frame's scale.
   static inline double scale = 0.7;
-  // Whether clips are drawn frame by frame (the root's cacheEnabled, which
-  // the root copies here before it builds the cats); off, one still frame
-  // of watching stands for everything.
-  static inline bool cacheEnabled = true;
-  // A sound member's class; the app points it at its asset catalogue. Unset,
-  // the member's name alone, which plays whatever OSound has registered
-  // under it (looping sounds need the file).
-  static inline std::function<OSoundClass(const std::string& member)> soundClass;
 
   // The shared clips, one set for the application.
   static inline std::shared_ptr<SMovieBitmap> catEat, catAngry, catCrying, catWatch, catJouful;
 
   // A cat that eats pictures of `eatItem` (a picture class).
-  static std::shared_ptr<CatGame> create(rt::Value eatItem);
-  CatGame(Key, rt::Value eatItem);
+  static std::shared_ptr<CatGame> create(rt::Value eatItem, std::shared_ptr<GameHost> host);
+  CatGame(Key, rt::Value eatItem, std::shared_ptr<GameHost> host);
   ~CatGame() override;
 
   // Builds the shared clips that are missing, paused at frame 0, and gives
   // newly built ones their sounds; nothing while they exist.
-  static void createCats();
+  static void createCats(const std::shared_ptr<GameHost>& host);
   // The same work a slice at a time, so that it can run under the splash
   // without freezing a frame: each call takes up to `steps` steps (making
   // and measuring a clip, or drawing one frame; at least one) and says
   // whether every shared clip is ready. The gaping clip's art is read in a
-  // last slice of its own. createCats() finishes at once whatever is left.
-  static bool prepareCats(int steps);
+  // last slice of its own. createCats finishes at once whatever is left.
+  static bool prepareCats(const std::shared_ptr<GameHost>& host, int steps);
   // Frees and forgets the shared clips, and any preparation under way.
   static void removeCats();
 
@@ -87,12 +81,12 @@ class CatGame : public rt::Sprite {
   // Draws the gaping clip ahead, so that the first gape costs no frame:
   // the first call measures the clip, each later one draws up to `frames`
   // of its frames, and the call after the last frame takes the clip and
-  // says true, as every later call does (at once without cacheEnabled).
+  // says true, as every later call does (at once with the host's cache off).
   bool prepareGape(int frames);
   // Queues the gaping clip for `eatItem` in the clip cache (ClipCache), so
   // that a level with that food, opened after the cache has drawn it,
-  // takes the frames at once. Nothing without cacheEnabled.
-  static void wantGape(const rt::Value& eatItem);
+  // takes the frames at once. Nothing with the host's cache off.
+  static void wantGape(GameHost& host, const rt::Value& eatItem);
   // Plays the joyful clip once from frame 0 and holds its last frame.
   void showJouful();
   // Takes the clips back, hides and pauses them, and cancels the return
@@ -134,11 +128,12 @@ class CatGame : public rt::Sprite {
   // A clip player over frames already drawn, as createBitmapMC makes it.
   static std::shared_ptr<SMovieBitmap> player(std::shared_ptr<const SBitmapConvert> frames);
   static std::shared_ptr<rt::MovieClip> scaledClip(std::shared_ptr<rt::DisplayObject> picture);
-  static OSoundClass sound(const std::string& member);
   static int gapeSoundCycle();
 
   // Gives the cat its gaping clip with the clip's sound.
   void adoptGape(std::shared_ptr<SMovieBitmap> clip);
+
+  std::shared_ptr<GameHost> host_;
 
   std::shared_ptr<rt::Timer> timeAngryId;
   std::shared_ptr<SBitmapConvert> gapeFrames_;  // being drawn by prepareGape

@@ -7,9 +7,11 @@
 #include "game/util/LevelInfoCustom.h"
 #include "runtime/display/Sprite.h"
 
+class GameHost;
+
 class LevelGraph : public rt::Sprite {
  public:
-  explicit LevelGraph(std::shared_ptr<LevelInfoCustom> info);
+  LevelGraph(std::shared_ptr<LevelInfoCustom> info, GameHost& host);
 
   // The level's lock when the tile was made.
   bool locked;

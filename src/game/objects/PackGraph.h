@@ -9,13 +9,15 @@
 #include "game/util/PackInfoCustom.h"
 #include "runtime/display/Sprite.h"
 
+class GameHost;
+
 class PackGraph : public rt::Sprite {
  public:
-  explicit PackGraph(std::shared_ptr<PackInfoCustom> info);
+  PackGraph(std::shared_ptr<PackInfoCustom> info, GameHost& host);
 
   std::shared_ptr<PackInfoCustom> packInfo;
   bool locked = false;
 
  private:
-  void addName(double size, double y);
+  void addName(GameHost& host, double size, double y);
 };

@@ -29,8 +29,6 @@ class PacksManager {
   void startLevel(int pack, int level);
 
  protected:
-  virtual void endGame() {}
-
   int currentPack_ = 0;
   int currentLevel_ = 0;
   std::vector<std::shared_ptr<PackInfo>> packsInfo_;

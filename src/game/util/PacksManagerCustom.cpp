@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/interface/OApplication.h"
+#include "game/GameHost.h"
 #include "game/board/Slevel.h"
 #include "game/util/PlayerRecord.h"
 #include "game/util/SConfigLoader.h"
@@ -163,12 +164,13 @@ std::shared_ptr<LevelInfoCustom> PacksManagerCustom::getInfoLevel(int pack, int 
   return getInfoPack(pack)->level(level);
 }
 
-void PacksManagerCustom::nextLevel() {
+void PacksManagerCustom::nextLevel(GameHost& host) {
   if (packsLength() == 0) return;
   int lastPack = packsLength() - 1;
   int lastLevel = getPackLevelsLength(currentPack_) - 1;
   if (currentPack_ == lastPack && currentLevel_ >= lastLevel) {
-    endGame();
+    host.CloseAllWindows();
+    if (OApplication::sInstance) OApplication::sInstance->OnPress(nullptr, WindowIds::miEndGame);
   } else if (currentLevel_ < lastLevel) {
     ++currentLevel_;
   } else if (!getInfoPack(currentPack_ + 1)->locked()) {
@@ -189,11 +191,6 @@ std::shared_ptr<LevelInfoCustom> PacksManagerCustom::getPrevLevel() const {
 }
 
 void PacksManagerCustom::prevLevel() { std::tie(currentPack_, currentLevel_) = prevIndexes(); }
-
-void PacksManagerCustom::endGame() {
-  if (closeAllWindows) closeAllWindows();
-  if (OApplication::sInstance) OApplication::sInstance->OnPress(nullptr, kEndGameWindow);
-}
 
 int PacksManagerCustom::currentStars() const {
   int sum = 0;

@@ -11,7 +11,7 @@
 //   packs.startLevel(0, 3);
 //   int stars = packs.getStarsOnLevel(moves);
 //   packs.getCurrentLevel()->levelComplete({stars, moves});
-//   packs.nextLevel();
+//   packs.nextLevel(host);
 //   packs.saveData();   // at deactivation, then the save file is written
 //
 // Player record keys written here (no others): "pack", "solutionNumber",
@@ -24,14 +24,11 @@
 #include "game/util/PacksManager.h"
 #include "runtime/io/Xml.h"
 
+class GameHost;
+
 class PacksManagerCustom : public PacksManager {
  public:
   static constexpr int MAX_STARS_LEVEL = 3;
-  // The window id of the end-of-game screen (the UI registry's miEndGame).
-  static constexpr int kEndGameWindow = 36;
-  // The root's CloseAllWindows, wired at start; the end of the game calls it
-  // before it asks for the end-of-game screen.
-  static inline std::function<void()> closeAllWindows;
 
   static PacksManagerCustom& instance();
   // A fresh registry in place of the old one (a full restart, tests).
@@ -66,8 +63,9 @@ class PacksManagerCustom : public PacksManager {
   std::shared_ptr<LevelInfoCustom> getCurrentLevel() const { return getInfoLevel(currentPack_, currentLevel_); }
 
   // The next level, the first of the next pack when that pack is open, or the
-  // end of the game after the last level of the last pack.
-  void nextLevel();
+  // end of the game after the last level of the last pack: every window of
+  // `host` closes, then the end-of-game screen is asked for.
+  void nextLevel(GameHost& host);
   // The level before the current one (across packs, without a lock test).
   std::shared_ptr<LevelInfoCustom> getPrevLevel() const;
   void prevLevel();
@@ -91,8 +89,6 @@ class PacksManagerCustom : public PacksManager {
   // solution when the view costs one.
   bool useSolution();
 
- protected:
-  void endGame() override;
 
  private:
   std::pair<int, int> prevIndexes() const;

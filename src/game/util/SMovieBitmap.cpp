@@ -151,7 +151,7 @@ void SMovieBitmap::end() {
   if (iAutoRemove && parent()) parent()->removeChild(this);
 }
 
-double SMovieBitmap::loopVolume() { return loopSoundVolume ? loopSoundVolume() : OSound::SoundVolume(); }
+double SMovieBitmap::loopVolume() const { return loopVolume_ ? loopVolume_() : OSound::SoundVolume(); }
 
 void SMovieBitmap::startLoop(const std::shared_ptr<rt::Sound>& sound) {
   // Endless: only stop() ends it.
@@ -190,8 +190,9 @@ void SMovieBitmap::addSoundPlayedOnFrame(const OSoundClass& sound, int frame, in
   soundsPlayOnFrameClone.push_back({sound, frame, cycleCount});
 }
 
-void SMovieBitmap::addSoundPlayedLoop(const OSoundClass& sound, int frame) {
+void SMovieBitmap::addSoundPlayedLoop(const OSoundClass& sound, int frame, std::function<double()> volume) {
   soundsPlayLoop.push_back({sound, frame});
+  if (volume) loopVolume_ = std::move(volume);
 }
 
 void SMovieBitmap::Free() {

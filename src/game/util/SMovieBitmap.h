@@ -78,8 +78,10 @@ class SMovieBitmap : public rt::Bitmap {
   // `cycleCount`; a cycle of 0 never plays.
   void addSoundPlayedOnFrame(const OSoundClass& sound, int frame = 0, int cycleCount = 1);
   // Starts `sound` looping, at most once, on the first position in `frame`;
-  // from then on only stop() and play() silence and restart it.
-  void addSoundPlayedLoop(const OSoundClass& sound, int frame = 0);
+  // from then on only stop() and play() silence and restart it. `volume`
+  // is asked at each start (the game gives its record's sound volume);
+  // unset, the effect volume of OSound.
+  void addSoundPlayedLoop(const OSoundClass& sound, int frame = 0, std::function<double()> volume = nullptr);
 
   // Stops the player, forgets its callbacks and takes it off the driver
   // after the current tick (after the next one when called between ticks).
@@ -88,10 +90,6 @@ class SMovieBitmap : public rt::Bitmap {
 
   // Whether the player advances on driver ticks.
   bool played = true;
-
-  // The volume of looping sounds; unset, the effect volume of OSound. The
-  // game points it at its record's sound volume.
-  static inline std::function<double()> loopSoundVolume;
 
   // The players on the driver now, and whether its frame listener is attached.
   static size_t DriverPlayers();
@@ -114,7 +112,7 @@ class SMovieBitmap : public rt::Bitmap {
   void startLoop(const std::shared_ptr<rt::Sound>& sound);
   void silenceLoops();
   static void tick(rt::Event& e);
-  static double loopVolume();
+  double loopVolume() const;
 
   std::vector<std::shared_ptr<rt::BitmapData>> iList;
   double iNumFrame = 0;
@@ -128,6 +126,7 @@ class SMovieBitmap : public rt::Bitmap {
   std::vector<FrameSound> soundsPlayOnFrame;
   std::vector<FrameSound> soundsPlayOnFrameClone;
   std::vector<LoopSound> soundsPlayLoop;
+  std::function<double()> loopVolume_;
   std::vector<std::shared_ptr<rt::Sound>> sounds;
   std::vector<std::shared_ptr<rt::SoundChannel>> soundsChannels;
 };

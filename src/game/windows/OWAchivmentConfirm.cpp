@@ -1,6 +1,6 @@
 #include "game/windows/OWAchivmentConfirm.h"
 
-#include "game/windows/WindowServices.h"
+#include "game/GameHost.h"
 
 void OWAchivmentConfirm::BindFields(OFieldTable& table) {
   OWindow::BindFields(table);
@@ -8,12 +8,12 @@ void OWAchivmentConfirm::BindFields(OFieldTable& table) {
 }
 
 void OWAchivmentConfirm::Init() {
-  addChild(WindowServices::SmallDialogPanel());
+  addChild(host_->SmallDialogPanel());
   OWindow::Init();
 }
 
 void OWAchivmentConfirm::OnPress(rt::Event* event, const rt::Value& object) {
   if (!Is(object, iYes)) return;
-  WindowServices::Push(WindowServices::miLastWindow);
+  host_->Push(WindowIds::miLastWindow);
   prVisible(false);
 }

@@ -5,10 +5,12 @@
 
 #include "engine/interface/OButton.h"
 #include "engine/interface/OWindow.h"
+#include "game/windows/HostedWindow.h"
 
-class OWAchivmentConfirm : public OWindow {
+
+class OWAchivmentConfirm : public HostedWindow<OWindow> {
  public:
-  explicit OWAchivmentConfirm(rt::Value rows) : OWindow(std::move(rows)) {}
+  using HostedWindow::HostedWindow;
 
   std::shared_ptr<OButton> iYes;
 

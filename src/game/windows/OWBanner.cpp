@@ -1,14 +1,14 @@
 #include "game/windows/OWBanner.h"
 
 #include "engine/core/OGlobal.h"
-#include "game/windows/WindowServices.h"
+#include "game/GameHost.h"
 #include "runtime/display/Shape.h"
 
-OWBanner::OWBanner(rt::Value rows) : OAlert(std::move(rows), nullptr) {
+OWBanner::OWBanner(rt::Value rows, std::shared_ptr<GameHost> host)
+    : OAlert(std::move(rows), nullptr), host_(std::move(host)) {
   showed = true;
-  auto& hooks = WindowServices::hooks;
-  if (!(hooks.fullAdReady && hooks.fullAdReady()) && hooks.adVisible) hooks.adVisible(true);
-  if (hooks.onFullAdClosed) hooks.onFullAdClosed([this] { Close(); });
+  if (!host_->FullAdReady()) host_->AdVisible(true);
+  host_->OnFullAdClosed([this] { Close(); });
 }
 
 void OWBanner::BindFields(OFieldTable& table) {
@@ -17,8 +17,7 @@ void OWBanner::BindFields(OFieldTable& table) {
 }
 
 void OWBanner::Init() {
-  const rt::Rectangle screen =
-      WindowServices::hooks.rectGame ? WindowServices::hooks.rectGame() : rt::Rectangle{0, 0, 800, 600};
+  const rt::Rectangle screen = host_->RectGame();
   graphics().clear();
   graphics().beginFill(0x000000);
   graphics().drawRect(screen.x - parasiteAreaSize, screen.y - parasiteAreaSize, screen.width + parasiteAreaSize,
@@ -43,20 +42,20 @@ void OWBanner::Init() {
   x(0);
   y(0);
   inited_ = true;
-  if (WindowServices::hooks.showFullAd) WindowServices::hooks.showFullAd();
+  host_->ShowFullAd();
 }
 
 void OWBanner::prActive(bool v) {
   OAlert::prActive(v);
-  const bool adLoaded = WindowServices::hooks.adLoaded && WindowServices::hooks.adLoaded();
+  const bool adLoaded = host_->AdLoaded();
   if ((inited_ && v) || !adLoaded) Close();
 }
 
 void OWBanner::Close() {
   if (closing_) return;  // closing all windows may come back here
   closing_ = true;
-  if (WindowServices::hooks.closeAllWindows) WindowServices::hooks.closeAllWindows();
-  WindowServices::Push(iNextLevelID);
+  host_->CloseAllWindows();
+  host_->Push(iNextLevelID);
 }
 
 void OWBanner::OnPress(rt::Event* event, const rt::Value& object) {
@@ -67,7 +66,7 @@ void OWBanner::Free() {
   showed = false;
   inited_ = false;
   closing_ = false;
-  if (WindowServices::hooks.onFullAdClosed) WindowServices::hooks.onFullAdClosed(nullptr);
-  if (WindowServices::hooks.adVisible) WindowServices::hooks.adVisible(false);
+  host_->OnFullAdClosed(nullptr);
+  host_->AdVisible(false);
   OAlert::Free();
 }

@@ -8,6 +8,8 @@
 #include "engine/interface/OAlert.h"
 #include "engine/interface/OButton.h"
 
+class GameHost;
+
 class OWBanner : public OAlert {
  public:
   static inline int iNextLevelID = 0;
@@ -16,7 +18,7 @@ class OWBanner : public OAlert {
   // Pixels by which the black layer reaches beyond the screen's left and top edges.
   static constexpr int parasiteAreaSize = 100;
 
-  explicit OWBanner(rt::Value rows);
+  OWBanner(rt::Value rows, std::shared_ptr<GameHost> host);
 
   std::shared_ptr<OButton> iClose;
 
@@ -34,4 +36,7 @@ class OWBanner : public OAlert {
  private:
   bool inited_ = false;
   bool closing_ = false;
+
+ protected:
+  std::shared_ptr<GameHost> host_;
 };

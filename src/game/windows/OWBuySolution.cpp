@@ -3,21 +3,22 @@
 #include "engine/utils/SStrings.h"
 #include "game/board/Slevel.h"
 #include "game/util/PacksManagerCustom.h"
-#include "game/windows/GameWindowServices.h"
+#include "game/windows/WindowCells.h"
 #include "game/windows/OWGame.h"
-#include "game/windows/WindowServices.h"
+#include "game/GameHost.h"
 
 namespace {
 constexpr size_t kTextRow = 0;
 constexpr size_t kHeaderText = 4;
 }  // namespace
 
-OWBuySolution::OWBuySolution(rt::Value rows) : OWindow(std::move(rows)) {
+OWBuySolution::OWBuySolution(rt::Value rows, std::shared_ptr<GameHost> host)
+    : HostedWindow(std::move(rows), std::move(host)) {
   std::string text = SStrings::getString("strYouHaveSolution");
   const std::string token = "[numSolutions]";
   if (auto at = text.find(token); at != std::string::npos)
     text.replace(at, token.size(), std::to_string(PacksManagerCustom::instance().solutionNumber));
-  GameWindowServices::WriteCell(iParam, kTextRow, kHeaderText, text);
+  WriteCell(iParam, kTextRow, kHeaderText, text);
 }
 
 void OWBuySolution::BindFields(OFieldTable& table) {
@@ -28,7 +29,7 @@ void OWBuySolution::BindFields(OFieldTable& table) {
 }
 
 void OWBuySolution::Init() {
-  bg = WindowServices::Fitted(WindowServices::hooks.centeringBG, WindowServices::CreateAsset("OWBuySolutionBG"));
+  bg = host_->Fitted(GameHost::Fit::CenteringBG, host_->CreateAsset("OWBuySolutionBG"));
   if (bg) addChild(bg);
   OWindow::Init();
   const auto& packs = PacksManagerCustom::instance();
@@ -59,10 +60,10 @@ void OWBuySolution::UseSolution() {
   // the next level and keeps any later finish of it from counting as a record.
   if (usedSolution && level && level->stars == -1) level->levelComplete({0, LevelInfo::kNoMoves});
   packs.saveData();
-  GameWindowServices::SaveCache();
+  host_->SaveCache();
 }
 
 void OWBuySolution::Close() {
-  WindowServices::Push(GameWindowServices::miLastWindow);
+  host_->Push(WindowIds::miLastWindow);
   prVisible(false);
 }

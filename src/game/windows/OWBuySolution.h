@@ -8,14 +8,16 @@
 
 #include "engine/interface/OButton.h"
 #include "engine/interface/OWindow.h"
+#include "game/windows/HostedWindow.h"
 
-class OWBuySolution : public OWindow {
+
+class OWBuySolution : public HostedWindow<OWindow> {
  public:
   // The player chose to watch and the progress granted it; the game screen clears it.
   static inline bool usedSolution = false;
 
   // Writes the solution count text into row 0 of `rows`.
-  explicit OWBuySolution(rt::Value rows);
+  OWBuySolution(rt::Value rows, std::shared_ptr<GameHost> host);
 
   std::shared_ptr<rt::DisplayObject> iSolutionText;
   std::shared_ptr<OButton> iUseSolution, iNo;

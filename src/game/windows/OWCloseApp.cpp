@@ -1,6 +1,6 @@
 #include "game/windows/OWCloseApp.h"
 
-#include "game/windows/WindowServices.h"
+#include "game/GameHost.h"
 #include "runtime/core/Clock.h"
 
 void OWCloseApp::BindFields(OFieldTable& table) {
@@ -9,7 +9,7 @@ void OWCloseApp::BindFields(OFieldTable& table) {
 }
 
 void OWCloseApp::Init() {
-  addChild(WindowServices::SmallDialogPanel());
+  addChild(host_->SmallDialogPanel());
   OWindow::Init();
   if (iCount) iCount->prValue(iDelay);  // shows its two-digit maximum
   iTimer = rt::getTimer();

@@ -7,8 +7,10 @@
 
 #include "engine/interface/OWindow.h"
 #include "engine/interface/elements/OCounter.h"
+#include "game/windows/HostedWindow.h"
 
-class OWCloseApp : public OWindow {
+
+class OWCloseApp : public HostedWindow<OWindow> {
  public:
   static constexpr int stNone = 0;
   static constexpr int stCount = 1;
@@ -17,7 +19,7 @@ class OWCloseApp : public OWindow {
   static constexpr int iDelay = 9000;
   static constexpr int iDelayBeforeShow = 3000;
 
-  explicit OWCloseApp(rt::Value rows) : OWindow(std::move(rows)) {}
+  using HostedWindow::HostedWindow;
 
   std::shared_ptr<OCounter> iCount;
   // The runtime clock at opening (ms).

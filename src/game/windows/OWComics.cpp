@@ -5,7 +5,7 @@
 
 #include "engine/core/OGlobal.h"
 #include "engine/utils/OSound.h"
-#include "game/windows/WindowServices.h"
+#include "game/GameHost.h"
 #include "runtime/core/TimerEvent.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Matrix.h"
@@ -20,13 +20,11 @@ void OWComics::BindFields(OFieldTable& table) {
 void OWComics::Init() {
   currentFrame = 0;
   playMusic();
-  if (WindowServices::hooks.rectGame) {
-    const rt::Rectangle r = WindowServices::hooks.rectGame();
-    graphics().clear();
-    graphics().beginFill(kFill);
-    graphics().drawRect(r.x, r.y, r.width, r.height);
-    graphics().endFill();
-  }
+  const rt::Rectangle r = host_->RectGame();
+  graphics().clear();
+  graphics().beginFill(kFill);
+  graphics().drawRect(r.x, r.y, r.width, r.height);
+  graphics().endFill();
   comicsLayer = std::make_shared<rt::Sprite>();
   nameGameLayer = std::make_shared<rt::Sprite>();
   // The title lies over the first page; a tap through it still turns the page.
@@ -51,9 +49,18 @@ void OWComics::playMusic() {
   comicsMusicPlayed = true;
 }
 
+void OWComics::restoreMenuMusic() {
+  if (!comicsMusicPlayed) return;
+  OSound::StopMusic();
+  OSound::PlayListClear();
+  OSound::PlayListAdd("music.mp3");
+  OSound::PlayMusic();
+  comicsMusicPlayed = false;
+}
+
 void OWComics::createComics() {
   frames.clear();
-  comics = WindowServices::CreateClip("Comics");
+  comics = host_->CreateClip("Comics");
   if (!comics || comics->height() <= 0) return;
   const double k = 600 * OGlobal::Scale() / comics->height();
   comics->scaleX(k);
@@ -64,7 +71,7 @@ void OWComics::createComics() {
   // drawn straight at the size and place it would have after them, so that
   // every frame of the story blits its pages instead of scaling them.
   auto sizing = std::make_shared<rt::Bitmap>(std::make_shared<rt::BitmapData>(width, height, true, 0), true);
-  WindowServices::Fitted(WindowServices::hooks.resizeBGDisplayObject, sizing);
+  host_->Fitted(GameHost::Fit::BGDisplayObject, sizing);
   fitToScreen(*sizing);
   const double fit = sizing->scaleX();
   pageScale = k * fit;
@@ -89,7 +96,7 @@ void OWComics::createComics() {
 
 bool OWComics::DrawPage() {
   if (pagesDrawn >= frames.size() || !comics) return false;
-  auto page = WindowServices::CreateClip("Comics");
+  auto page = host_->CreateClip("Comics");
   if (!page) return false;
   page->gotoAndStop(static_cast<int>(pagesDrawn) + 1);
   auto data = std::make_shared<rt::BitmapData>(pageWidth, pageHeight, false, 0xFFFFFFFF);
@@ -109,7 +116,7 @@ void OWComics::fitToScreen(rt::DisplayObject& page) const {
   // outer panels would be cut: such a page shrinks to the screen's width and
   // stands centred on the frame, the fill showing above and below.
   const double s = OGlobal::Scale();
-  const double shown = WindowServices::hooks.rectGame ? WindowServices::hooks.rectGame().width : 800 * s;
+  const double shown = host_->RectGame().width;
   if (page.width() <= shown || page.width() <= 0) return;
   const double f = shown / page.width();
   page.scaleX(page.scaleX() * f);
@@ -119,7 +126,7 @@ void OWComics::fitToScreen(rt::DisplayObject& page) const {
 }
 
 void OWComics::addNameGame() {
-  auto art = WindowServices::CreateAsset("NameGame");
+  auto art = host_->CreateAsset("NameGame");
   if (!art) return;
   const double s = OGlobal::Scale();
   const rt::Rectangle box = art->getBounds(art.get());
@@ -180,7 +187,7 @@ void OWComics::OnPageClick(rt::MouseEvent&) { nextFrame(); }
 
 void OWComics::OnPress(rt::Event* event, const rt::Value& object) {
   if (!Is(object, iYes)) return;
-  WindowServices::ButtonClickEvent("history_skip");
+  GameHost::ButtonClickEvent("history_skip");
   prVisible(false);
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/interface/OButton.h"
 #include "engine/interface/OWindow.h"
+#include "game/windows/HostedWindow.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/MouseEvent.h"
@@ -18,7 +19,8 @@
 #include "runtime/tween/TimeTween.h"
 #include "runtime/tween/Tween.h"
 
-class OWComics : public OWindow {
+
+class OWComics : public HostedWindow<OWindow> {
  public:
   static constexpr int kPageTime = 5000;
   static constexpr double kFadeSeconds = 1;
@@ -27,10 +29,12 @@ class OWComics : public OWindow {
   static constexpr uint32_t kFill = 0x999999;
 
   // Set when the story starts its music; the menu and the pack selection put
-  // the menu music back and clear it.
+  // the menu music back and clear it (restoreMenuMusic).
   static inline bool comicsMusicPlayed = false;
+  // After the story's music, the menu's music again; nothing otherwise.
+  static void restoreMenuMusic();
 
-  explicit OWComics(rt::Value rows) : OWindow(std::move(rows)) {}
+  using HostedWindow::HostedWindow;
 
   std::shared_ptr<rt::MovieClip> comics;  // measures the pages; never shown
   std::vector<std::shared_ptr<rt::Bitmap>> frames;

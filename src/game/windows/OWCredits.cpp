@@ -7,7 +7,7 @@
 
 #include "engine/core/OGlobal.h"
 #include "game/util/SConfigLoader.h"
-#include "game/windows/WindowServices.h"
+#include "game/GameHost.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Sprite.h"
@@ -24,7 +24,7 @@ void OWCredits::BindFields(OFieldTable& table) {
 }
 
 void OWCredits::Init() {
-  bg = WindowServices::SmallDialogPanel();
+  bg = host_->SmallDialogPanel();
   if (bg) addChild(bg);
   OWindow::Init();
   fitText();
@@ -111,9 +111,7 @@ void OWCredits::scrollText() {
 void OWCredits::ScrollDone(rt::Event&) { prVisible(false); }
 
 void OWCredits::addversion() {
-  if (!WindowServices::hooks.header) return;
-  const std::string version = WindowServices::hooks.versionNumber ? WindowServices::hooks.versionNumber() : "";
-  if (auto label = WindowServices::hooks.header("v: " + version, 600, 30, "yellow", -115, 450)) addChild(label);
+  if (auto label = host_->Header("v: " + host_->VersionNumber(), 600, 30, "yellow", -115, 450)) addChild(label);
 }
 
 void OWCredits::RetinaTest() {

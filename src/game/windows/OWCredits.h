@@ -8,10 +8,12 @@
 #include "engine/interface/OButton.h"
 #include "engine/interface/OIObject.h"
 #include "engine/interface/OWindow.h"
+#include "game/windows/HostedWindow.h"
 #include "runtime/display/Shape.h"
 #include "runtime/tween/Tween.h"
 
-class OWCredits : public OWindow {
+
+class OWCredits : public HostedWindow<OWindow> {
  public:
   static constexpr int kScrollFrames = 2500;
   // From the panel picture's outer edge to the inside of its gold frame, in units.
@@ -19,7 +21,7 @@ class OWCredits : public OWindow {
   // Units kept clear between the longest line's letters and the frame.
   static constexpr double kTextMargin = 12;
 
-  explicit OWCredits(rt::Value rows) : OWindow(std::move(rows)) {}
+  using HostedWindow::HostedWindow;
 
   std::shared_ptr<OIObject> iCreditsText;
   std::shared_ptr<OButton> iYes;

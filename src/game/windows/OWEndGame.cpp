@@ -4,7 +4,7 @@
 #include "engine/core/OStatisticSystem.h"
 #include "game/achievements/Achievements.h"
 #include "game/util/PacksManagerCustom.h"
-#include "game/util/ScreenServices.h"
+#include "game/GameHost.h"
 #include "game/util/Share.h"
 
 void OWEndGame::BindFields(OFieldTable& table) {
@@ -25,12 +25,12 @@ void OWEndGame::RunConstruction() {
 void OWEndGame::Init() {
   // The whole screen takes the closing tap; the background takes none.
   const double s = OGlobal::Scale();
-  const double margin = ScreenServices::LeftFreeSpace();
+  const double margin = host_->LeftFreeSpace();
   graphics().clear();
   graphics().beginFill(0, 0);
   graphics().drawRect(-margin * s, 0, (800 + 2 * margin) * s, 600 * s);
   graphics().endFill();
-  bg = ScreenServices::Fitted(ScreenServices::hooks.resizeBG, ScreenServices::CreateAsset("OWEndGame_BG"));
+  bg = host_->Fitted(GameHost::Fit::BG, host_->CreateAsset("OWEndGame_BG"));
   if (bg) addChild(bg);
   OWindow::Init();
   if (iGoogleGame) iGoogleGame->prVisible(true);
@@ -38,14 +38,13 @@ void OWEndGame::Init() {
 }
 
 void OWEndGame::OnClick(rt::MouseEvent& event) {
-  using S = ScreenServices;
   const int stars = PacksManagerCustom::instance().currentStars();
-  if (S::ClickedOn(event, iGoogleGame.get()))
+  if (GameHost::ClickedOn(event, iGoogleGame.get()))
     Achievements::instance().showAchivments();
-  else if (S::ClickedOn(event, iSendTwitter.get()))
+  else if (GameHost::ClickedOn(event, iSendTwitter.get()))
     Share::SendByTwitterEndGame(stars);
-  else if (S::ClickedOn(event, iSendFaceBook.get()))
+  else if (GameHost::ClickedOn(event, iSendFaceBook.get()))
     Share::SendByFacebookEndGame(stars);
   else
-    S::CloseAllWindows();
+    host_->CloseAllWindows();
 }

@@ -8,11 +8,13 @@
 
 #include "engine/interface/OButton.h"
 #include "engine/interface/OWindow.h"
+#include "game/windows/HostedWindow.h"
 #include "runtime/display/MouseEvent.h"
 
-class OWEndGame : public OWindow {
+
+class OWEndGame : public HostedWindow<OWindow> {
  public:
-  explicit OWEndGame(rt::Value rows) : OWindow(std::move(rows)) {}
+  using HostedWindow::HostedWindow;
 
   std::shared_ptr<OButton> iGoogleGame, iSendTwitter, iSendFaceBook;
   std::shared_ptr<rt::DisplayObject> iNewLevels;

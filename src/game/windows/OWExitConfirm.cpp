@@ -1,6 +1,6 @@
 #include "game/windows/OWExitConfirm.h"
 
-#include "game/windows/WindowServices.h"
+#include "game/GameHost.h"
 
 void OWExitConfirm::BindFields(OFieldTable& table) {
   OWindow::BindFields(table);
@@ -9,15 +9,15 @@ void OWExitConfirm::BindFields(OFieldTable& table) {
 }
 
 void OWExitConfirm::Init() {
-  addChild(WindowServices::SmallDialogPanel());
+  addChild(host_->SmallDialogPanel());
   OWindow::Init();
 }
 
 void OWExitConfirm::OnPress(rt::Event* event, const rt::Value& object) {
   if (Is(object, iYes)) {
-    if (WindowServices::hooks.exitApplication) WindowServices::hooks.exitApplication();
+    host_->ExitApplication();
   } else if (Is(object, iNo)) {
-    WindowServices::Push(WindowServices::miLastWindow);
+    host_->Push(WindowIds::miLastWindow);
     prVisible(false);
   }
 }

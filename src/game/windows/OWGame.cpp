@@ -15,9 +15,9 @@
 #include "game/effects/PictureClass.h"
 #include "game/objects/CatGame.h"
 #include "game/util/PacksManagerCustom.h"
-#include "game/windows/GameWindowServices.h"
+#include "game/windows/WindowCells.h"
 #include "game/windows/OWBuySolution.h"
-#include "game/windows/WindowServices.h"
+#include "game/GameHost.h"
 #include "runtime/core/TimerEvent.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
@@ -32,13 +32,11 @@ constexpr int kDoorSoundDelay = 500;  // ms from the start of the finish
 
 double S() { return OGlobal::Scale(); }
 
-void click() { OSound::PlaySound(WindowServices::Sound("Click")); }
-
 void inGameEvent(const char* what) { OStatisticSystem::customEvent("InGame", rt::makeRecord({{"Event", what}})); }
 
 std::string levelKey() {
   const auto& packs = PacksManagerCustom::instance();
-  return GameWindowServices::PackLevelKey(packs.currentPack(), packs.currentLevel());
+  return PackLevelKey(packs.currentPack(), packs.currentLevel());
 }
 
 // Timers that outlive the screen that started them (the door's sound).
@@ -60,7 +58,8 @@ void place(rt::DisplayObject& object, double x, double y, double scale) {
 
 }  // namespace
 
-OWGame::OWGame(rt::Value rows) : OWindow(std::move(rows)) {}
+OWGame::OWGame(rt::Value rows, std::shared_ptr<GameHost> host)
+    : HostedWindow(std::move(rows), std::move(host)) {}
 
 OWGame::~OWGame() = default;
 
@@ -83,7 +82,7 @@ std::shared_ptr<rt::DisplayObject> OWGame::child(const char* name) const {
 }
 
 void OWGame::Init() {
-  if (WindowServices::hooks.adVisible) WindowServices::hooks.adVisible(false);
+  host_->AdVisible(false);
   auto& packs = PacksManagerCustom::instance();
   auto level = packs.getCurrentLevel();
   lvl.emplace(level->level);
@@ -95,7 +94,7 @@ void OWGame::Init() {
 
   for (auto* layer : {&bgLayer, &fieldLayer, &particleLayer, &animLayer, &doorLayer, &catLayer, &levelHelpLayer})
     *layer = std::make_shared<rt::Sprite>();
-  if (auto bg = WindowServices::Fitted(WindowServices::hooks.resizeBG, WindowServices::CreateAsset("BgGame")))
+  if (auto bg = host_->Fitted(GameHost::Fit::BG, host_->CreateAsset("BgGame")))
     bgLayer->addChild(bg);
   if (bgObjects) bgLayer->addChild(bgObjects);
   if (door) doorLayer->addChild(door);
@@ -143,7 +142,7 @@ void OWGame::Constructed() {
 void OWGame::buildPictures() {
   const double s = S();
   const double m = margin();
-  bgObjects = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(WindowServices::CreateAsset("BgObjects"));
+  bgObjects = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(host_->CreateAsset("BgObjects"));
   if (bgObjects) {
     place(*bgObjects, 495 * s + m / 2, 35 * s, 0.85 * s);
     if (auto solution = std::dynamic_pointer_cast<rt::MovieClip>(child("solution"))) {
@@ -151,12 +150,12 @@ void OWGame::buildPictures() {
       solution->filters({});
     }
   }
-  door = WindowServices::CreateClip("DoorAnim");
+  door = host_->CreateClip("DoorAnim");
   if (door) {
     place(*door, 513 * s + m / 2, 321 * s, 0.85 * s);
     door->gotoAndStop(1);
   }
-  bgHelpInfo = WindowServices::CreateAsset("MiniHelp2_BG");
+  bgHelpInfo = host_->CreateAsset("MiniHelp2_BG");
   if (bgHelpInfo) place(*bgHelpInfo, 0, 0, 0.8 * s);
 }
 
@@ -263,7 +262,7 @@ rt::Value OWGame::FoodOf(const Slevel& level) {
   return PictureClass::library(names[static_cast<size_t>(((n % count) + count) % count)]);
 }
 
-void OWGame::WantClips() {
+void OWGame::WantClips(GameHost& host) {
   auto& packs = PacksManagerCustom::instance();
   const int pack = packs.currentPack();
   if (pack < 0 || pack >= packs.packsLength()) return;  // no packs yet
@@ -272,7 +271,7 @@ void OWGame::WantClips() {
   auto level = packs.getCurrentLevel();
   if (!level) return;
   const rt::Value food = FoodOf(Slevel(level->level));
-  if (!food.isNull()) CatGame::wantGape(food);
+  if (!food.isNull()) CatGame::wantGape(host, food);
 }
 
 void OWGame::createImageEat() {
@@ -282,7 +281,7 @@ void OWGame::createImageEat() {
 
 void OWGame::addCat() {
   if (catGame) return;
-  catGame = CatGame::create(classEat);
+  catGame = CatGame::create(classEat, host_);
   catGame->x(550 * S() + margin() / 2);
   catGame->y(360 * S());
   catLayer->addChild(catGame);
@@ -291,19 +290,16 @@ void OWGame::addCat() {
 }
 
 void OWGame::createField() {
-  if (!GameWindowServices::hooks.adRectLoaded || !WindowServices::hooks.adLoaded ||
-      !(WindowServices::hooks.adLoaded() && GameWindowServices::hooks.adRectLoaded())) {
-    if (GameWindowServices::hooks.showAdCenterBig) GameWindowServices::hooks.showAdCenterBig();
-  }
-  if (GameWindowServices::hooks.loadFullAd) GameWindowServices::hooks.loadFullAd();
+  if (!(host_->AdLoaded() && host_->AdRectLoaded())) host_->ShowAdCenterBig();
+  host_->LoadFullAd();
 
-  auto bg = GameWindowServices::RootBackground();
+  auto bg = host_->RootBackground();
   auto* app = OApplication::sInstance;
   if (bg && app && bg->parent() && (bg->parent() == app || app->contains(bg.get()))) {
     bg->parent()->removeChild(bg.get());
     bgTaken_ = true;
   }
-  if (!WindowServices::CacheEnabled()) CatGame::createCats();
+  if (!host_->CacheEnabled()) CatGame::createCats(host_);
   auto& packs = PacksManagerCustom::instance();
   ++packs.levelsPassed;
 
@@ -311,15 +307,17 @@ void OWGame::createField() {
     field->free();
     if (field->parent()) field->parent()->removeChild(field.get());
   }
+  Assets::allMouseFrames = host_->CacheEnabled();
   field = OField::create(packs.getCurrentLevel()->level);
   field->addEventListener(OField::GAPE_EVENT, this, &OWGame::onCat_Gape);
   field->addEventListener(OField::PLAY_EVENT, this, &OWGame::onCat_Play);
   field->addEventListener(OField::WIN_EVENT, this, &OWGame::onCat_Win);
+  field->addEventListener(OField::WIN_STEP_EVENT, this, &OWGame::onWinStep);
   field->addEventListener(OField::DEADEND_EVENT, this, &OWGame::onCat_Cry);
   fieldLayer->addChild(field);
   if (iLoading) iLoading->prVisible(false);
 
-  GameWindowServices::ShowInGameMenu(false);
+  host_->ShowInGameMenu(false);
   if (lvl->help) {
     blockerSprite->visible(true);
     showMiniHelp(SStrings::getString("strlevelHelp" + std::to_string(lvl->helpIndex)));
@@ -338,9 +336,7 @@ void OWGame::showMiniHelp(const std::string& text) {
   const double panelWidth = bgHelpInfo ? bgHelpInfo->width() / S() : 0;
   // The text keeps inside the panel's gold frame.
   constexpr double kFrame = 36;
-  textHelp = WindowServices::hooks.header
-                 ? WindowServices::hooks.header(text, std::max(0.0, panelWidth - 2 * kFrame), 30, "yellow", kFrame, 45)
-                 : nullptr;
+  textHelp = host_->Header(text, std::max(0.0, panelWidth - 2 * kFrame), 30, "yellow", kFrame, 45);
   if (bgHelpInfo) levelHelpLayer->addChild(bgHelpInfo);
   if (textHelp) levelHelpLayer->addChild(textHelp);
   if (!field || !field->field()) return;
@@ -360,7 +356,7 @@ void OWGame::showMiniHelp(const std::string& text) {
 
 void OWGame::hideHelp() {
   levelHelpLayer->visible(false);
-  GameWindowServices::ShowInGameMenu(true);
+  host_->ShowInGameMenu(true);
 }
 
 void OWGame::stopPulse() {
@@ -414,6 +410,8 @@ void OWGame::onCat_Cry(rt::Event&) {
 
 void OWGame::onCat_Win(rt::Event&) { catGame->showJouful(); }
 
+void OWGame::onWinStep(rt::Event&) { host_->ShowInGameMenu(false); }
+
 void OWGame::onCat_Gape(rt::Event&) { gape(); }
 
 void OWGame::gape() {
@@ -432,7 +430,7 @@ void OWGame::onGapeClick(rt::Event&) {
 void OWGame::onUndoClick(rt::MouseEvent&) {
   if (!field || !field->field()) return;
   inGameEvent("undo");
-  click();
+  host_->PlaySound("Click");
   if (field->field()->prevStep()) Achievements::instance().addMove();
   stopPulse();
   hideHelp();
@@ -441,7 +439,7 @@ void OWGame::onUndoClick(rt::MouseEvent&) {
 void OWGame::onReloadClick(rt::MouseEvent&) {
   if (!field || !field->field()) return;
   inGameEvent("reload");
-  click();
+  host_->PlaySound("Click");
   field->field()->loadToBegin();
   reloadClicked = true;
   gape();
@@ -451,21 +449,21 @@ void OWGame::onReloadClick(rt::MouseEvent&) {
 
 void OWGame::onMenuClick(rt::MouseEvent&) {
   if (!field) return;
-  WindowServices::ButtonClickEvent("in_game_menu");
-  click();
+  GameHost::ButtonClickEvent("in_game_menu");
+  host_->PlaySound("Click");
   showInGameMenu();
 }
 
 void OWGame::onSolutionClick(rt::MouseEvent&) {
   if (!field) return;
-  WindowServices::ButtonClickEvent("solution_game");
-  click();
-  WindowServices::Push(GameWindowServices::miBuySolution);
+  GameHost::ButtonClickEvent("solution_game");
+  host_->PlaySound("Click");
+  host_->Push(WindowIds::miBuySolution);
   prActive(false);
 }
 
 void OWGame::showInGameMenu() {
-  if (OApplication::sInstance) OApplication::sInstance->OnPress(nullptr, GameWindowServices::miInGameMenu);
+  if (OApplication::sInstance) OApplication::sInstance->OnPress(nullptr, WindowIds::miInGameMenu);
   prActive(false);
 }
 
@@ -493,7 +491,7 @@ void OWGame::addBottle() {
     return;
   }
   if (!bottleSolution) {
-    bottleSolution = WindowServices::CreateAsset("BottleSolution");
+    bottleSolution = host_->CreateAsset("BottleSolution");
     if (!bottleSolution) bottleSolution = std::make_shared<rt::Sprite>();
     place(*bottleSolution, 485 * S() + margin() / 2, 450 * S(), S());
   }
@@ -534,12 +532,12 @@ void OWGame::onBlockerClick(rt::MouseEvent&) {
 // --- The finish ---
 
 void OWGame::beginAnimation() {
-  if (!WindowServices::CacheEnabled()) {
+  if (!host_->CacheEnabled()) {
     State(ST_WIN);
     return;
   }
   addParticle();
-  playLater(kDoorSoundDelay, WindowServices::Sound("OutDoor"));
+  playLater(kDoorSoundDelay, host_->Sound("OutDoor"));
   if (door) {
     doorStop_ = door->totalFrames() / 2 + 1;  // the middle frame, counted from 1
     door->addEventListener(rt::Event::ENTER_FRAME, this, &OWGame::onDoorFrame);
@@ -562,7 +560,7 @@ void OWGame::beginAnimation() {
 
 void OWGame::addParticle() {
   finalAnimation = std::make_shared<FinalAnimation>(rt::Point{0, 0}, 0, 10, PictureClass::library("Star"));
-  place(*finalAnimation, 630 * S() + WindowServices::LeftFreeSpace(), 500 * S(), S());
+  place(*finalAnimation, 630 * S() + host_->LeftFreeSpace(), 500 * S(), S());
   particleLayer->addChild(finalAnimation);
   finalAnimation->start();
 }
@@ -630,16 +628,16 @@ void OWGame::complete() {
                                                              {"stars", level->stars},
                                                              {"moves", level->moves},
                                                              {"result", result}}));
-  if (OApplication::sInstance) OApplication::sInstance->OnPress(nullptr, GameWindowServices::miResult);
+  if (OApplication::sInstance) OApplication::sInstance->OnPress(nullptr, WindowIds::miResult);
   prVisible(false);
 }
 
 // --- Freeing ---
 
 void OWGame::Free() {
-  if (WindowServices::hooks.adVisible) WindowServices::hooks.adVisible(false);
+  host_->AdVisible(false);
   if (bgTaken_) {
-    if (auto bg = GameWindowServices::RootBackground(); bg && OApplication::sInstance)
+    if (auto bg = host_->RootBackground(); bg && OApplication::sInstance)
       OApplication::sInstance->addChildAt(bg, 0);
     bgTaken_ = false;
   }
@@ -650,6 +648,7 @@ void OWGame::Free() {
     field->removeEventListener(OField::GAPE_EVENT, this, &OWGame::onCat_Gape);
     field->removeEventListener(OField::PLAY_EVENT, this, &OWGame::onCat_Play);
     field->removeEventListener(OField::WIN_EVENT, this, &OWGame::onCat_Win);
+    field->removeEventListener(OField::WIN_STEP_EVENT, this, &OWGame::onWinStep);
     field->removeEventListener(OField::DEADEND_EVENT, this, &OWGame::onCat_Cry);
     field->free();
     field.reset();
@@ -662,7 +661,7 @@ void OWGame::Free() {
     catGame->removeEventListener(CatGame::EV_CAT_GAPE, this, &OWGame::onGapeClick);
     catGame->free();
     catGame.reset();
-    if (!WindowServices::CacheEnabled()) CatGame::removeCats();
+    if (!host_->CacheEnabled()) CatGame::removeCats();
   }
   for (const auto& t : timeOuts) t->stop();
   timeOuts.clear();

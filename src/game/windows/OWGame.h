@@ -29,6 +29,7 @@
 #include "engine/display/OBitmap.h"
 #include "engine/interface/OWindow.h"
 #include "game/board/Slevel.h"
+#include "game/windows/HostedWindow.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/MovieClip.h"
@@ -40,7 +41,8 @@ class CatGame;
 class FinalAnimation;
 class OField;
 
-class OWGame : public OWindow {
+
+class OWGame : public HostedWindow<OWindow> {
  public:
   static constexpr int ST_BEFORE_LOADING = 0;
   static constexpr int ST_LOADING = 1;
@@ -57,13 +59,13 @@ class OWGame : public OWindow {
   static rt::Value FoodOf(const Slevel& level);
   // Queues the cat's gaping clip for the current level's food in the clip
   // cache, so that opening that level first costs no frame of drawing.
-  static void WantClips();
+  static void WantClips(GameHost& host);
 
   // Whether the current level's solution has been watched, as this screen
   // last found it; the solution dialog reads it.
   static inline bool solutionUsed = false;
 
-  explicit OWGame(rt::Value rows);
+  OWGame(rt::Value rows, std::shared_ptr<GameHost> host);
   ~OWGame() override;
 
   void Init() override;
@@ -132,6 +134,7 @@ class OWGame : public OWindow {
   void onCat_Play(rt::Event& e);
   void onCat_Cry(rt::Event& e);
   void onCat_Win(rt::Event& e);
+  void onWinStep(rt::Event& e);
   void onCat_Gape(rt::Event& e);
   void onGapeClick(rt::Event& e);
   // Taps and presses.

@@ -5,9 +5,9 @@
 #include "engine/utils/OSound.h"
 #include "engine/utils/SStrings.h"
 #include "game/util/PacksManagerCustom.h"
-#include "game/windows/GameWindowServices.h"
+#include "game/windows/WindowCells.h"
 #include "game/windows/OWBuySolution.h"
-#include "game/windows/WindowServices.h"
+#include "game/GameHost.h"
 #include "runtime/display/Sprite.h"
 
 namespace {
@@ -15,11 +15,12 @@ constexpr size_t kTitleRow = 0;
 constexpr size_t kHeaderText = 4;
 }  // namespace
 
-OWInGameMenu::OWInGameMenu(rt::Value rows) : OWindow(std::move(rows)) {
+OWInGameMenu::OWInGameMenu(rt::Value rows, std::shared_ptr<GameHost> host)
+    : HostedWindow(std::move(rows), std::move(host)) {
   tempMute = OSound::Mute();
   OSound::Mute(true);
   const auto& packs = PacksManagerCustom::instance();
-  GameWindowServices::WriteCell(iParam, kTitleRow, kHeaderText,
+  WriteCell(iParam, kTitleRow, kHeaderText,
                                 SStrings::getString("strLevel") + " " + std::to_string(packs.currentPack() + 1) +
                                     "-" + std::to_string(packs.currentLevel() + 1));
 }
@@ -34,10 +35,10 @@ void OWInGameMenu::BindFields(OFieldTable& table) {
 }
 
 void OWInGameMenu::Init() {
-  auto holder = WindowServices::CreateAsset("OWInGameMenuBg");
+  auto holder = host_->CreateAsset("OWInGameMenuBg");
   if (auto sprite = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(holder))
-    if (auto panel = WindowServices::CreateAsset("OWInGameMenuPanel")) sprite->addChild(panel);
-  bg = WindowServices::Fitted(WindowServices::hooks.resizeBG, holder);
+    if (auto panel = host_->CreateAsset("OWInGameMenuPanel")) sprite->addChild(panel);
+  bg = host_->Fitted(GameHost::Fit::BG, holder);
   if (bg) addChild(bg);
   OWindow::Init();
   centreColumn();
@@ -69,23 +70,23 @@ void OWInGameMenu::prActive(bool v) {
 }
 
 void OWInGameMenu::OnClick(rt::MouseEvent& event) {
-  auto on = [&](const auto& field) { return WindowServices::ClickedOn(event, field.get()); };
+  auto on = [&](const auto& field) { return GameHost::ClickedOn(event, field.get()); };
   if (on(iSolution)) {
-    WindowServices::ButtonClickEvent("solution_inGameMenu");
-    WindowServices::Push(GameWindowServices::miBuySolution);
+    GameHost::ButtonClickEvent("solution_inGameMenu");
+    host_->Push(WindowIds::miBuySolution);
     prActive(false);
   } else if (on(iResume)) {
-    WindowServices::ButtonClickEvent("resume");
+    GameHost::ButtonClickEvent("resume");
     prVisible(false);
   } else if (on(iLevels)) {
-    WindowServices::ButtonClickEvent("levels");
-    WindowServices::Push(GameWindowServices::miSelectLevel);
-    if (WindowServices::hooks.closeAllWindows) WindowServices::hooks.closeAllWindows();
+    GameHost::ButtonClickEvent("levels");
+    host_->Push(WindowIds::miSelectLevel);
+    host_->CloseAllWindows();
   } else if (on(iSkipLevel)) {
     SkipLevel();
   } else if (on(iMenu)) {
-    WindowServices::ButtonClickEvent("main_menu");
-    if (WindowServices::hooks.closeAllWindows) WindowServices::hooks.closeAllWindows();
+    GameHost::ButtonClickEvent("main_menu");
+    host_->CloseAllWindows();
   }
 }
 
@@ -94,9 +95,9 @@ void OWInGameMenu::SkipLevel() {
   // The skip key names the pack from 0 and unpadded, unlike the level events.
   OStatisticSystem::customEvent(
       "skip_level", rt::makeRecord({{"Pack_level", std::to_string(packs.currentPack()) + "_" +
-                                                       GameWindowServices::PadInt(packs.currentLevel() + 1)}}));
+                                                       PadInt(packs.currentLevel() + 1)}}));
   if (auto level = packs.getCurrentLevel()) level->levelComplete({0, LevelInfo::kSkipped});
-  WindowServices::Push(GameWindowServices::miGameSP);
-  if (WindowServices::hooks.closeAllWindows) WindowServices::hooks.closeAllWindows();
-  packs.nextLevel();
+  host_->Push(WindowIds::miGameSP);
+  host_->CloseAllWindows();
+  packs.nextLevel(*host_);
 }

@@ -9,12 +9,14 @@
 
 #include "engine/interface/OButton.h"
 #include "engine/interface/OWindow.h"
+#include "game/windows/HostedWindow.h"
 #include "runtime/display/MouseEvent.h"
 
-class OWInGameMenu : public OWindow {
+
+class OWInGameMenu : public HostedWindow<OWindow> {
  public:
   // Mutes the sound and writes the level title into row 0 of `rows`.
-  explicit OWInGameMenu(rt::Value rows);
+  OWInGameMenu(rt::Value rows, std::shared_ptr<GameHost> host);
 
   std::shared_ptr<OButton> iResume, iLevels, iSkipLevel, iMenu, iSolution;
   // The middle of the text buttons' column, in design units.

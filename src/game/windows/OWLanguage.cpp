@@ -4,7 +4,7 @@
 
 #include "engine/core/OStatisticSystem.h"
 #include "game/util/SConfig.h"
-#include "game/windows/WindowServices.h"
+#include "game/GameHost.h"
 
 void OWLanguage::BindFields(OFieldTable& table) {
   OWindow::BindFields(table);
@@ -14,7 +14,7 @@ void OWLanguage::BindFields(OFieldTable& table) {
 }
 
 void OWLanguage::Init() {
-  addChild(WindowServices::SmallDialogPanel());
+  addChild(host_->SmallDialogPanel());
   OWindow::Init();
   if (!iListBox) return;
   const auto& list = SConfig::list_language;
@@ -36,12 +36,12 @@ void OWLanguage::ChangeLanguage() {
   const std::string former = SConfig::language();
   if (index >= 0 && static_cast<size_t>(index) < list.size()) SConfig::language(list[index][SConfig::LANG_ID]);
   if (SConfig::language() == former) {
-    WindowServices::Push(WindowServices::miLastWindow);
+    host_->Push(WindowIds::miLastWindow);
     return;
   }
-  WindowServices::Push(WindowServices::miMenu);
-  if (WindowServices::hooks.reInit) WindowServices::hooks.reInit();
-  if (WindowServices::hooks.closeAllWindows) WindowServices::hooks.closeAllWindows();
+  host_->Push(WindowIds::miMenu);
+  host_->ReInit();
+  host_->CloseAllWindows();
 }
 
 void OWLanguage::OnPress(rt::Event* event, const rt::Value& object) {
@@ -50,7 +50,7 @@ void OWLanguage::OnPress(rt::Event* event, const rt::Value& object) {
     ChangeLanguage();
     OStatisticSystem::languageChanged(SConfig::language());
   } else if (Is(object, iNo)) {
-    WindowServices::Push(WindowServices::miLastWindow);
+    host_->Push(WindowIds::miLastWindow);
     prVisible(false);
   }
 }

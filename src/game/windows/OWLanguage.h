@@ -8,10 +8,12 @@
 #include "engine/interface/OButton.h"
 #include "engine/interface/OWindow.h"
 #include "engine/interface/elements/OListBox.h"
+#include "game/windows/HostedWindow.h"
 
-class OWLanguage : public OWindow {
+
+class OWLanguage : public HostedWindow<OWindow> {
  public:
-  explicit OWLanguage(rt::Value rows) : OWindow(std::move(rows)) {}
+  using HostedWindow::HostedWindow;
 
   std::shared_ptr<OListBox> iListBox;
   std::shared_ptr<OButton> iYes, iNo;

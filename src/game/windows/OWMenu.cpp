@@ -11,7 +11,7 @@
 #include "game/util/SBitmapConvert.h"
 #include "game/util/Share.h"
 #include "game/windows/OWComics.h"
-#include "game/windows/WindowServices.h"
+#include "game/GameHost.h"
 #include "runtime/core/TimerEvent.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/tween/Easing.h"
@@ -29,15 +29,15 @@ struct MenuClip {
 constexpr MenuClip kCatCatch{"CatCatch", 0.7, false}, kCatNya{"CatNya", 0.7, false},
     kMouseBored{"MouseBored", 0.6, false}, kDragMouse{"DragMouse", 0.6, true};
 
-ClipCache::Make Maker(const char* member) {
-  return [member] { return WindowServices::CreateClip(member); };
+ClipCache::Make Maker(const std::shared_ptr<GameHost>& host, const char* member) {
+  return [host, member] { return host->CreateClip(member); };
 }
-int FramesOf(const MenuClip& c) { return c.always || WindowServices::CacheEnabled() ? -1 : 1; }
+int FramesOf(GameHost& host, const MenuClip& c) { return c.always || host.CacheEnabled() ? -1 : 1; }
 
 // The frames of a clip drawn at the scale it is shown at; only the first
 // unless it has them all. Drawn once for the run.
-std::shared_ptr<const SBitmapConvert> Frames(const MenuClip& c) {
-  return ClipCache::Get(c.member, c.scale * OGlobal::Scale(), FramesOf(c), Maker(c.member));
+std::shared_ptr<const SBitmapConvert> Frames(const std::shared_ptr<GameHost>& host, const MenuClip& c) {
+  return ClipCache::Get(c.member, c.scale * OGlobal::Scale(), FramesOf(*host, c), Maker(host, c.member));
 }
 
 double Random01() {
@@ -60,40 +60,40 @@ void OWMenu::BindFields(OFieldTable& table) {
 void OWMenu::Constructed() {
   OWindow::Constructed();
   addEventListener(rt::MouseEvent::CLICK, this, &OWMenu::OnClick);
-  if (WindowServices::hooks.showMenuBanner) WindowServices::hooks.showMenuBanner();
-  if (WindowServices::hooks.adVisible) WindowServices::hooks.adVisible(true);
+  host_->ShowBottomBanner();
+  host_->AdVisible(true);
 }
 
 void OWMenu::prVisible(bool v) {
   OWindow::prVisible(v);
-  if (WindowServices::hooks.adVisible) WindowServices::hooks.adVisible(v);
+  host_->AdVisible(v);
 }
 
 void OWMenu::prActive(bool v) {
   OWindow::prActive(v);
-  if (WindowServices::hooks.adVisible) WindowServices::hooks.adVisible(v);
+  host_->AdVisible(v);
 }
 
 void OWMenu::Init() {
-  auto background = WindowServices::CreateAsset("Universal_BG");
+  auto background = host_->CreateAsset("Universal_BG");
   if (auto holder = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(background))
-    if (auto panel = WindowServices::CreateAsset("OWMenuPanel")) holder->addChild(panel);
-  bg = WindowServices::Fitted(WindowServices::hooks.resizeBG, background);
+    if (auto panel = host_->CreateAsset("OWMenuPanel")) holder->addChild(panel);
+  bg = host_->Fitted(GameHost::Fit::BG, background);
   if (bg) addChild(bg);
   catLayer = std::make_shared<rt::Sprite>();
   addChild(catLayer);
   OWindow::Init();
   addCat();
   addBoredMouse();
-  if (WindowServices::CacheEnabled()) {
+  if (host_->CacheEnabled()) {
     addDragMouse();
     After(static_cast<int>(timeDragMouse * Random01()), &OWMenu::StartRun);
   }
   Achievements::instance().authenticateLocalUser();
-  playMusic();
+  OWComics::restoreMenuMusic();
 
   const double s = OGlobal::Scale();
-  const double m = WindowServices::LeftFreeSpace();
+  const double m = host_->LeftFreeSpace();
   // Into the wide-screen margins; positions are logical, the margin terms pixels.
   if (iSendTwitter) iSendTwitter->prX(-(m / 2));
   if (iSendFaceBook) {
@@ -103,25 +103,25 @@ void OWMenu::Init() {
   }
 }
 
-void OWMenu::WantClips() {
+void OWMenu::WantClips(const std::shared_ptr<GameHost>& host) {
   for (const MenuClip& c : {kCatCatch, kCatNya, kMouseBored, kDragMouse})
-    ClipCache::Want(c.member, c.scale * OGlobal::Scale(), FramesOf(c), Maker(c.member));
+    ClipCache::Want(c.member, c.scale * OGlobal::Scale(), FramesOf(*host, c), Maker(host, c.member));
 }
 
 void OWMenu::addCat() {
   const double s = OGlobal::Scale();
-  const double m = WindowServices::LeftFreeSpace();
+  const double m = host_->LeftFreeSpace();
   // Each plays once through per play and stops at its wrap.
-  cat = SMovieBitmap::create(Frames(kCatCatch), 10 * s - m, 214 * s, 0, false, nullptr, 0.5,
+  cat = SMovieBitmap::create(Frames(host_, kCatCatch), 10 * s - m, 214 * s, 0, false, nullptr, 0.5,
                              [this] { cat->stop(); });
-  cat->addSoundPlayedOnFrame(WindowServices::Sound("CatCatchSound"), 0);
+  cat->addSoundPlayedOnFrame(host_->Sound("CatCatchSound"), 0);
   cat->stop();
-  catNya = SMovieBitmap::create(Frames(kCatNya), 10 * s - m, 249 * s, 0, false, nullptr, 0.5, [this] {
+  catNya = SMovieBitmap::create(Frames(host_, kCatNya), 10 * s - m, 249 * s, 0, false, nullptr, 0.5, [this] {
     cat->visible(true);
     catNya->visible(false);
     catNya->stop();
   });
-  catNya->addSoundPlayedOnFrame(WindowServices::Sound("CatJouful"), 0);
+  catNya->addSoundPlayedOnFrame(host_->Sound("CatJouful"), 0);
   catNya->stop();
   catNya->visible(false);
   catLayer->addChild(cat);
@@ -131,8 +131,8 @@ void OWMenu::addCat() {
 
 void OWMenu::addBoredMouse() {
   const double s = OGlobal::Scale();
-  const double m = WindowServices::LeftFreeSpace();
-  mouseBored = SMovieBitmap::create(Frames(kMouseBored), 558 * s + m,
+  const double m = host_->LeftFreeSpace();
+  mouseBored = SMovieBitmap::create(Frames(host_, kMouseBored), 558 * s + m,
                                     168 * s, 0, false, nullptr, 0.4);
   addChild(mouseBored);
 }
@@ -140,7 +140,7 @@ void OWMenu::addBoredMouse() {
 void OWMenu::addDragMouse() {
   const double s = OGlobal::Scale();
   dragItems = std::make_shared<rt::Sprite>();
-  if (auto food = WindowServices::CreateAsset("DragItems")) dragItems->addChild(food);
+  if (auto food = host_->CreateAsset("DragItems")) dragItems->addChild(food);
   dragItems->scaleX(0.8 * s);
   dragItems->scaleY(0.8 * s);
   dragItems->y(75 * s);
@@ -148,7 +148,7 @@ void OWMenu::addDragMouse() {
   dragItems->mouseEnabled(false);
   dragItems->mouseChildren(false);
   addChild(dragItems);
-  dragMouse = SMovieBitmap::create(Frames(kDragMouse), 0, 75 * s, 0, false, nullptr, 0.4);
+  dragMouse = SMovieBitmap::create(Frames(host_, kDragMouse), 0, 75 * s, 0, false, nullptr, 0.4);
   dragMouse->stop();
   dragMouse->visible(false);
   addChild(dragMouse);
@@ -166,15 +166,6 @@ void OWMenu::EnableFacebook(rt::Event&) {
   if (iSendFaceBook) iSendFaceBook->prActive(true);
 }
 
-void OWMenu::playMusic() {
-  if (!OWComics::comicsMusicPlayed) return;
-  OSound::StopMusic();
-  OSound::PlayListClear();
-  OSound::PlayListAdd("music.mp3");
-  OSound::PlayMusic();
-  OWComics::comicsMusicPlayed = false;
-}
-
 void OWMenu::StopDrag() {
   for (auto* tween : {tweenitemsX.get(), tweenMouseX.get()})
     if (tween) tween->stop();
@@ -185,7 +176,7 @@ void OWMenu::startAnimationDrag() {
   if (!dragItems || !dragMouse) return;
   StopDrag();
   const double s = OGlobal::Scale();
-  const double m = WindowServices::LeftFreeSpace();
+  const double m = host_->LeftFreeSpace();
   catNotPlayedYet = true;
   dragItems->visible(true);
   dragMouse->visible(true);
@@ -215,7 +206,7 @@ void OWMenu::OnEnterFrame(rt::Event& event) {
 
 void OWMenu::onClickCat(rt::MouseEvent&) {
   OStatisticSystem::customEvent("animation_tap", rt::makeRecord({{"animation", "cat_menu"}}));
-  if (!WindowServices::CacheEnabled() || !cat || !catNya) return;
+  if (!host_->CacheEnabled() || !cat || !catNya) return;
   if (cat->played || catNya->played) return;
   cat->visible(false);
   catNya->visible(true);
@@ -223,14 +214,14 @@ void OWMenu::onClickCat(rt::MouseEvent&) {
 }
 
 void OWMenu::OnClick(rt::MouseEvent& event) {
-  auto on = [&](const auto& field) { return WindowServices::ClickedOn(event, field.get()); };
+  auto on = [&](const auto& field) { return GameHost::ClickedOn(event, field.get()); };
   if (on(iPlay)) {
     OStatisticSystem::clickPlayButton();
-    WindowServices::Push(WindowServices::miSelectPack);
+    host_->Push(WindowIds::miSelectPack);
     prVisible(false);
   } else if (on(iOptions)) {
     OStatisticSystem::clickOptionsButton();
-    WindowServices::Push(WindowServices::miOptions);
+    host_->Push(WindowIds::miOptions);
     prVisible(false);
   } else if (on(iMoreGames)) {
     OStatisticSystem::clickMoregamesButton();

@@ -13,12 +13,14 @@
 #include "engine/interface/OButton.h"
 #include "engine/interface/OWindow.h"
 #include "game/util/SMovieBitmap.h"
+#include "game/windows/HostedWindow.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/tween/Tween.h"
 
-class OWMenu : public OWindow {
+
+class OWMenu : public HostedWindow<OWindow> {
  public:
   // Frames of one run of the dragging mouse.
   static constexpr int kDragFrames = 500;
@@ -26,9 +28,9 @@ class OWMenu : public OWindow {
   static constexpr int kFacebookDelay = 2000;
   // Queues the menu's clips to be drawn ahead, at the scale they will be
   // shown at (ClipCache), so that opening the menu draws none.
-  static void WantClips();
+  static void WantClips(const std::shared_ptr<GameHost>& host);
 
-  explicit OWMenu(rt::Value rows) : OWindow(std::move(rows)) {}
+  using HostedWindow::HostedWindow;
 
   std::shared_ptr<OButton> iPlay, iOptions, iMoreGames, iSendTwitter, iSendFaceBook, iGoogleGame;
 
@@ -62,7 +64,6 @@ class OWMenu : public OWindow {
   void addCat();
   void addBoredMouse();
   void addDragMouse();
-  void playMusic();
   void OnClick(rt::MouseEvent& event);
   void onClickCat(rt::MouseEvent& event);
   void onMouseDragComplete(rt::Event& event);

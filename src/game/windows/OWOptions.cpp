@@ -1,6 +1,6 @@
 #include "game/windows/OWOptions.h"
 
-#include "game/windows/WindowServices.h"
+#include "game/GameHost.h"
 #include "runtime/display/Sprite.h"
 
 void OWOptions::BindFields(OFieldTable& table) {
@@ -15,12 +15,12 @@ void OWOptions::BindFields(OFieldTable& table) {
 
 void OWOptions::Init() {
   auto holder = std::make_shared<rt::Sprite>();
-  if (auto panel = WindowServices::CreateAsset("OWOptionsPanel")) holder->addChild(panel);
-  bg = WindowServices::Fitted(WindowServices::hooks.resizePanel, holder);
+  if (auto panel = host_->CreateAsset("OWOptionsPanel")) holder->addChild(panel);
+  bg = host_->Fitted(GameHost::Fit::Panel, holder);
   addChild(bg);
   ODialog::Init();
-  if (iSound) iSound->setCheck(WindowServices::SoundVolume() == 0);
-  if (iMusic) iMusic->setCheck(WindowServices::MusicVolume() == 0);
+  if (iSound) iSound->setCheck(host_->SoundVolume() == 0);
+  if (iMusic) iMusic->setCheck(host_->MusicVolume() == 0);
   addEventListener(rt::MouseEvent::CLICK, this, &OWOptions::OnClick);
 }
 
@@ -31,24 +31,24 @@ void OWOptions::Free() {
 }
 
 void OWOptions::OpenOnTop(int id) {
-  WindowServices::Push(id);
+  host_->Push(id);
   prActive(false);
 }
 
 void OWOptions::OnClick(rt::MouseEvent& event) {
-  auto on = [&](const auto& field) { return WindowServices::ClickedOn(event, field.get()); };
+  auto on = [&](const auto& field) { return GameHost::ClickedOn(event, field.get()); };
   if (on(iBack)) {
     prVisible(false);
   } else if (on(iSound)) {
-    WindowServices::SoundVolume(WindowServices::SoundVolume() == 0 ? 1 : 0);
+    host_->SoundVolume(host_->SoundVolume() == 0 ? 1 : 0);
   } else if (on(iMusic)) {
-    WindowServices::MusicVolume(WindowServices::MusicVolume() == 0 ? 1 : 0);
+    host_->MusicVolume(host_->MusicVolume() == 0 ? 1 : 0);
   } else if (on(iLanguage)) {
-    OpenOnTop(WindowServices::miLanguage);
+    OpenOnTop(WindowIds::miLanguage);
   } else if (on(iProfile)) {
-    WindowServices::ButtonClickEvent("reset_game");
-    OpenOnTop(WindowServices::miResetProgress);
+    GameHost::ButtonClickEvent("reset_game");
+    OpenOnTop(WindowIds::miResetProgress);
   } else if (on(iCredits)) {
-    OpenOnTop(WindowServices::miCredits);
+    OpenOnTop(WindowIds::miCredits);
   }
 }

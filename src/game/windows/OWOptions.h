@@ -4,14 +4,16 @@
 // open over the dimmed options. Controls act on the click after the press.
 #include <memory>
 
-#include "engine/interface/ODialog.h"
 #include "engine/interface/OButton.h"
+#include "engine/interface/ODialog.h"
 #include "engine/interface/elements/SCheckBoxBitmap.h"
+#include "game/windows/HostedWindow.h"
 #include "runtime/display/MouseEvent.h"
 
-class OWOptions : public ODialog {
+
+class OWOptions : public HostedWindow<ODialog> {
  public:
-  explicit OWOptions(rt::Value rows) : ODialog(std::move(rows)) {}
+  using HostedWindow::HostedWindow;
 
   std::shared_ptr<rt::DisplayObject> bg;
   std::shared_ptr<SCheckBoxBitmap> iSound, iMusic;

@@ -1,6 +1,6 @@
 #include "game/windows/OWResetProgress.h"
 
-#include "game/windows/WindowServices.h"
+#include "game/GameHost.h"
 
 void OWResetProgress::BindFields(OFieldTable& table) {
   OWindow::BindFields(table);
@@ -9,16 +9,16 @@ void OWResetProgress::BindFields(OFieldTable& table) {
 }
 
 void OWResetProgress::Init() {
-  addChild(WindowServices::SmallDialogPanel());
+  addChild(host_->SmallDialogPanel());
   OWindow::Init();
 }
 
 void OWResetProgress::OnPress(rt::Event* event, const rt::Value& object) {
   if (Is(object, iYes)) {
     prVisible(false);
-    WindowServices::Push(WindowServices::miResetProgressConfirm);
+    host_->Push(WindowIds::miResetProgressConfirm);
   } else if (Is(object, iNo)) {
-    WindowServices::Push(WindowServices::miLastWindow);
+    host_->Push(WindowIds::miLastWindow);
     prVisible(false);
   }
 }

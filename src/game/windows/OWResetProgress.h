@@ -5,10 +5,12 @@
 
 #include "engine/interface/OButton.h"
 #include "engine/interface/OWindow.h"
+#include "game/windows/HostedWindow.h"
 
-class OWResetProgress : public OWindow {
+
+class OWResetProgress : public HostedWindow<OWindow> {
  public:
-  explicit OWResetProgress(rt::Value rows) : OWindow(std::move(rows)) {}
+  using HostedWindow::HostedWindow;
 
   std::shared_ptr<OButton> iYes, iNo;
 

@@ -2,7 +2,7 @@
 
 #include "game/achievements/Achievements.h"
 #include "game/util/PacksManagerCustom.h"
-#include "game/windows/WindowServices.h"
+#include "game/GameHost.h"
 
 namespace {
 // Middle, right, left.
@@ -21,7 +21,7 @@ void OWResetProgressConfirm::BindFields(OFieldTable& table) {
 
 void OWResetProgressConfirm::Init() {
   choiceData.clear();
-  addChild(WindowServices::SmallDialogPanel());
+  addChild(host_->SmallDialogPanel());
   OWindow::Init();
   if (iYes) iYes->SetVisible(false);
 }
@@ -44,7 +44,7 @@ void OWResetProgressConfirm::OnPress(rt::Event* event, const rt::Value& object) 
     PacksManagerCustom::instance().resetData();
     Achievements::instance().resetProgress();
   } else if (Is(object, iNo)) {
-    WindowServices::Push(WindowServices::miLastWindow);
+    host_->Push(WindowIds::miLastWindow);
     prVisible(false);
   }
 }

@@ -9,10 +9,12 @@
 
 #include "engine/interface/OButton.h"
 #include "engine/interface/OWindow.h"
+#include "game/windows/HostedWindow.h"
 
-class OWResetProgressConfirm : public OWindow {
+
+class OWResetProgressConfirm : public HostedWindow<OWindow> {
  public:
-  explicit OWResetProgressConfirm(rt::Value rows) : OWindow(std::move(rows)) {}
+  using HostedWindow::HostedWindow;
 
   std::shared_ptr<OButton> iChoiceBtn1, iChoiceBtn2, iChoiceBtn3, iYes, iNo;
   // The last choice presses, oldest first: 0 left, 1 middle, 2 right.

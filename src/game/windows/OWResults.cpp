@@ -10,7 +10,7 @@
 #include "game/util/PacksManagerCustom.h"
 #include "game/util/ClipCache.h"
 #include "game/util/SBitmapConvert.h"
-#include "game/util/ScreenServices.h"
+#include "game/GameHost.h"
 #include "game/util/Share.h"
 #include "runtime/core/Clock.h"
 #include "runtime/display/MovieClip.h"
@@ -30,15 +30,16 @@ void SetCell(const rt::Value& rows, size_t row, size_t element, rt::Value value)
 
 }  // namespace
 
-OWResults::OWResults(rt::Value rows) : OWindow(std::move(rows)) {
+OWResults::OWResults(rt::Value rows, std::shared_ptr<GameHost> host)
+    : HostedWindow(std::move(rows), std::move(host)) {
   // Play time up to this win goes to the achievements.
   const int32_t now = rt::getTimer();
   auto& achievements = Achievements::instance();
-  if (int32_t* total = ScreenServices::hooks.totalTimeGame) {
+  if (int32_t* total = host_->TotalTimeMark()) {
     achievements.addGameTimeTotal(now - *total);
     *total = now;
   }
-  if (int32_t* session = ScreenServices::hooks.sessionTimeGame) achievements.gameTimeSession(now - *session);
+  if (int32_t* session = host_->SessionTimeMark()) achievements.gameTimeSession(now - *session);
 
   currentLevel = PacksManagerCustom::instance().getCurrentLevel();
   textWin = {"", SStrings::getString("strCompleteStars1"), SStrings::getString("strCompleteStars2"),
@@ -69,19 +70,19 @@ void OWResults::Constructed() {
 }
 
 void OWResults::Init() {
-  ScreenServices::PlaySound("WinGameSound");
+  host_->PlaySound("WinGameSound");
   addBackground();
   const double s = OGlobal::Scale();
   // Between the text buttons' right edge (x 323) and the stars' box, clear
   // of both.
-  record = ScreenServices::Picture("NewRecord", kMedalScale * s, 364 * s, 366 * s);
+  record = host_->Picture("NewRecord", kMedalScale * s, 364 * s, 366 * s);
   if (record) addChild(record);
   OWindow::Init();
   if (iGoogleGame) iGoogleGame->prVisible(true);
   addCat();
   showRecord();
   addStars();
-  if (ScreenServices::hooks.isQNX && ScreenServices::hooks.isQNX()) {
+  if (host_->IsQNX()) {
     if (iSendTwitter) iSendTwitter->prVisible(false);
     if (iSendFaceBook && iGoogleGame) iSendFaceBook->prX(iGoogleGame->prX());
   }
@@ -90,9 +91,9 @@ void OWResults::Init() {
 
 void OWResults::addBackground() {
   auto panel = std::make_shared<rt::Sprite>();
-  if (auto picture = ScreenServices::CreateAsset("OWResultsPanel")) panel->addChild(picture);
-  if (auto inner = ScreenServices::Picture("ResultsPanel", 1, 497, 183)) panel->addChild(inner);
-  bg = ScreenServices::Fitted(ScreenServices::hooks.resizePanel, panel);
+  if (auto picture = host_->CreateAsset("OWResultsPanel")) panel->addChild(picture);
+  if (auto inner = host_->Picture("ResultsPanel", 1, 497, 183)) panel->addChild(inner);
+  bg = host_->Fitted(GameHost::Fit::Panel, panel);
   addChild(bg);
 }
 
@@ -109,21 +110,25 @@ constexpr double kCatWidth = 215;
 
 // As large as it shows between the stars' box and the screen's right edge,
 // up to 0.8 (the screen's margin is the same all run).
-double CatScale() {
-  const double room = 800 + ScreenServices::LeftFreeSpace() - 3 - (kStarsRight + kCatGap);
+double CatScale(GameHost& host) {
+  const double room = 800 + host.LeftFreeSpace() - 3 - (kStarsRight + kCatGap);
   return std::clamp(room / kCatWidth, 0.3, 0.8);
 }
-std::shared_ptr<rt::MovieClip> HappyCat() { return ScreenServices::CreateClip("HappyCat"); }
+ClipCache::Make HappyCat(const std::shared_ptr<GameHost>& host) {
+  return [host] { return host->CreateClip("HappyCat"); };
+}
 }  // namespace
 
-void OWResults::WantClips() { ClipCache::Want("HappyCat", CatScale() * OGlobal::Scale(), -1, HappyCat); }
+void OWResults::WantClips(const std::shared_ptr<GameHost>& host) {
+  ClipCache::Want("HappyCat", CatScale(*host) * OGlobal::Scale(), -1, HappyCat(host));
+}
 
 void OWResults::addCat() {
   const double s = OGlobal::Scale();
   // Drawn once for the run, at the size it is shown at.
-  auto frames = ClipCache::Get("HappyCat", CatScale() * s, -1, HappyCat);
+  auto frames = ClipCache::Get("HappyCat", CatScale(*host_) * s, -1, HappyCat(host_));
   cat = SMovieBitmap::create(frames, 540 * s, 315 * s, 0, false, nullptr, 0.5);
-  cat->addSoundPlayedOnFrame(ScreenServices::Sound("CatJouful"), 0);
+  cat->addSoundPlayedOnFrame(host_->Sound("CatJouful"), 0);
   addChild(cat);
   // Beside the stars' box, not over it, standing on its cushion.
   const rt::Rectangle drawn = cat->getBounds(this);
@@ -133,7 +138,7 @@ void OWResults::addCat() {
     // The cushion (250 x 80, its middle line at 38) as wide as the cat's
     // body, centred under its feet.
     const double k = 0.75 * drawn.width / (250 * s);
-    if (auto seat = ScreenServices::Picture("CatSeat", k * s)) {
+    if (auto seat = host_->Picture("CatSeat", k * s)) {
       seat->x((kStarsRight + kCatGap) * s + drawn.width / 2 - 125 * k * s);
       seat->y(kCatFoot * s - 44 * k * s);
       addChildAt(seat, getChildIndex(cat.get()));
@@ -151,8 +156,8 @@ void OWResults::addStars() {
   const double s = OGlobal::Scale();
   finalAnimation = std::make_shared<FinalAnimation>(
       rt::Point{196 * s, -113 * s}, currentLevel->lastStars, 10, PictureClass::library("Star"),
-      PictureClass::library("PlaceForStars"), nullptr, [](int index) {
-        if (index >= 0 && index < static_cast<int>(soundsStars.size())) ScreenServices::PlaySound(soundsStars[index]);
+      PictureClass::library("PlaceForStars"), nullptr, [host = host_](int index) {
+        if (index >= 0 && index < static_cast<int>(soundsStars.size())) host->PlaySound(soundsStars[index]);
       });
   finalAnimation->x(kStarsX * s);
   finalAnimation->y(kStarsY * s);
@@ -183,22 +188,21 @@ void OWResults::onCatFrame(rt::Event&) {
 }
 
 void OWResults::OnClick(rt::MouseEvent& event) {
-  using S = ScreenServices;
-  if (S::ClickedOn(event, iNextLevel.get())) {
-    S::ButtonClickEvent("next_level");
+  if (GameHost::ClickedOn(event, iNextLevel.get())) {
+    GameHost::ButtonClickEvent("next_level");
     nextLevel();
-  } else if (S::ClickedOn(event, iReplay.get())) {
-    S::ButtonClickEvent("replay_level");
-    leaveFor(S::miGameSP);
-  } else if (S::ClickedOn(event, iLevels.get())) {
-    S::ButtonClickEvent("levels_Results");
-    leaveFor(S::miSelectLevel);
-  } else if (S::ClickedOn(event, iGoogleGame.get())) {
+  } else if (GameHost::ClickedOn(event, iReplay.get())) {
+    GameHost::ButtonClickEvent("replay_level");
+    leaveFor(WindowIds::miGameSP);
+  } else if (GameHost::ClickedOn(event, iLevels.get())) {
+    GameHost::ButtonClickEvent("levels_Results");
+    leaveFor(WindowIds::miSelectLevel);
+  } else if (GameHost::ClickedOn(event, iGoogleGame.get())) {
     Achievements::instance().showAchivments();
-  } else if (S::ClickedOn(event, iSendTwitter.get())) {
+  } else if (GameHost::ClickedOn(event, iSendTwitter.get())) {
     const auto& packs = PacksManagerCustom::instance();
     Share::SendByTwitterEndLevel(packs.currentPack(), packs.currentLevel(), currentLevel->stars);
-  } else if (S::ClickedOn(event, iSendFaceBook.get())) {
+  } else if (GameHost::ClickedOn(event, iSendFaceBook.get())) {
     const auto& packs = PacksManagerCustom::instance();
     Share::SendByFacebookEndLevel(packs.currentPack(), packs.currentLevel(), currentLevel->stars);
   } else if (cat && cat->getBounds(stage()).contains(event.stageX, event.stageY)) {
@@ -211,14 +215,13 @@ void OWResults::OnClick(rt::MouseEvent& event) {
 }
 
 bool OWResults::offersBanner() const {
-  const auto& h = ScreenServices::hooks;
-  if (!h.adLoaded || !h.adLoaded() || !h.makeBanner || iBanner) return false;
+  if (!host_->AdLoaded() || iBanner) return false;
   const auto& packs = PacksManagerCustom::instance();
   const int pack = packs.currentPack(), level = packs.currentLevel();
   if (level >= packs.getCurrentPack()->levelLength() - 1) return false;
   const auto next = packs.getInfoLevel(pack, level + 1);
   if (!next || Slevel(next->level).help) return false;  // never before a tutorial
-  return h.mayOfferBanner && h.mayOfferBanner(pack, level);
+  return host_->MayOfferBanner(pack, level);
 }
 
 void OWResults::nextLevel() {
@@ -226,20 +229,20 @@ void OWResults::nextLevel() {
   if (offersBanner()) {
     // The cover stays over the results; closing it closes every window and
     // opens the game screen on the level the progress moves on to here.
-    OWBanner::iNextLevelID = ScreenServices::miGameSP;
-    iBanner = ScreenServices::hooks.makeBanner();
+    OWBanner::iNextLevelID = WindowIds::miGameSP;
+    iBanner = host_->MakeBanner();
     if (iBanner) addChild(iBanner);
   } else {
-    leaveFor(ScreenServices::miGameSP);
+    leaveFor(WindowIds::miGameSP);
     // Pushed last, the pack selection opens first.
     if (packs.currentLevel() == packs.getCurrentPack()->levelLength() - 1)
-      ScreenServices::Push(ScreenServices::miSelectPack);
+      host_->Push(WindowIds::miSelectPack);
   }
-  packs.nextLevel();
+  packs.nextLevel(*host_);
 }
 
 void OWResults::leaveFor(int id) {
-  ScreenServices::Push(id);
+  host_->Push(id);
   prVisible(false);
 }
 

@@ -18,19 +18,21 @@
 #include "game/effects/FinalAnimation.h"
 #include "game/util/LevelInfoCustom.h"
 #include "game/util/SMovieBitmap.h"
+#include "game/windows/HostedWindow.h"
 #include "game/windows/OWBanner.h"
 #include "runtime/display/MouseEvent.h"
 
-class OWResults : public OWindow {
+
+class OWResults : public HostedWindow<OWindow> {
  public:
   // The cat's stop frame by the stars of the finish.
   static inline const std::vector<int> framesStar = {21, 20, 19, 18};
   // The landing star's bell by its index.
   static inline const std::vector<std::string> soundsStars = {"bells1", "bells2", "bells3"};
   // Queues the happy cat's clip to be drawn ahead (ClipCache).
-  static void WantClips();
+  static void WantClips(const std::shared_ptr<GameHost>& host);
 
-  explicit OWResults(rt::Value rows);
+  OWResults(rt::Value rows, std::shared_ptr<GameHost> host);
 
   std::shared_ptr<LevelInfoCustom> currentLevel;
   std::shared_ptr<OButton> iNextLevel, iReplay, iLevels, iGoogleGame, iSendTwitter, iSendFaceBook;

@@ -6,11 +6,11 @@
 #include "engine/core/OGlobal.h"
 #include "game/board/Assets.h"
 #include "game/util/PacksManagerCustom.h"
-#include "game/util/ScreenServices.h"
+#include "game/GameHost.h"
 #include "game/windows/OWSelectPack.h"
 
-OWSelectLevel::OWSelectLevel(rt::Value rows)
-    : OWindow(std::move(rows)), currentPack(PacksManagerCustom::instance().getCurrentPack()) {
+OWSelectLevel::OWSelectLevel(rt::Value rows, std::shared_ptr<GameHost> host)
+    : HostedWindow(std::move(rows), std::move(host)), currentPack(PacksManagerCustom::instance().getCurrentPack()) {
   OWSelectPack::writeStarCounter(iParam);
 }
 
@@ -21,21 +21,21 @@ void OWSelectLevel::BindFields(OFieldTable& table) {
 
 void OWSelectLevel::Constructed() {
   OWindow::Constructed();
-  if (ScreenServices::hooks.selectionBanner) ScreenServices::hooks.selectionBanner();
-  ScreenServices::AdVisible(true);
+  host_->ShowBottomBanner();
+  host_->AdVisible(true);
 }
 
 void OWSelectLevel::Init() {
   auto panel = std::make_shared<rt::Sprite>();
-  if (auto picture = ScreenServices::CreateAsset("OWSelectLevelPanel")) panel->addChild(picture);
-  bg = ScreenServices::Fitted(ScreenServices::hooks.resizePanel, panel);
+  if (auto picture = host_->CreateAsset("OWSelectLevelPanel")) panel->addChild(picture);
+  bg = host_->Fitted(GameHost::Fit::Panel, panel);
   addChild(bg);
   OWindow::Init();
 
   auto& packs = PacksManagerCustom::instance();
   levels.clear();
   for (int i = 0; i < currentPack->levelLength(); ++i)
-    levels.push_back(std::make_shared<LevelGraph>(packs.getInfoLevel(currentPack->numPack, i)));
+    levels.push_back(std::make_shared<LevelGraph>(packs.getInfoLevel(currentPack->numPack, i), *host_));
   const double s = OGlobal::Scale();
   // The grid keeps to the panel's plate at every screen shape, shrunk when
   // its tiles do not fit there.
@@ -53,7 +53,7 @@ void OWSelectLevel::Init() {
   addChild(scrollerRow);
   addSnakePack();
   addBonusIcon();
-  if (iBack) iBack->prX(-(ScreenServices::LeftFreeSpace() / 2.0));
+  if (iBack) iBack->prX(-(host_->LeftFreeSpace() / 2.0));
 }
 
 double OWSelectLevel::GridScale(double width, double height) {
@@ -77,7 +77,7 @@ void OWSelectLevel::addSnakePack() {
 void OWSelectLevel::addBonusIcon() {
   const double s = OGlobal::Scale();
   const bool complete = currentPack->bonus();
-  bonusIcon = complete ? Assets::getPackSnakesIcon(currentPack->numPack) : ScreenServices::CreateAsset("PackSnakeClosed");
+  bonusIcon = complete ? Assets::getPackSnakesIcon(currentPack->numPack) : host_->CreateAsset("PackSnakeClosed");
   if (!bonusIcon) return;
   bonusIcon->scaleX(1.2 * s);
   bonusIcon->scaleY(1.2 * s);
@@ -89,31 +89,31 @@ void OWSelectLevel::addBonusIcon() {
   // The button covers the picture, within the design frame.
   const double w = bonusIcon->width() / s, h = std::min(bonusIcon->height() / s, 600 - bonusIcon->y() / s);
   iAchivment = std::dynamic_pointer_cast<OButton>(
-      ScreenServices::Row(ScreenServices::hooks.invisibleButtonF, {w, h, bonusIcon->x() / s, bonusIcon->y() / s}));
+      host_->Row(GameHost::RowKind::InvisibleButton, {w, h, bonusIcon->x() / s, bonusIcon->y() / s}));
   if (iAchivment) addChild(iAchivment);
 }
 
 void OWSelectLevel::onClick(int index) {
-  ScreenServices::PlaySound("Click");
+  host_->PlaySound("Click");
   if (index < 0 || index >= static_cast<int>(levels.size()) || levels[index]->locked) return;
   PacksManagerCustom::instance().startLevel(currentPack->numPack, index);
-  ScreenServices::Push(ScreenServices::miGameSP);
+  host_->Push(WindowIds::miGameSP);
   prVisible(false);
 }
 
 void OWSelectLevel::OnPress(rt::Event*, const rt::Value& object) {
   if (Is(object, iBack)) {
-    ScreenServices::Push(ScreenServices::miSelectPack);
+    host_->Push(WindowIds::miSelectPack);
     prVisible(false);
   } else if (Is(object, iAchivment)) {
-    ScreenServices::Push(ScreenServices::miAcivmentConfirm);
+    host_->Push(WindowIds::miAcivmentConfirm);
     prActive(false);
   }
 }
 
 void OWSelectLevel::prActive(bool v) {
   OWindow::prActive(v);
-  ScreenServices::AdVisible(v);
+  host_->AdVisible(v);
 }
 
 void OWSelectLevel::Free() {

@@ -19,8 +19,10 @@
 #include "game/objects/LevelGraph.h"
 #include "game/util/PackInfoCustom.h"
 #include "game/util/ScrollerRows.h"
+#include "game/windows/HostedWindow.h"
 
-class OWSelectLevel : public OWindow {
+
+class OWSelectLevel : public HostedWindow<OWindow> {
  public:
   static constexpr int kLevelsOnRow = 7;
   // Where the grid goes, in design units: inside the painted plate of the
@@ -32,7 +34,7 @@ class OWSelectLevel : public OWindow {
   // grid's room, else the scale at which it fits.
   static double GridScale(double width, double height);
 
-  explicit OWSelectLevel(rt::Value rows);
+  OWSelectLevel(rt::Value rows, std::shared_ptr<GameHost> host);
 
   std::shared_ptr<OButton> iBack;
   // Over the closed completion picture; none once the pack is complete.

@@ -7,7 +7,8 @@
 #include "engine/core/OStatisticSystem.h"
 #include "engine/utils/OSound.h"
 #include "game/util/PacksManagerCustom.h"
-#include "game/util/ScreenServices.h"
+#include "game/GameHost.h"
+#include "game/windows/OWComics.h"
 
 void OWSelectPack::writeStarCounter(const rt::Value& rows) {
   if (!rows.isArray() || rows.array()->size() <= 2) return;
@@ -17,7 +18,8 @@ void OWSelectPack::writeStarCounter(const rt::Value& rows) {
   counter.array()->set(5, std::to_string(packs.currentStars()) + "/" + std::to_string(packs.totalStars()));
 }
 
-OWSelectPack::OWSelectPack(rt::Value rows) : OWindow(std::move(rows)) { writeStarCounter(iParam); }
+OWSelectPack::OWSelectPack(rt::Value rows, std::shared_ptr<GameHost> host)
+    : HostedWindow(std::move(rows), std::move(host)) { writeStarCounter(iParam); }
 
 void OWSelectPack::BindFields(OFieldTable& table) {
   OWindow::BindFields(table);
@@ -26,14 +28,14 @@ void OWSelectPack::BindFields(OFieldTable& table) {
 
 void OWSelectPack::Constructed() {
   OWindow::Constructed();
-  if (ScreenServices::hooks.selectionBanner) ScreenServices::hooks.selectionBanner();
-  ScreenServices::AdVisible(true);
+  host_->ShowBottomBanner();
+  host_->AdVisible(true);
 }
 
 void OWSelectPack::Init() {
   auto panel = std::make_shared<rt::Sprite>();
-  if (auto picture = ScreenServices::CreateAsset("OWSelectPackPanel")) panel->addChild(picture);
-  bg = ScreenServices::Fitted(ScreenServices::hooks.resizePanel, panel);
+  if (auto picture = host_->CreateAsset("OWSelectPackPanel")) panel->addChild(picture);
+  bg = host_->Fitted(GameHost::Fit::Panel, panel);
   addChild(bg);
   OWindow::Init();
 
@@ -43,12 +45,12 @@ void OWSelectPack::Init() {
   auto newLevels = std::make_shared<PackInfoCustom>(0, "strNewLevels");
   newLevels->newLevels = true;
   packsGraph.clear();
-  packsGraph.push_back(std::make_shared<PackGraph>(comics));
-  for (int p = 0; p < packs.packsLength(); ++p) packsGraph.push_back(std::make_shared<PackGraph>(packs.getInfoPack(p)));
-  packsGraph.push_back(std::make_shared<PackGraph>(newLevels));
+  packsGraph.push_back(std::make_shared<PackGraph>(comics, *host_));
+  for (int p = 0; p < packs.packsLength(); ++p) packsGraph.push_back(std::make_shared<PackGraph>(packs.getInfoPack(p), *host_));
+  packsGraph.push_back(std::make_shared<PackGraph>(newLevels, *host_));
 
   const double s = OGlobal::Scale();
-  const double margin = ScreenServices::LeftFreeSpace();
+  const double margin = host_->LeftFreeSpace();
   Scroller::Items tiles(packsGraph.begin(), packsGraph.end());
   scroller = std::make_shared<Scroller>(tiles, rt::Rectangle{-margin * s, 0, (800 + 2 * margin) * s, 600 * s},
                                         margin > 50 ? 4 : 3, 20);
@@ -63,7 +65,7 @@ void OWSelectPack::onClick(int index) {
   if (index == 0) {
     OStatisticSystem::customEvent("btn_click", rt::makeRecord({{"type", "history"}}));
     prActive(false);
-    ScreenServices::Push(ScreenServices::miComics);
+    host_->Push(WindowIds::miComics);
     return;
   }
   if (index > n) return;
@@ -71,34 +73,24 @@ void OWSelectPack::onClick(int index) {
   auto& packs = PacksManagerCustom::instance();
   packs.setCurrentPack(p);
   OStatisticSystem::customEvent("select_pack", rt::makeRecord({{"pack_number", p}}));
-  ScreenServices::PlaySound("Click");
+  host_->PlaySound("Click");
   if (packs.getInfoPack(p)->locked()) return;
-  ScreenServices::Push(ScreenServices::miSelectLevel);
+  host_->Push(WindowIds::miSelectLevel);
   prVisible(false);
 }
 
 void OWSelectPack::OnPress(rt::Event*, const rt::Value& object) {
   if (Is(object, iBack)) {
-    ScreenServices::Push(ScreenServices::miMenu);
+    host_->Push(WindowIds::miMenu);
     prVisible(false);
   }
 }
 
 void OWSelectPack::prActive(bool v) {
   OWindow::prActive(v);
-  restoreMenuMusic();
+  OWComics::restoreMenuMusic();
   if (!v && scroller) currentShift = scroller->shift();
-  ScreenServices::AdVisible(v);
-}
-
-void OWSelectPack::restoreMenuMusic() {
-  bool* played = ScreenServices::hooks.comicsMusicPlayed;
-  if (!played || !*played) return;
-  OSound::StopMusic();
-  OSound::PlayListClear();
-  OSound::PlayListAdd("music.mp3");
-  OSound::PlayMusic();
-  *played = false;
+  host_->AdVisible(v);
 }
 
 void OWSelectPack::Free() {

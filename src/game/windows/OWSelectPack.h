@@ -15,13 +15,15 @@
 #include "engine/interface/OWindow.h"
 #include "game/objects/PackGraph.h"
 #include "game/util/Scroller.h"
+#include "game/windows/HostedWindow.h"
 
-class OWSelectPack : public OWindow {
+
+class OWSelectPack : public HostedWindow<OWindow> {
  public:
   // The strip's x across visits; infinity until the first visit ends.
   static inline double currentShift = std::numeric_limits<double>::infinity();
 
-  explicit OWSelectPack(rt::Value rows);
+  OWSelectPack(rt::Value rows, std::shared_ptr<GameHost> host);
 
   // Writes the player's stars against the game's, "57/315", into the star
   // counter cell (row 2, element 5) of a selection screen's table.
@@ -43,7 +45,4 @@ class OWSelectPack : public OWindow {
  protected:
   void Constructed() override;
   void BindFields(OFieldTable& table) override;
-
- private:
-  void restoreMenuMusic();
 };

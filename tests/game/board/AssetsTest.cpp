@@ -52,7 +52,7 @@ TEST_F(AssetsTest, MouseClipsKeepTheFirstBoardsSizeUntilCleared) {
   EXPECT_NEAR(second->iSize.height, 2 * first->iSize.height, 3);
   EXPECT_GT(second->iList.size(), 1u);
   Assets::clearMouseAnimationCache();
-  Assets::cacheEnabled = [] { return false; };
+  Assets::allMouseFrames = false;
   EXPECT_EQ(Assets::getMouseAnimation(Assets::MOUSE_UPDOWN)->iList.size(), 1u);
 }
 

@@ -157,12 +157,12 @@ TEST_F(OFieldGameTest, CheeseGrowsTheChainWhenItsStepStarts) {
 
 TEST_F(OFieldGameTest, TheWinningStepCollapsesIntoTheExitThenWinsOnce) {
   build(kOneStepWin);
-  bool menuClosed = false;
-  OFieldGame::onWinStep = [&] { menuClosed = true; };
+  bool stepSent = false;  // at the step, already won
+  board->addEventListener(OFieldGame::WIN_STEP_EVENT,
+                          [&](rt::Event&) { stepSent = board->state() == OFieldGame::ST_WIN; });
   drag({{0, 1}, {0, 2}});
-  OFieldGame::onWinStep = nullptr;
   EXPECT_EQ(board->state(), OFieldGame::ST_WIN);
-  EXPECT_TRUE(menuClosed);
+  EXPECT_TRUE(stepSent);
   EXPECT_EQ(board->getMoves(), 1);
   EXPECT_EQ(Snake::speedMove, 20);
   auto& snake = *board->iSnakeArray[0];

@@ -8,6 +8,7 @@
 
 #include "../../engine/EngineFixture.h"
 #include "../../engine/utils/SoundFixture.h"
+#include "../../support/FakeHost.h"
 #include "../../runtime/render/GoldenImage.h"
 #include "engine/core/OStatisticSystem.h"
 #include "game/effects/FinalAnimation.h"
@@ -21,19 +22,23 @@ OSoundClass TestSound(const std::string& member) {
   return {member, member == "CatGapeSound" ? "beep.ogg" : "tune.ogg"};
 }
 
+class CatHost : public FakeHost {
+ public:
+  OSoundClass Sound(const std::string& member) override { return TestSound(member); }
+};
+
 class CatGameTest : public EngineFixture {
  protected:
   explicit CatGameTest(bool cache = true) {
-    CatGame::cacheEnabled = cache;
-    CatGame::soundClass = TestSound;
+    host->cacheOn = cache;
     std::vector<OSoundClass> classes;
     for (const char* m : {"CatEatSound", "CatAngrySound", "CatAngry2Sound", "CatCryingSound", "CatJouful",
                           "CatGapeSound"})
       classes.push_back(TestSound(m));
     OSound::RegisterEmbedSounds(classes);
     OStatisticSystem::setClient(taps);
-    CatGame::createCats();
-    cat = CatGame::create(PictureClass::library("Snake3"));
+    CatGame::createCats(host);
+    cat = CatGame::create(PictureClass::library("Snake3"), host);
     cat->x(550);
     cat->y(360);
     stage().addChild(cat);
@@ -67,6 +72,7 @@ class CatGameTest : public EngineFixture {
 
   RecordingSound sound;
   std::shared_ptr<AnalyticsRecorder> taps = std::make_shared<AnalyticsRecorder>();
+  std::shared_ptr<CatHost> host = std::make_shared<CatHost>();
   std::shared_ptr<CatGame> cat;
 };
 
@@ -222,7 +228,7 @@ TEST_F(CatGameTest, FreeingACatKeepsTheSharedClipsForTheNext) {
   EXPECT_FALSE(cat->catGape);
   EXPECT_EQ(cat->numChildren(), 0);
   EXPECT_FALSE(gape->played);
-  auto next = CatGame::create(PictureClass::library("Snake4"));
+  auto next = CatGame::create(PictureClass::library("Snake4"), host);
   next->showWatch();
   EXPECT_EQ(next->numChildren(), 5);
   EXPECT_EQ(CatGame::catWatch->parent(), next.get());

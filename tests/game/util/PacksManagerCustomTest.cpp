@@ -7,6 +7,7 @@
 #include "engine/interface/OApplication.h"
 #include "game/board/Slevel.h"
 #include "ProgressFixture.h"
+#include "support/FakeHost.h"
 #include "support/StandInRoot.h"
 
 namespace {
@@ -100,8 +101,7 @@ TEST_F(PacksManagerCustomTest, APackOpensAtExactlyItsThreshold) {
 }
 
 TEST_F(PacksManagerCustomTest, NextLevelUpToTheEndOfTheGame) {
-  int closes = 0;
-  PacksManagerCustom::closeAllWindows = [&] { ++closes; };
+  FakeHost host;
   struct Case {
     int pack, level;
     int starsOfPack1;  // best stars on each level of the first pack
@@ -121,23 +121,27 @@ TEST_F(PacksManagerCustomTest, NextLevelUpToTheEndOfTheGame) {
     SCOPED_TRACE(::testing::Message() << c.pack << "/" << c.level << " with " << c.starsOfPack1);
     setStars(0, std::vector<int>(4, c.starsOfPack1));
     packs().startLevel(c.pack, c.level);
-    closes = 0;
-    packs().nextLevel();
+    host.closedAll = 0;
+    packs().nextLevel(host);
     EXPECT_EQ(packs().currentPack(), c.toPack);
     EXPECT_EQ(packs().currentLevel(), c.toLevel);
-    EXPECT_EQ(closes, c.end ? 1 : 0);
+    EXPECT_EQ(host.closedAll, c.end ? 1 : 0);
   }
 }
 
 // The root stand-in that hears the end of the game.
 TEST_F(PacksManagerCustomTest, TheEndOfTheGameClosesAllWindowsThenAsksForTheEndScreen) {
   auto root = OIObject::Create<StandInRoot>(nullptr, "Test");
-  std::vector<std::string> order;
-  PacksManagerCustom::closeAllWindows = [&] { order.push_back("close:" + std::to_string(root->pressed.size())); };
+  // Every window is closed before the end screen is asked for.
+  struct Host : FakeHost {
+    void CloseAllWindows() override { calls.push_back("close:" + std::to_string(root->pressed.size())); }
+    std::shared_ptr<StandInRoot> root;
+  } host;
+  host.root = root;
   packs().startLevel(2, 1);
-  packs().nextLevel();
-  EXPECT_EQ(order, std::vector<std::string>{"close:0"});
-  EXPECT_EQ(root->pressed, std::vector<int>{PacksManagerCustom::kEndGameWindow});
+  packs().nextLevel(host);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"close:0"});
+  EXPECT_EQ(root->pressed, std::vector<int>{WindowIds::miEndGame});
   root->Free();
 }
 

@@ -156,9 +156,8 @@ TEST_F(SMovieBitmapTest, FrameSoundsPlayOncePerPassOnThePassesOfTheirCycle) {
 }
 
 TEST_F(SMovieBitmapTest, ALoopingSoundStartsOnItsFrameAndFollowsStopAndPlay) {
-  SMovieBitmap::loopSoundVolume = [] { return 0.6; };
   auto p = player(converter(4));
-  p->addSoundPlayedLoop(kTune, 0);
+  p->addSoundPlayedLoop(kTune, 0, [] { return 0.6; });
   frames(5);  // speed 1 never lands in [0, 1) by ticks
   EXPECT_EQ(played(), "");
   p->gotoAndPlay(0);

@@ -1,8 +1,7 @@
 #pragma once
-// The game screen's world on a headless stage: a small application shell
-// whose window-id stack the windows push on, the layout factories, one pack
-// of levels written inline with its star bounds, the texts the windows show,
-// the hooks the application would install, and the analytics events kept.
+// The game screen's world on a headless stage, in the shared window world
+// (tests/support/WindowStage.h): one pack of levels written inline with its
+// star bounds, the texts the windows show, and the analytics events kept.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,12 +10,10 @@
 #include <vector>
 
 #include "../../engine/EngineFixture.h"
+#include "../../support/WindowStage.h"
 #include "app/GL.h"
 #include "app/Preloader.h"
 #include "engine/core/OStatisticSystem.h"
-#include "engine/display/effects/OEffectPresets.h"
-#include "engine/display/effects/OEffects.h"
-#include "engine/interface/OApplication.h"
 #include "engine/utils/OSound.h"
 #include "engine/utils/SStrings.h"
 #include "game/achievements/Achievements.h"
@@ -27,21 +24,10 @@
 #include "game/objects/CatGame.h"
 #include "game/util/PacksManagerCustom.h"
 #include "game/util/PlayerRecord.h"
-#include "game/windows/GameWindowServices.h"
 #include "game/windows/OWBuySolution.h"
 #include "game/windows/OWGame.h"
-#include "game/windows/WindowServices.h"
 #include "runtime/display/TextField.h"
 #include "runtime/io/Xml.h"
-
-// The root as the windows see it: OnPress without an event pushes the id.
-class GameTestRoot : public OApplication {
- public:
-  GameTestRoot() : OApplication("test") {}
-  void OnPress(rt::Event* event, const rt::Value& object) override {
-    if (!event) prMenuItem(object.toInt());
-  }
-};
 
 class EventLog : public OStatisticSystem::Client {
  public:
@@ -94,12 +80,9 @@ inline const char* kTexts = R"(<root>
 </root>)";
 }  // namespace game_window_levels
 
-class GameWindowFixture : public EngineFixture {
+class GameWindowFixture : public EngineFixture, public WindowStage {
  protected:
   explicit GameWindowFixture(int width = 800, int height = 600, bool cache = true) : EngineFixture(width, height) {
-    GL::stageWidth = width;
-    GL::stageHeight = height;
-    GL::Register();
     Snake::speedMove = 15;
     Assets::clearMouseAnimationCache();
     UseCache(cache);
@@ -114,61 +97,29 @@ class GameWindowFixture : public EngineFixture {
     for (const rt::XmlNode& lvl : levels.root().children("level")) pack->addLevel(std::make_shared<LevelInfoCustom>(lvl));
     packs.starTable = stars.root().child("full");
     packs.startLevel(0, 0);
-    OStatisticSystem::setClient(log);
-
-    root = OApplication::CreateOnStage<GameTestRoot>(stage());
+    OpenStage(stage(), width, height, log);
     background = std::make_shared<rt::Sprite>();
     root->addChildAt(background, 0);
-    WindowServices::hooks = {};
-    WindowServices::hooks.cacheEnabled = [this] { return cacheOn; };
-    WindowServices::hooks.header = [](const std::string& text, double w, double size, const std::string& colour,
-                                      double x, double y) -> std::shared_ptr<rt::DisplayObject> {
-      return GL::Header(rt::makeArray({GL::HeaderF(), w, size, colour, text, x, y}));
-    };
-    WindowServices::hooks.resizeBG = [](auto o) { return GL::resizeBG(std::move(o)); };
-    WindowServices::hooks.centeringBG = [](auto o) { return GL::centeringBG(std::move(o)); };
-    WindowServices::hooks.leftFreeSpace = [] { return GL::getLeftFreeSpace(); };
-    WindowServices::hooks.closeAllWindows = [this] { ++closedAll; };
-    GameWindowServices::hooks = {};
-    GameWindowServices::hooks.setShowInGameMenu = [this](bool on) { showInGameMenu = on; };
-    GameWindowServices::hooks.rootBackground = [this] { return background; };
-    GameWindowServices::hooks.saveCache = [this] { ++saves; return true; };
+    host->background = background;
     OWBuySolution::usedSolution = false;
     OWGame::solutionUsed = false;
   }
   ~GameWindowFixture() override {
     if (game) game->Free();
     game.reset();
-    if (root) root->Free();
-    root.reset();
-    CatGame::removeCats();
-    CatGame::cacheEnabled = true;
-    Assets::clearMouseAnimationCache();
-    WindowServices::hooks = {};
-    GameWindowServices::hooks = {};
-    OStatisticSystem::setClient(nullptr);
-    PlayerRecord::load = nullptr;
-    PlayerRecord::save = nullptr;
-    Achievements::Reset();
-    PacksManagerCustom::Reset();
-    OSound::Reset();
-    OEffects::Reset();
-    OEffectPresets::Reset();
-    GL::stageWidth = GL::stageHeight = 0;
-    OWBuySolution::usedSolution = false;
-    OWGame::solutionUsed = false;
+    CloseStage();
+    ResetStatics();
   }
 
   // The cat's shared clips come from the start-up's own preparation, run
   // on frames as under the game's splash.
   void UseCache(bool on) {
-    cacheOn = on;
+    host->cacheOn = on;
     CatGame::removeCats();
-    CatGame::cacheEnabled = on;
     if (!on) return;
     auto splash = std::make_shared<Preloader>();
     bool ready = false;
-    splash->PrepareClips([&] { ready = true; });
+    splash->PrepareClips(host, [&] { ready = true; });
     for (int i = 0; i < 1000 && !ready; ++i) frame();
     ASSERT_TRUE(ready);
   }
@@ -201,7 +152,7 @@ class GameWindowFixture : public EngineFixture {
   // The game screen on the root after `steps` frames; by default, after
   // the frames that build the cat and the board.
   OWGame& Open(int steps = -1) {
-    game = OIObject::Create<OWGame>(GameTable());
+    game = OIObject::Create<OWGame>(GameTable(), host);
     root->addChild(game);
     if (steps >= 0) {
       frames(steps);
@@ -248,22 +199,13 @@ class GameWindowFixture : public EngineFixture {
     platform->pointerUp(p.x, p.y);
   }
   // The window ids pushed so far, bottom first; the stack is emptied.
-  std::vector<int> Pushed() {
-    std::vector<int> ids;
-    for (int id = root->prMenuItem(); id != -1; id = root->prMenuItem()) ids.insert(ids.begin(), id);
-    return ids;
-  }
+  std::vector<int> Pushed() { return root->Drain(); }
 
   rt::XmlDocument levels = rt::XmlDocument::parse(game_window_levels::kPack);
   rt::XmlDocument stars = rt::XmlDocument::parse(game_window_levels::kStars);
   rt::XmlDocument texts = rt::XmlDocument::parse(game_window_levels::kTexts);
   rt::Value record = rt::makeRecord();
   std::shared_ptr<EventLog> log = std::make_shared<EventLog>();
-  std::shared_ptr<GameTestRoot> root;
   std::shared_ptr<rt::Sprite> background;
   std::shared_ptr<OWGame> game;
-  bool cacheOn = true;
-  bool showInGameMenu = false;
-  int closedAll = 0;
-  int saves = 0;
 };

@@ -17,7 +17,7 @@ class OWBuySolutionTest : public GameWindowFixture {
                                          620, 20, 0, 0, "iNo", 0, true})});
   }
   OWBuySolution& OpenDialog() {
-    dialog = OIObject::Create<OWBuySolution>(table);
+    dialog = OIObject::Create<OWBuySolution>(table, host);
     root->addChild(dialog);
     return *dialog;
   }
@@ -40,9 +40,9 @@ TEST_F(OWBuySolutionTest, WatchingSpendsOneSolutionMarksTheLevelAndWritesTheSave
   EXPECT_TRUE(level(0).solutionUsed);
   EXPECT_EQ(level(0).stars, 0);  // a never-finished level now opens the next one
   EXPECT_EQ(level(0).bestMoves, LevelInfo::kNoMoves);
-  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(host->saves, 1);
   EXPECT_FALSE(dialog->prVisible());
-  EXPECT_EQ(Pushed(), std::vector<int>{GameWindowServices::miLastWindow});
+  EXPECT_EQ(Pushed(), std::vector<int>{WindowIds::miLastWindow});
 }
 
 TEST_F(OWBuySolutionTest, NoClosesWithoutRecordingAnything) {
@@ -50,9 +50,9 @@ TEST_F(OWBuySolutionTest, NoClosesWithoutRecordingAnything) {
   Tap(*dialog->iNo);
   EXPECT_FALSE(OWBuySolution::usedSolution);
   EXPECT_EQ(packs().solutionNumber, 10);
-  EXPECT_EQ(saves, 0);
+  EXPECT_EQ(host->saves, 0);
   EXPECT_FALSE(dialog->prVisible());
-  EXPECT_EQ(Pushed(), std::vector<int>{GameWindowServices::miLastWindow});
+  EXPECT_EQ(Pushed(), std::vector<int>{WindowIds::miLastWindow});
 }
 
 TEST_F(OWBuySolutionTest, WithNoSolutionsLeftTheButtonShowsOnlyWhereWatchingIsFree) {

@@ -55,8 +55,8 @@ TEST_F(Story, OnePageBitmapPerClipFrameAsWideAsTheScreenAndOnlyTheFirstShows) {
 // next frames, each as it would have been drawn at once, and a page turned
 // to early is drawn before it shows.
 TEST_F(Story, PagesAfterTheFirstAreDrawnOnTheNextFramesAsTheyWouldBeAtOnce) {
-  auto direct = [](const OWComics& w, int page) {
-    auto clip = WindowServices::CreateClip("Comics");
+  auto direct = [this](const OWComics& w, int page) {
+    auto clip = host->CreateClip("Comics");
     clip->gotoAndStop(page);
     const auto& shown = w.frames[static_cast<size_t>(page - 1)]->bitmapData();
     auto data = std::make_shared<rt::BitmapData>(shown->width(), shown->height(), false, 0xFFFFFFFF);

@@ -15,9 +15,9 @@ TEST_F(OWEndGameTest, AnnouncesTheEndOnceAndClosesEverythingOnATapOutsideItsButt
   EXPECT_EQ(std::count(events->log.begin(), events->log.end(), "end_game"), 1);
   EXPECT_TRUE(w->iNewLevels->visible());
   TapOn(*w->iGoogleGame);
-  EXPECT_EQ(closeAll, 0);
+  EXPECT_EQ(host->closedAll, 0);
   Tap(700, 200);
-  EXPECT_EQ(closeAll, 1);
+  EXPECT_EQ(host->closedAll, 1);
   EXPECT_TRUE(root->Drain().empty());
 }
 

@@ -36,13 +36,13 @@ TEST_F(SmallDialogs, NoReturnsToTheWindowBelow) {
   for (const auto& w : {std::static_pointer_cast<OWindow>(exit), std::static_pointer_cast<OWindow>(reset)})
     EXPECT_FALSE(w->prVisible());
   EXPECT_EQ(root->Drain(), (std::vector<int>{1, 1}));
-  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(host->calls.empty());
 }
 
 TEST_F(SmallDialogs, ExitYesEndsTheApplicationAndPushesNothing) {
   auto w = Open<OWExitConfirm>(QuestionTable());
   Tap(w->iYes);
-  EXPECT_EQ(calls, std::vector<std::string>{"exit"});
+  EXPECT_EQ(host->calls, std::vector<std::string>{"exit"});
   EXPECT_TRUE(root->Drain().empty());
 }
 
@@ -65,7 +65,7 @@ TEST_F(SmallDialogs, PressesElsewhereDoNothing) {
   platform->click(130, 20);
   EXPECT_TRUE(w->prVisible());
   EXPECT_TRUE(root->Drain().empty());
-  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(host->calls.empty());
 }
 
 }  // namespace

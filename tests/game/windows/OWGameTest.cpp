@@ -38,7 +38,7 @@ TEST_F(OWGameTest, TheCatComesOnTheFirstFrameStepAndTheBoardOnceItsGapeIsDrawn) 
   EXPECT_FALSE(game->iLoading->visible());
   EXPECT_EQ(game->catGame->state, CatGame::ST_CAT_GAPE);
   EXPECT_EQ(packs().levelsPassed, 1);
-  EXPECT_TRUE(showInGameMenu);  // no help on this level
+  EXPECT_TRUE(host->showInGameMenu);  // no help on this level
   EXPECT_FALSE(background->parent());
 
   game->Free();
@@ -83,14 +83,14 @@ TEST_F(OWGameTest, AHelpLevelDemonstratesUnderTheBlockerUntilATap) {
   EXPECT_TRUE(game->levelHelpLayer->visible());
   ASSERT_TRUE(game->textHelp);
   EXPECT_EQ(game->textHelp->parent(), game->levelHelpLayer.get());
-  EXPECT_FALSE(showInGameMenu);  // the device keys wait for the first press
+  EXPECT_FALSE(host->showInGameMenu);  // the device keys wait for the first press
   frames(70);
   EXPECT_GT(board().getMoves(), 0);  // the demonstration moves the mouse
 
   Tap(*game->blockerSprite);
   EXPECT_FALSE(game->blockerSprite->visible());
   EXPECT_FALSE(game->levelHelpLayer->visible());
-  EXPECT_TRUE(showInGameMenu);
+  EXPECT_TRUE(host->showInGameMenu);
   EXPECT_EQ(MovesText(), "0");
   EXPECT_EQ(game->catGame->state, CatGame::ST_CAT_WATCH);
 }
@@ -116,6 +116,7 @@ TEST_P(OWGameFinish, AWinByDragsRecordsTheStarsAndPushesTheResults) {
   for (; frame_ < 120 && game->State() == OWGame::ST_PLAY; ++frame_) frame();
   ASSERT_NE(game->State(), OWGame::ST_PLAY);
   EXPECT_FALSE(game->bgLayer->mouseChildren());  // no input after the winning step
+  EXPECT_FALSE(host->showInGameMenu);  // nor from the device keys
   if (c.cache) {
     EXPECT_EQ(game->State(), OWGame::ST_ANIMATION_END);
     EXPECT_TRUE(game->finalAnimation);
@@ -123,7 +124,7 @@ TEST_P(OWGameFinish, AWinByDragsRecordsTheStarsAndPushesTheResults) {
     EXPECT_EQ(game->tweens.size(), 4u);  // two foods, x and y each
   }
   EXPECT_FALSE(game->prVisible());
-  EXPECT_EQ(Pushed(), std::vector<int>{GameWindowServices::miResult});
+  EXPECT_EQ(Pushed(), std::vector<int>{WindowIds::miResult});
   EXPECT_EQ(level(c.levelIndex).stars, c.stars);
   EXPECT_EQ(level(c.levelIndex).moves, 1);
   EXPECT_EQ(level(c.levelIndex).superSolution, c.superSolution);
@@ -158,7 +159,7 @@ TEST_F(OWGameTest, ATapDuringTheFinishGoesStraightToTheResults) {
   frames(5);
   platform->click(10, 10);
   EXPECT_FALSE(game->prVisible());
-  EXPECT_EQ(Pushed(), std::vector<int>{GameWindowServices::miResult});
+  EXPECT_EQ(Pushed(), std::vector<int>{WindowIds::miResult});
   EXPECT_EQ(log->count("end_level"), 1);
   platform->click(10, 10);  // after the completion: nothing more
   frames(60);
@@ -171,8 +172,8 @@ TEST_F(OWGameTest, TheMenuAndSolutionButtonsOpenTheirWindowsOnTop) {
     const char* control;
     int id;
     const char* type;
-  } cases[] = {{"btnMenu", GameWindowServices::miInGameMenu, "in_game_menu"},
-               {"solution", GameWindowServices::miBuySolution, "solution_game"}};
+  } cases[] = {{"btnMenu", WindowIds::miInGameMenu, "in_game_menu"},
+               {"solution", WindowIds::miBuySolution, "solution_game"}};
   Open();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.control);

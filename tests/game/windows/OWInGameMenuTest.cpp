@@ -17,7 +17,7 @@ class OWInGameMenuTest : public GameWindowFixture {
                           TextButton(302, 154, "strSolution", 60, 1, 488, 436, "iSolution")});
   }
   OWInGameMenu& OpenMenu() {
-    menu = OIObject::Create<OWInGameMenu>(table);
+    menu = OIObject::Create<OWInGameMenu>(table, host);
     root->addChild(menu);
     return *menu;
   }
@@ -52,18 +52,18 @@ TEST_F(OWInGameMenuTest, EachButtonReportsAndLeadsOn) {
     bool visible, active;
   } cases[] = {
       {&OWInGameMenu::iResume, "resume", {}, 0, false, true},
-      {&OWInGameMenu::iLevels, "levels", {GameWindowServices::miSelectLevel}, 1, true, true},
+      {&OWInGameMenu::iLevels, "levels", {WindowIds::miSelectLevel}, 1, true, true},
       {&OWInGameMenu::iMenu, "main_menu", {}, 1, true, true},
-      {&OWInGameMenu::iSolution, "solution_inGameMenu", {GameWindowServices::miBuySolution}, 0, true, false},
+      {&OWInGameMenu::iSolution, "solution_inGameMenu", {WindowIds::miBuySolution}, 0, true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
-    closedAll = 0;
+    host->closedAll = 0;
     OpenMenu();
     Tap(*(menu.get()->*c.button));
     EXPECT_EQ(log->last("btn_click")->get("type").toString(), c.type);
     EXPECT_EQ(Pushed(), c.pushed);
-    EXPECT_EQ(closedAll, c.closedAll);
+    EXPECT_EQ(host->closedAll, c.closedAll);
     EXPECT_EQ(menu->prVisible(), c.visible);
     EXPECT_EQ(menu->prActive(), c.active);
     menu->Free();
@@ -86,14 +86,14 @@ TEST_F(OWInGameMenuTest, SkipRecordsAFinishWithoutStarsAndStartsTheNextLevel) {
     EXPECT_EQ(log->last("skip_level")->get("Pack_level").toString(), "0_001");
     EXPECT_EQ(level(0).stars, c.starsAfter);
     EXPECT_EQ(level(0).moves, LevelInfo::kSkipped);
-    EXPECT_EQ(Pushed(), std::vector<int>{GameWindowServices::miGameSP});
-    EXPECT_EQ(closedAll, 1);
+    EXPECT_EQ(Pushed(), std::vector<int>{WindowIds::miGameSP});
+    EXPECT_EQ(host->closedAll, 1);
     EXPECT_EQ(packs().currentLevel(), 1);
-    EXPECT_EQ(saves, 0);  // nothing is written
+    EXPECT_EQ(host->saves, 0);  // nothing is written
     menu->Free();
     root->removeChild(menu.get());
     menu.reset();
-    closedAll = 0;
+    host->closedAll = 0;
   }
 }
 

@@ -40,7 +40,7 @@ TEST_F(Language, TheSameLanguageReturnsToTheOptionsWithoutRebuildingOrEvent) {
   Tap(w->iYes);
   EXPECT_FALSE(w->prVisible());
   EXPECT_EQ(root->Drain(), std::vector<int>{1});
-  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(host->calls.empty());
   EXPECT_TRUE(events->log.empty());
 }
 
@@ -51,7 +51,7 @@ TEST_F(Language, AnotherLanguageAppliesItAndClosesAllWindowsForTheMenu) {
   Tap(w->iYes);
   EXPECT_EQ(SConfig::language(), "es");
   EXPECT_EQ(root->Drain(), std::vector<int>{5});
-  EXPECT_EQ(calls, (std::vector<std::string>{"reInit", "closeAll"}));
+  EXPECT_EQ(host->calls, (std::vector<std::string>{"reInit", "closeAll"}));
 }
 
 TEST_F(Language, NoLeavesTheLanguageAsItWas) {
@@ -61,7 +61,7 @@ TEST_F(Language, NoLeavesTheLanguageAsItWas) {
   Tap(w->iNo);
   EXPECT_EQ(SConfig::language(), "de");
   EXPECT_EQ(root->Drain(), std::vector<int>{1});
-  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(host->calls.empty());
 }
 
 }  // namespace

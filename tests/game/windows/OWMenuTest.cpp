@@ -34,15 +34,13 @@ void TapDrawn(rt::HeadlessPlatform& platform, const std::shared_ptr<SMovieBitmap
 class Menu : public WindowsFixture {
  protected:
   explicit Menu(bool cache = true) {
-    WindowServices::hooks.cacheEnabled = [cache] { return cache; };
-    WindowServices::hooks.adVisible = [this](bool v) { adVisible.push_back(v); };
+    host->cacheOn = cache;
   }
   std::shared_ptr<OWMenu> OpenMenu() {
     auto w = Open<OWMenu>(MenuTable());
     frame();
     return w;
   }
-  std::vector<bool> adVisible;
 };
 
 TEST_F(Menu, PlayAndOptionsReplaceTheMenuOnTheirClick) {
@@ -79,7 +77,7 @@ TEST_F(Menu, TheAdvertisingFacadeFollowsTheMenusVisibility) {
   auto w = OpenMenu();
   w->prActive(false);
   w->prVisible(false);
-  EXPECT_EQ(adVisible, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(host->adVisible, (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(Menu, TheCatSnapsOncePerRunWhenTheFoodPassesIt) {

@@ -31,11 +31,7 @@ class Options : public WindowsFixture {
     OFileSystem::init<OFileSystemANDROID>();
     game = std::make_unique<OCGame>();
     game->prPlayerName("snake");
-    auto& h = WindowServices::hooks;
-    h.soundVolume = [this] { return game->prSoundVolume(); };
-    h.setSoundVolume = [this](double v) { game->prSoundVolume(v); };
-    h.musicVolume = [this] { return game->prMusicVolume(); };
-    h.setMusicVolume = [this](double v) { game->prMusicVolume(v); };
+    host->record = game.get();
   }
   ~Options() override { game.reset(); }
   // What a new run reads from the save file.

@@ -85,14 +85,14 @@ TEST_F(OWResultsTest, ATapOnTheStoppedCatPlaysItAgainToTheSamePose) {
 }
 
 TEST_F(OWResultsTest, PlayTimeGoesToTheAchievements) {
-  totalTimeGame = 400;
+  host->totalTimeGame = 400;
   clock->advance(700000);
   const int now = rt::getTimer();
-  sessionTimeGame = now - 600001;  // just over ten minutes in this visit
+  host->sessionTimeGame = now - 600001;  // just over ten minutes in this visit
   Win(0, 0, 1);
   EXPECT_EQ(achievements().totalTime(), now - 400);
-  EXPECT_EQ(totalTimeGame, now);
-  EXPECT_EQ(sessionTimeGame, now - 600001);
+  EXPECT_EQ(host->totalTimeGame, now);
+  EXPECT_EQ(host->sessionTimeGame, now - 600001);
   EXPECT_NE(std::find(events->log.begin(), events->log.end(), "achievement id=session10m"), events->log.end());
 }
 
@@ -100,37 +100,35 @@ TEST_F(OWResultsTest, ReplayAndLevelsLeaveForTheirScreens) {
   auto w = Win(0, 1, 1);
   TapOn(*w->iReplay);
   EXPECT_EQ(events->log.back(), "btn_click type=replay_level");
-  EXPECT_EQ(root->Drain(), std::vector<int>{ScreenServices::miGameSP});
+  EXPECT_EQ(root->Drain(), std::vector<int>{WindowIds::miGameSP});
   EXPECT_FALSE(w->prVisible());
   auto again = Win(0, 1, 1);
   TapOn(*again->iLevels);
   EXPECT_EQ(events->log.back(), "btn_click type=levels_Results");
-  EXPECT_EQ(root->Drain(), std::vector<int>{ScreenServices::miSelectLevel});
+  EXPECT_EQ(root->Drain(), std::vector<int>{WindowIds::miSelectLevel});
 }
 
 TEST_F(OWResultsTest, NextGoesOnWithinThePackThenThroughThePackSelection) {
   auto w = Win(0, 1, 1);
   TapOn(*w->iNextLevel);
   EXPECT_EQ(events->log.back(), "btn_click type=next_level");
-  EXPECT_EQ(root->Drain(), std::vector<int>{ScreenServices::miGameSP});
+  EXPECT_EQ(root->Drain(), std::vector<int>{WindowIds::miGameSP});
   EXPECT_EQ(packs().currentLevel(), 2);
 
   // The last level of the first pack; the second pack still needs 5 stars.
   auto last = Win(0, 3, 1);
   TapOn(*last->iNextLevel);
-  EXPECT_EQ(root->Drain(), (std::vector<int>{ScreenServices::miGameSP, ScreenServices::miSelectPack}));
+  EXPECT_EQ(root->Drain(), (std::vector<int>{WindowIds::miGameSP, WindowIds::miSelectPack}));
   EXPECT_EQ(packs().currentPack(), 0);
   EXPECT_EQ(packs().currentLevel(), 3);
 }
 
 TEST_F(OWResultsTest, NextOnTheLastLevelOfTheLastPackEndsTheGame) {
-  int closed = 0;
-  PacksManagerCustom::closeAllWindows = [&] { ++closed; };
   auto w = Win(2, 1, 3);
   TapOn(*w->iNextLevel);
-  EXPECT_EQ(closed, 1);
-  EXPECT_EQ(root->Drain(), (std::vector<int>{ScreenServices::miGameSP, ScreenServices::miSelectPack,
-                                             PacksManagerCustom::kEndGameWindow}));
+  EXPECT_EQ(host->closedAll, 1);
+  EXPECT_EQ(root->Drain(), (std::vector<int>{WindowIds::miGameSP, WindowIds::miSelectPack,
+                                             WindowIds::miEndGame}));
 }
 
 TEST_F(OWResultsTest, Screenshot) {

@@ -48,7 +48,7 @@ TEST_F(OWSelectLevelTest, AnOpenLevelStartsTheGameALockedOneOnlyClicks) {
   TapTile(*w, 1);
   EXPECT_EQ(Played(), std::vector<std::string>{"Click"});
   EXPECT_EQ(packs().currentLevel(), 1);
-  EXPECT_EQ(root->Drain(), std::vector<int>{ScreenServices::miGameSP});
+  EXPECT_EQ(root->Drain(), std::vector<int>{WindowIds::miGameSP});
   EXPECT_FALSE(w->prVisible());
 }
 
@@ -56,7 +56,7 @@ TEST_F(OWSelectLevelTest, TheClosedPictureExplainsACompletePackHasNone) {
   auto w = OpenLevels(0);
   ASSERT_TRUE(w->iAchivment);
   TapOn(*w->iAchivment);
-  EXPECT_EQ(root->Drain(), std::vector<int>{ScreenServices::miAcivmentConfirm});
+  EXPECT_EQ(root->Drain(), std::vector<int>{WindowIds::miAcivmentConfirm});
   EXPECT_FALSE(w->prActive());
   EXPECT_TRUE(w->prVisible());
   setStars(1, {1, 2, 3});
@@ -68,7 +68,7 @@ TEST_F(OWSelectLevelTest, TheClosedPictureExplainsACompletePackHasNone) {
 TEST_F(OWSelectLevelTest, BackGoesToThePackSelection) {
   auto w = OpenLevels(0);
   TapOn(*w->iBack);
-  EXPECT_EQ(root->Drain(), std::vector<int>{ScreenServices::miSelectPack});
+  EXPECT_EQ(root->Drain(), std::vector<int>{WindowIds::miSelectPack});
   EXPECT_FALSE(w->prVisible());
 }
 

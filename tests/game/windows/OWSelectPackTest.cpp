@@ -68,12 +68,12 @@ TEST_F(OWSelectPackTest, TapsOnTheTiles) {
   TapTile(*w, 0);  // the story on top, without a click
   EXPECT_TRUE(Played().empty());
   EXPECT_EQ(events->log.back(), "btn_click type=history");
-  EXPECT_EQ(root->Drain(), std::vector<int>{ScreenServices::miComics});
+  EXPECT_EQ(root->Drain(), std::vector<int>{WindowIds::miComics});
   EXPECT_FALSE(w->prActive());
   w->prActive(true);
   TapTile(*w, 1);  // an open pack: the level selection replaces this window
   EXPECT_EQ(packs().currentPack(), 0);
-  EXPECT_EQ(root->Drain(), std::vector<int>{ScreenServices::miSelectLevel});
+  EXPECT_EQ(root->Drain(), std::vector<int>{WindowIds::miSelectLevel});
   EXPECT_FALSE(w->prVisible());
 }
 
@@ -81,7 +81,7 @@ TEST_F(OWSelectPackTest, BackGoesToTheMenuFromTheMiddleOfTheLeftMargin) {
   auto w = OpenPacks();
   EXPECT_EQ(w->iBack->prX(), -50);
   TapOn(*w->iBack);
-  EXPECT_EQ(root->Drain(), std::vector<int>{ScreenServices::miMenu});
+  EXPECT_EQ(root->Drain(), std::vector<int>{WindowIds::miMenu});
   EXPECT_FALSE(w->prVisible());
 }
 

@@ -2,10 +2,9 @@
 // The selection, results and end-of-game screens over the small progress
 // fixture (three packs of 4, 3 and 2 levels; the second opens at 5 stars),
 // on a headless stage of 1200 x 720 (scale 1.2, a side margin of 100
-// units), under a small root that only keeps the window-id stack. The
-// screen hooks are wired to the layout factories; each sound member plays a
-// file of its own name, so the audio log names it; tables are written here
-// as the game's layouts lay them out.
+// units), in the shared window world (tests/support/WindowStage.h). Each
+// sound member plays a file of its own name, so the audio log names it;
+// tables are written here as the game's layouts lay them out.
 #include <gtest/gtest.h>
 #include "gnaw/SourcePaths.h"
 
@@ -16,12 +15,9 @@
 
 #include "../util/ProgressFixture.h"
 #include "../../runtime/render/GoldenImage.h"
+#include "../../support/WindowStage.h"
 #include "app/GL.h"
-#include "engine/display/effects/OEffectPresets.h"
-#include "engine/display/effects/OEffects.h"
-#include "engine/interface/OApplication.h"
 #include "engine/utils/OSound.h"
-#include "game/util/ScreenServices.h"
 #include "runtime/assets/Library.h"
 #include "runtime/audio/RecordingAudioBackend.h"
 #include "runtime/audio/SilentAudioBackend.h"
@@ -29,21 +25,6 @@
 #include "runtime/platform/headless/HeadlessPlatform.h"
 
 namespace screens_test {
-
-class Root : public OApplication {
- public:
-  Root() : OApplication("Coilrun") {}
-  // As the game's root: with no event the object is a window id to push.
-  void OnPress(rt::Event* event, const rt::Value& object) override {
-    if (!event) prMenuItem(static_cast<int>(object.toNumber()));
-  }
-  // The stack from the bottom, emptying it.
-  std::vector<int> Drain() {
-    std::vector<int> ids;
-    for (int id = prMenuItem(); id != -1; id = prMenuItem()) ids.insert(ids.begin(), id);
-    return ids;
-  }
-};
 
 inline rt::Value Bind(rt::Array row, rt::Value field, bool visible = true) {
   row->push(std::move(field));
@@ -90,20 +71,7 @@ inline rt::Value EndGameTable() {
                         ImageButton("iSendFaceBook", "ButtonFacebook", 96, 102, 210, 490)});
 }
 
-class Events : public OStatisticSystem::Client {
- public:
-  void startSession() override {}
-  void endSession() override {}
-  void logEvent(const std::string& name, const rt::Value& parameters) override {
-    std::string line = name;
-    if (parameters.isRecord())
-      for (const auto& [key, value] : parameters.record()->fields) line += " " + key + "=" + value.toString();
-    log.push_back(line);
-  }
-  std::vector<std::string> log;
-};
-
-class ScreenFixture : public ProgressFixture {
+class ScreenFixture : public ProgressFixture, public WindowStage {
  protected:
   static constexpr const char* kSounds[] = {"Click", "WinGameSound", "bells1", "bells2", "bells3", "CatJouful"};
 
@@ -120,43 +88,18 @@ class ScreenFixture : public ProgressFixture {
     OGlobal::prStage(&platform->stage());
     auto frameRoot = std::make_shared<rt::Sprite>();
     OGlobal::Rescale(*frameRoot, false);
-    GL::stageWidth = 1200;
-    GL::stageHeight = 720;
-    GL::Register();
     rt::Library::instance().setRoot((rt::AssetFiles::defaultRoot() / "library").string());
     InstallSounds();
-    auto& h = ScreenServices::hooks;
-    h = {};
-    h.sound = [](const std::string& member) { return OSoundClass{member, member + ".ogg"}; };
-    h.headerF = GL::HeaderF();
-    h.textAlignF = GL::TextAlignF();
-    h.invisibleButtonF = GL::InvisibleButtonF();
-    h.resizePanel = GL::resizePanel;
-    h.resizeBG = GL::resizeBG;
-    h.leftFreeSpace = GL::getLeftFreeSpace;
-    h.closeAllWindows = [this] { ++closeAll; };
-    h.totalTimeGame = &totalTimeGame;
-    h.sessionTimeGame = &sessionTimeGame;
-    h.comicsMusicPlayed = &comicsMusicPlayed;
-    h.adVisible = [this](bool v) { adVisible.push_back(v); };
-    OStatisticSystem::setClient(events);
-    root = OApplication::CreateOnStage<Root>(platform->stage());
+    host->soundFiles = true;
+    OpenStage(platform->stage(), 1200, 720);
   }
 
   void TearDown() override {
-    for (auto& w : opened) w->Free();
-    opened.clear();
-    root->Free();
-    root.reset();
+    CloseStage();
     platform->stage().removeChildren();
-    ScreenServices::hooks = {};
-    OSound::Reset();
-    rt::SoundMixer::setBackend(std::make_unique<rt::SilentAudioBackend>());
-    OEffects::Reset();
-    OEffectPresets::Reset();
-    GL::stageWidth = GL::stageHeight = 0;
     platform.reset();
     ProgressFixture::TearDown();
+    ResetStatics();
     std::filesystem::remove_all(soundDir);
   }
 
@@ -189,14 +132,6 @@ class ScreenFixture : public ProgressFixture {
     return played;
   }
 
-  template <class T>
-  std::shared_ptr<T> Open(rt::Value table) {
-    auto w = OIObject::Create<T>(std::move(table));
-    root->addChild(w);
-    opened.push_back(w);
-    return w;
-  }
-
   // A tap (down and up without moving) at a point of the stage.
   void Tap(double x, double y) {
     platform->pointerMove(x, y);
@@ -220,16 +155,8 @@ class ScreenFixture : public ProgressFixture {
   }
 
   std::unique_ptr<rt::HeadlessPlatform> platform;
-  std::shared_ptr<Root> root;
-  std::vector<std::shared_ptr<OWindow>> opened;
   std::filesystem::path soundDir;
   rt::RecordingAudioBackend* audio = nullptr;
-  int32_t totalTimeGame = 0;
-  int32_t sessionTimeGame = 0;
-  bool comicsMusicPlayed = false;
-  int closeAll = 0;
-  std::vector<bool> adVisible;
-  std::shared_ptr<Events> events = std::make_shared<Events>();
 };
 
 }  // namespace screens_test

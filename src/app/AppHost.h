@@ -1,0 +1,65 @@
+#pragma once
+// The application's side of GameHost: the registry's art, sounds, record and
+// flags, the root's operations, the layout factories and the advertising
+// facade. The root makes one and hands it to every window it opens.
+#include <memory>
+
+#include "game/GameHost.h"
+
+class Coilrun;
+
+class AppHost : public GameHost, public std::enable_shared_from_this<AppHost> {
+ public:
+  // The host may outlive its root (tests make several), so it holds it weakly.
+  explicit AppHost(std::weak_ptr<Coilrun> root) : root_(std::move(root)) {}
+
+  std::shared_ptr<rt::DisplayObject> CreateAsset(const std::string& member) override;
+  OSoundClass Sound(const std::string& member) override;
+  bool CacheEnabled() override;
+  double SoundVolume() override;
+  void SoundVolume(double v) override;
+  double MusicVolume() override;
+  void MusicVolume(double v) override;
+  bool SaveCache() override;
+  void CloseAllWindows() override;
+  void ReInit() override;
+  void ExitApplication() override;
+  std::string VersionNumber() override;
+  std::shared_ptr<rt::DisplayObject> RootBackground() override;
+  int32_t* TotalTimeMark() override;
+  int32_t* SessionTimeMark() override;
+  void ShowInGameMenu(bool on) override;
+  bool IsQNX() override;
+  rt::Value RowFactory(RowKind kind) override;
+  int LeftFreeSpace() override;
+  rt::Rectangle RectGame() override;
+  std::shared_ptr<rt::DisplayObject> Header(const std::string& text, double width, double size,
+                                            const std::string& colour, double x, double y) override;
+  void ShowBottomBanner() override;
+  void AdVisible(bool on) override;
+  bool AdLoaded() override;
+  bool AdRectLoaded() override;
+  bool FullAdReady() override;
+  void ShowFullAd() override;
+  void OnFullAdClosed(std::function<void()> done) override;
+  void ShowAdCenterBig() override;
+  void LoadFullAd() override;
+  bool MayOfferBanner(int pack, int level) override;
+  std::shared_ptr<OWBanner> MakeBanner() override;
+
+  // The layout factories' side, shared with the tests' host.
+  static rt::Value LayoutRowFactory(RowKind kind);
+  static std::shared_ptr<rt::DisplayObject> LayoutFit(Fit fit, std::shared_ptr<rt::DisplayObject> object);
+  static std::shared_ptr<rt::DisplayObject> LayoutHeader(const std::string& text, double width, double size,
+                                                         const std::string& colour, double x, double y);
+
+  // The share texts and links, which the share calls read from their
+  // settings rather than from a window.
+  static void InstallShareSettings();
+
+ protected:
+  std::shared_ptr<rt::DisplayObject> FitTo(Fit fit, std::shared_ptr<rt::DisplayObject> object) override;
+
+ private:
+  std::weak_ptr<Coilrun> root_;
+};
