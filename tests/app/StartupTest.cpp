@@ -20,7 +20,7 @@ TEST_F(StartupTest, TheCatsClipsAreReadyWhenTheStoryOpens) {
   root = OApplication::CreateOnStage<Coilrun>(stage());
   int frames = 0;
   for (; frames < 1200 && !root->iWindow; ++frames) {
-    if (Coilrun::isStartGame) EXPECT_TRUE(root->iPreloader->visible()) << frames;
+    if (Coilrun::isStartGame) { EXPECT_TRUE(root->iPreloader->visible()) << frames; }
     frame();
   }
   ASSERT_TRUE(std::dynamic_pointer_cast<OWComics>(root->iWindow));
