@@ -4,14 +4,19 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
 jobs=$(nproc)
+# CI sets GNAW_WERROR=ON: any warning in our own code then fails the build.
+werror=${GNAW_WERROR:-OFF}
+# Leaks are reported (and fail the sanitizer run); the system libraries' own
+# allocations that live until exit are listed in tests/lsan.supp.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 for cfg in release asan; do
   if [ "$cfg" = asan ]; then extra=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGNAW_SANITIZE=ON -DGNAW_BENCH=OFF); else extra=(-DCMAKE_BUILD_TYPE=Release); fi
-  cmake -S . -B "build/$cfg" -G Ninja "${extra[@]}" >/dev/null
+  cmake -S . -B "build/$cfg" -G Ninja "${extra[@]}" -DGNAW_WERROR="$werror" >/dev/null
   cmake --build "build/$cfg" -j "$jobs"
   echo "== tests ($cfg)"
-  ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "build/$cfg" --output-on-failure -j "$jobs"
+  ctest --test-dir "build/$cfg" --output-on-failure -j "$jobs"
   # The whole test binary once more as one process: no test may lean on
   # state another left behind, nor leave any that breaks the next.
   echo "== tests in one process ($cfg)"
-  SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "build/$cfg/gnawbright_tests" --gtest_brief=1
+  SDL_AUDIODRIVER=dummy "build/$cfg/gnawbright_tests" --gtest_brief=1
 done

@@ -192,7 +192,9 @@ TEST_F(GLFactories, ImageButtonCaptionWiderThanTheButtonIsDrawnSmallerAboutItsMi
     EXPECT_NEAR(caption->prX() + caption->iBoxWidth / 2, 60 + dx, 1);
     const rt::Rectangle drawn = caption->getBounds(button.get());
     EXPECT_NEAR(drawn.x + drawn.width / 2, (60 + dx) * s, 2);
-    if (dx == 0) EXPECT_NEAR(button->getBounds(button.get()).width, 120 * s, 1e-6) << "the caption reaches past its button";
+    if (dx == 0) {
+      EXPECT_NEAR(button->getBounds(button.get()).width, 120 * s, 1e-6) << "the caption reaches past its button";
+    }
     auto full = GL::Header(rt::makeArray({GL::HeaderF(), 2000, 40, "yellow", "A LONG CAPTION", 0, 0}));
     EXPECT_LT(drawn.width, full->getBounds(full.get()).width);
   }

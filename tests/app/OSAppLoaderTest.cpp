@@ -127,8 +127,9 @@ TEST_F(OSAppLoaderTest, PiecesFallOnePerStepFasterEachStep) {
       if (d > 0) moves[i].push_back(d);
     }
     // Group 0 starts only once every piece of group 1 falls.
-    if (step == static_cast<int>(group1.size()))
+    if (step == static_cast<int>(group1.size())) {
       for (size_t i = 0; i < group0.size(); ++i) EXPECT_EQ(group0[i]->y(), start0[i]);
+    }
   }
   std::set<int> steps(startStep.begin(), startStep.end());
   EXPECT_EQ(steps.size(), group1.size());  // one new piece per step

@@ -85,7 +85,7 @@ class Road : public ::testing::TestWithParam<Size> {
     const char* dir = std::getenv("GNAW_ROAD_SHOTS");
     if (!dir) return;
     const std::string road = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    char number[8];
+    char number[12];  // room for any int
     std::snprintf(number, sizeof number, "%02d", ++shots);
     std::string name = road.substr(0, road.find('/')) + "-" + std::to_string(GetParam().width) + "x" +
                        std::to_string(GetParam().height) + "-" + number + "-" + what;

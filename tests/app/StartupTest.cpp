@@ -20,7 +20,7 @@ TEST(StartupTest, TheCatsClipsAreReadyWhenTheStoryOpens) {
   Coilrun& root = game.root();
   int frames = 0;
   for (; frames < 1200 && !root.iWindow; ++frames) {
-    if (Coilrun::isStartGame) EXPECT_TRUE(root.iPreloader->visible()) << frames;
+    if (Coilrun::isStartGame) { EXPECT_TRUE(root.iPreloader->visible()) << frames; }
     game.Frame(17);
   }
   ASSERT_TRUE(std::dynamic_pointer_cast<OWComics>(root.iWindow));

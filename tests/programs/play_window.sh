@@ -57,6 +57,9 @@ pids+=($!)
 for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 [ -s "$tmp/display" ] || { echo "Xvfb did not start" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$tmp/display")"
+# With a real X window, SDL leaves memory allocated by a library it unloads
+# before exit, which a leak report cannot name or suppress: no leak check here.
+export ASAN_OPTIONS=detect_leaks=0
 evilwm -fn fixed >"$tmp/wm.log" 2>&1 &
 pids+=($!)
 

@@ -62,4 +62,6 @@ if grep -q '"ad_showed"' <<<"$last_visit"; then echo "sound.sh: ending showed th
 [ "$fail" -eq 0 ] || cat "$tmp/log" >&2
 exit "$fail"
 INNER
-timeout 120 xvfb-run -a -s "-screen 0 1280x720x24" bash "$tmp/run.sh" "$bin" "$tmp"
+# With a real X window, SDL leaves memory allocated by a library it unloads
+# before exit, which a leak report cannot name or suppress: no leak check here.
+ASAN_OPTIONS=detect_leaks=0 timeout 120 xvfb-run -a -s "-screen 0 1280x720x24" bash "$tmp/run.sh" "$bin" "$tmp"

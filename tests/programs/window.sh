@@ -22,7 +22,9 @@ if "$bin" --no-such-option 2>/dev/null; then
 fi
 
 if command -v xvfb-run >/dev/null 2>&1; then
-  SDL_VIDEODRIVER=x11 timeout 60 xvfb-run -a "$bin" --quit-after-frames 30
+  # With a real X window, SDL leaves memory allocated by a library it unloads
+  # before exit, which a leak report cannot name or suppress: no leak check here.
+  SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0 timeout 60 xvfb-run -a "$bin" --quit-after-frames 30
   echo "window opened and closed under Xvfb"
 else
   echo "xvfb-run not found: window check skipped"

@@ -36,8 +36,8 @@ class ShippedGame {
     int width = 800;
     int height = 600;
     std::string language = "en";  // the device's preferred language
-    std::filesystem::path storage;  // where the save file lives; must exist
-    std::filesystem::path content;  // the content folder; empty: the shipped one
+    std::filesystem::path storage{};  // where the save file lives; must exist
+    std::filesystem::path content{};  // the content folder; empty: the shipped one
     std::string os = "Linux 6.1";   // what the device says it runs
   };
   using WindowMaker = std::function<std::shared_ptr<OWindow>(int id)>;

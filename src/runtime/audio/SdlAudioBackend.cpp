@@ -79,9 +79,14 @@ void SdlAudioBackend::musicDone() {
 }
 
 int SdlAudioBackend::loadEffect(const std::filesystem::path& file, std::string* error) {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    // The file is opened and closed here rather than by the mixer, which
+    // leaves its reader open when the file fails to decode.
+    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    Mix_Chunk* chunk = in ? Mix_LoadWAV_RW(in, 0) : nullptr;
+    const std::string why = chunk ? std::string() : Mix_GetError();
+    if (in) SDL_RWclose(in);
     if (!chunk) {
-        if (error) *error = "cannot decode " + file.string() + ": " + Mix_GetError();
+        if (error) *error = "cannot decode " + file.string() + ": " + why;
         return 0;
     }
     const int id = ++nextClip_;

@@ -139,7 +139,9 @@ struct ArrayData {
     // Reading past the end answers null; writing past the end grows the array.
     Value get(size_t i) const { return i < items.size() ? items[i] : Value(); }
     void set(size_t i, Value v);
-    void push(Value v) { items.push_back(std::move(v)); }
+    // Builds the value in place: no temporary to move from.
+    template <class T>
+    void push(T&& v) { items.emplace_back(std::forward<T>(v)); }
 };
 
 struct RecordData {

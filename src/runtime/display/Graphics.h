@@ -42,7 +42,7 @@ struct GraphicsCommand {
     double v[6] = {0, 0, 0, 0, 0, 0};
     uint32_t color = 0;  // 0xRRGGBB
     double alpha = 1;
-    std::shared_ptr<const GradientFill> gradient;
+    std::shared_ptr<const GradientFill> gradient{};
 };
 
 class Graphics {

@@ -70,7 +70,7 @@ Storage::WriteResult Storage::write(const std::string& name, std::span<const uin
     fs::create_directories(path->parent_path(), ec);
     if (ec) return {false, "cannot create " + path->parent_path().string() + ": " + ec.message()};
 
-    std::string tmp = (path->parent_path() / ("." + path->filename().string() + kTemporaryMark + "XXXXXX")).string();
+    std::string tmp = (path->parent_path() / ('.' + path->filename().string() + kTemporaryMark + "XXXXXX")).string();
     int fd = ::mkstemp(tmp.data());
     if (fd < 0) return {false, errnoText("cannot create a temporary file in " + path->parent_path().string())};
     // Held until the file is closed, so that a start-up clearing stale

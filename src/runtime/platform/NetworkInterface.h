@@ -9,12 +9,12 @@
 namespace rt {
 
 struct NetworkInterface {
-    std::string name;
-    std::string displayName;
+    std::string name{};
+    std::string displayName{};
     int mtu = -1;
     bool active = false; // up and running
-    std::string hardwareAddress; // "AA:BB:CC:DD:EE:FF", or empty
-    std::vector<InterfaceAddress> addresses;
+    std::string hardwareAddress{}; // "AA:BB:CC:DD:EE:FF", or empty
+    std::vector<InterfaceAddress> addresses{};
 };
 
 } // namespace rt

@@ -17,8 +17,8 @@ TEST_F(OSystemTest, ShowsMemoryMeanFrameTimeAfterASecondFrameRateAndTheUserSlots
   auto line = std::make_shared<OSystem>();
   stage().addChild(line);
   EXPECT_FALSE(line->mouseEnabled());
-  OSystem::iUserText = "a";
-  OSystem::iUserText2 = "c";
+  OSystem::iUserText = 'a';
+  OSystem::iUserText2 = 'c';
   for (int i = 0; i < 49; ++i) frame(20);
   std::istringstream before(line->Text());
   long long memory = 0;

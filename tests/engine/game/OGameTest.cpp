@@ -162,7 +162,7 @@ TEST_F(OGameTest, DamagedFilesGiveAFreshStartAndEachIsKeptUnderItsOwnName) {
   for (int k = 1; k <= n; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(rt::Storage::exists(copy(k)), k > n - OGame::kDamagedKept);
-    if (k > n - OGame::kDamagedKept) EXPECT_EQ(rt::Storage::read(copy(k)).bytes, cases[k - 1].bytes);
+    if (k > n - OGame::kDamagedKept) { EXPECT_EQ(rt::Storage::read(copy(k)).bytes, cases[k - 1].bytes); }
   }
   OGame::onTrouble = nullptr;
 }

@@ -15,7 +15,7 @@ TEST(OScoresTableTest, KeepsTheBestEntriesHighestFirst) {
   EXPECT_TRUE(t.IsRecord(0, 0));
   EXPECT_EQ(t.GetRecord(0), 0);
   int n = 0;
-  for (int s : {30, 50, 10, 40, 20}) EXPECT_TRUE(t.AddScore("p" + std::to_string(n++), s, 0, 1));
+  for (int s : {30, 50, 10, 40, 20}) EXPECT_TRUE(t.AddScore('p' + std::to_string(n++), s, 0, 1));
   EXPECT_EQ(scores(t), (std::vector<int>{50, 40, 30, 20, 10}));
   EXPECT_TRUE(t.AddScore("new", 15, 0, 1));  // replaces the lowest
   EXPECT_EQ(scores(t), (std::vector<int>{50, 40, 30, 20, 15}));

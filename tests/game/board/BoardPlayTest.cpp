@@ -102,7 +102,7 @@ TEST(BoardPlayTest, PressesWithoutStepTakeRecordsOnlyWithSeveralMice) {
     while (p.rules().Tail(0) != before && undosToBefore < 5) {
       p.prevStep();
       ++undosToBefore;
-      if (p.rules().Tail(0) != before) EXPECT_EQ(p.rules().Tail(0), after);
+      if (p.rules().Tail(0) != before) { EXPECT_EQ(p.rules().Tail(0), after); }
     }
     EXPECT_EQ(undosToBefore, several ? 3 : 2);
     EXPECT_EQ(p.getMoves(), 1 + undosToBefore);

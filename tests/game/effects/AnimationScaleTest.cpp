@@ -27,7 +27,8 @@ class AnimationScaleTest : public EngineFixture {
     std::string out;
     for (int i = 0; i < n; ++i) {
       frame();
-      out += (out.empty() ? "" : " ") + std::to_string(std::lround(pulse.layerBitmap->scaleX() * 100));
+      if (!out.empty()) out += ' ';
+      out += std::to_string(std::lround(pulse.layerBitmap->scaleX() * 100));
     }
     return out;
   }

@@ -42,7 +42,7 @@ class FinalAnimationTest : public EngineFixture {
 
 TEST_F(FinalAnimationTest, ABurstShrinksTenStarsOntoACircleAndEndsAfterTheSlowest) {
   // r = 0: speed 1.1, 54 steps; r just below 1: speed 2.2, 27 steps.
-  for (const auto [r, steps] : {std::pair{0.0, 54}, std::pair{0.999999, 27}}) {
+  for (const auto& [r, steps] : {std::pair{0.0, 54}, std::pair{0.999999, 27}}) {
     SCOPED_TRACE(steps);
     frameNo = 0;
     doneAt = -1;

@@ -91,7 +91,7 @@ TEST_F(Menu, TheCatSnapsOncePerRunWhenTheFoodPassesIt) {
     const bool before = w->cat->played;
     frame();
     if (!before && w->cat->played && snapsAt < 0) snapsAt = f;
-    if (snapsAt >= 0 && f == snapsAt) EXPECT_GT(w->dragItems->x(), w->cat->x());
+    if (snapsAt >= 0 && f == snapsAt) { EXPECT_GT(w->dragItems->x(), w->cat->x()); }
   }
   EXPECT_GT(snapsAt, 0);
   EXPECT_FALSE(w->catNotPlayedYet);

@@ -60,7 +60,7 @@ TEST_F(OWResultsTest, TitleStarsRecordAndTheCatsPoseFollowTheFinish) {
     EXPECT_EQ(Cell(2, 4), c.title);
     EXPECT_EQ(w->iRecord->visible(), c.recordText != nullptr);
     EXPECT_EQ(w->record->visible(), c.recordText != nullptr);
-    if (c.recordText) EXPECT_EQ(Cell(3, 4), c.recordText);
+    if (c.recordText) { EXPECT_EQ(Cell(3, 4), c.recordText); }
     Frames(90);
     EXPECT_EQ(Bells(), c.bells);
     EXPECT_FALSE(w->cat->played);

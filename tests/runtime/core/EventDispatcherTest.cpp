@@ -22,7 +22,7 @@ TEST(EventDispatcher, CallsListenersInRegistrationOrderOnce) {
     std::vector<std::string> log;
     auto d = std::make_shared<Recorder>();
     d->log = &log;
-    d->name = "m";
+    d->name = 'm';
     d->addEventListener("ping", [&](Event&) { log.push_back("a"); });
     d->addEventListener("ping", d.get(), &Recorder::onPing);
     d->addEventListener("ping", d.get(), &Recorder::onPing); // same key: kept once

@@ -105,4 +105,5 @@ TEST(Value, DebugStringCutsCycles) {
     auto list = rt::makeArray({Value(rec)});
     rec->set("self", Value(list));
     EXPECT_EQ(Value(list).debugString(), "[PlayerRecord {name: \"snake\", n: 1, self: [...]}]");
+    rec->remove("self");  // values hold their contents strongly: undo the cycle so both are freed
 }

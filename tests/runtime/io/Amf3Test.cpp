@@ -221,7 +221,7 @@ TEST(Amf3Test, DecodesALargeSaveWithRepeatedNames) {
   constexpr uint32_t kMembers = 60000;
   Bytes b = {0x0A, 0x0B, 0x01};  // anonymous dynamic object, no sealed members
   for (uint32_t i = 0; i < kMembers; ++i) {
-    append(b, inlineString("m" + std::to_string(i)));
+    append(b, inlineString('m' + std::to_string(i)));
     append(b, concat({{0x04}, u29(i)}));
   }
   for (uint32_t i = 0; i < kMembers; i += 10) {
@@ -231,7 +231,7 @@ TEST(Amf3Test, DecodesALargeSaveWithRepeatedNames) {
   append(b, inlineString("list"));
   append(b, {0x09, 0x03});  // array, dense part of one item
   for (uint32_t i = 0; i < kMembers; ++i) {
-    append(b, inlineString("k" + std::to_string(i)));
+    append(b, inlineString('k' + std::to_string(i)));
     append(b, {0x03});
   }
   append(b, {0x01, 0x06, 0x01});  // end of names; the dense item ""

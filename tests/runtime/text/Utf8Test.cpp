@@ -25,7 +25,7 @@ TEST(Utf8, ValidityLengthAndUpperCase) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(rt::utf8::valid(c.text), c.valid);
-        if (c.valid) EXPECT_EQ(rt::utf8::length(c.text), c.length);
+        if (c.valid) { EXPECT_EQ(rt::utf8::length(c.text), c.length); }
         EXPECT_EQ(rt::utf8::upper(c.text), c.upper);
     }
 }

@@ -81,7 +81,7 @@ TEST_F(Gel, ColourTextsReadAsHueOrAsHsbList) {
     ASSERT_TRUE(r) << c.text;
     const rt::Record record = OEffectGelSimple::HueColor(rt::stringToNumber(c.text));
     EXPECT_NEAR(record->get("iCS").toNumber(), c.saturation, 1e-9) << c.text;
-    if (c.fill) EXPECT_EQ(Centre(*r), 0xFF000000u | c.fill) << c.text;
+    if (c.fill) { EXPECT_EQ(Centre(*r), 0xFF000000u | c.fill) << c.text; }
   }
   Render("0", "text 20");
   EXPECT_EQ(Effect()->iF0S.color, 0x7F3F3Fu);
