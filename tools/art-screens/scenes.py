@@ -201,12 +201,15 @@ def tile(fill, band):
 
 
 def build_tiles():
-    # story tile: an open comic book; the name is written at y 100
+    # story tile: the name is written at y 100, on a ribbon across the tile,
+    # over an open comic book set low enough to leave the ribbon clear
+    ribbon = f'<rect x="8" y="94" width="{PACK_W - 16}" height="52" fill="{ORANGE}" {NS}/>'
     book = (f'<path d="M100 150 Q60 128 26 138 V196 Q60 186 100 204 Q140 186 174 196 V138 Q140 128 100 150 Z" fill="{WHITE}" {stroke(4)}/>'
             f'<path d="M100 150 V204" stroke="{INK}" stroke-width="3"/>'
             f'<rect x="36" y="146" width="26" height="20" rx="3" fill="{SKY}" {stroke(2)}/><rect x="66" y="150" width="24" height="20" rx="3" fill="{GOLD}" {stroke(2)}/>'
             f'<rect x="110" y="150" width="26" height="38" rx="3" fill="{PINK}" {stroke(2)}/><rect x="140" y="146" width="24" height="20" rx="3" fill="{GREEN}" {stroke(2)}/>')
-    write(LIB, "PackIconComics", tile("#fde7b8", ORANGE) + book, (0, 0, PACK_W, PACK_H))
+    book = f'<g transform="translate(100 204) scale(0.8) translate(-100 -204)">{book}</g>'
+    write(LIB, "PackIconComics", tile("#fde7b8", "#fde7b8") + ribbon + book, (0, 0, PACK_W, PACK_H))
     # new levels: a covered dish with sparkles (the name is written at y 25)
     cloche = (f'<ellipse cx="100" cy="176" rx="80" ry="14" fill="{WHITE}" {stroke(4)}/>'
               f'<path d="M30 170 Q30 96 100 94 Q170 96 170 170 Z" fill="#d8dde4" {stroke(4)}/>'
