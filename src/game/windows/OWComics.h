@@ -26,7 +26,9 @@ class OWComics : public HostedWindow<OWindow> {
   static constexpr double kFadeSeconds = 1;
   static constexpr int kTitleInFrames = 150;
   static constexpr int kTitleOutFrames = 75;
-  static constexpr uint32_t kFill = 0x999999;
+  // The pages' own paper colour, so that a page narrower or shorter than
+  // the window runs on into the fill with no bars beside it.
+  static constexpr uint32_t kFill = 0xF6E7C8;
 
   // Set when the story starts its music; the menu and the pack selection put
   // the menu music back and clear it (restoreMenuMusic).
