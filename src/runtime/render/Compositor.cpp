@@ -8,6 +8,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/DisplayEffects.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 
 namespace rt {
@@ -141,6 +142,25 @@ bool needsLayer(const DisplayObject& obj) {
     size_t parts = (kids ? kids->size() : 0) + (obj.contentBounds().isEmpty() ? 0 : 1);
     return parts > 1;
 }
+
+// The rectangle a mask's own content fills, in its own space, when that
+// content is one opaque rectangle and nothing else (the usual window mask);
+// empty otherwise.
+Rectangle filledRectangle(const DisplayObject& mask) {
+    auto* shape = dynamic_cast<const Shape*>(&mask);
+    if (!shape) return {};
+    if (auto* kids = childrenOf(mask); kids && !kids->empty()) return {};
+    const auto& cmds = shape->graphics().commands();
+    using Op = GraphicsCommand::Op;
+    const bool oneRect = (cmds.size() == 2 || (cmds.size() == 3 && cmds[2].op == Op::EndFill)) &&
+                         cmds[0].op == Op::BeginFill && cmds[0].alpha >= 1 && cmds[1].op == Op::DrawRect;
+    if (!oneRect) return {};
+    const double* v = cmds[1].v;
+    if (!(v[2] > 0 && v[3] > 0) || !std::isfinite(v[0] + v[1] + v[2] + v[3])) return {};
+    return {v[0], v[1], v[2], v[3]};
+}
+
+bool whole(double v) { return std::abs(v - std::round(v)) < 1e-6; }
 
 // Device bounds of what the subtree draws (visible parts, filters of
 // descendants included, the object's own filters not).
@@ -555,6 +575,40 @@ void Compositor::drawContent(Pass& pass, const DisplayObject& obj, const Matrix&
         cairo_paint_with_alpha(cr, alpha);
 }
 
+namespace {
+
+// When `obj`'s mask is one opaque rectangle whose edges inside the target fall
+// on whole pixels, the part of the target it keeps, in the target's pixels
+// (empty when it keeps nothing). A layer cut to that part needs no picture of
+// the mask and no pass to apply it: what lies outside is never drawn, and
+// inside the mask changes nothing.
+bool rectangleCut(const DisplayObject& obj, const Matrix& rootToDevice, const Rectangle& target, bool exact,
+                  Rectangle& cut) {
+    // Filters spread the picture before the mask cuts it.
+    if (obj.hasFilters()) return false;
+    const Rectangle rect = filledRectangle(*obj.mask());
+    if (rect.isEmpty()) return false;
+    const Matrix mm = obj.mask()->concatenatedMatrix().then(rootToDevice);
+    if (mm.b != 0 || mm.c != 0 || mm.a == 0 || mm.d == 0) return false;
+    // Where the mask would be rasterised: its shape at its scale, placed at
+    // the rounded origin unless it is drawn exactly.
+    const Rectangle shape = Matrix{mm.a, 0, 0, mm.d, 0, 0}.transformRect(rect);
+    const bool huge = shape.width * shape.height > 4096.0 * 4096.0;
+    const double ox = exact || huge ? mm.tx : std::round(mm.tx), oy = exact || huge ? mm.ty : std::round(mm.ty);
+    // Only the edges inside the target count; a partly covered pixel on one
+    // of them is left to the mask.
+    const Rectangle kept = intersect(target, {shape.x + ox, shape.y + oy, shape.width, shape.height});
+    if (kept.isEmpty()) {
+        cut = {};
+        return true;
+    }
+    if (!whole(kept.x) || !whole(kept.y) || !whole(kept.right()) || !whole(kept.bottom())) return false;
+    cut = {std::round(kept.x), std::round(kept.y), std::round(kept.width), std::round(kept.height)};
+    return true;
+}
+
+}  // namespace
+
 void Compositor::drawLayer(Pass& pass, const DisplayObject& obj, const Matrix& m, const ColorTransform& ct) {
     // Whole-pixel base, so that a layer moved by whole pixels is reused.
     double bx = pass.exact ? 0 : std::round(m.tx), by = pass.exact ? 0 : std::round(m.ty);
@@ -564,6 +618,9 @@ void Compositor::drawLayer(Pass& pass, const DisplayObject& obj, const Matrix& m
     clip.x -= bx;
     clip.y -= by;
     Rectangle area = intersect(deviceBounds(obj, local), clip);
+    Rectangle cut;
+    const bool maskIsCut = obj.mask() && rectangleCut(obj, pass.rootToDevice, pass.clip, pass.exact, cut);
+    if (maskIsCut) area = intersect(area, {cut.x - bx, cut.y - by, cut.width, cut.height});
     if (area.isEmpty() && !obj.hasFilters()) return;
     int x0 = static_cast<int>(std::floor(area.x)), y0 = static_cast<int>(std::floor(area.y));
     int w = std::max(1, static_cast<int>(std::ceil(area.right())) - x0);
@@ -580,7 +637,7 @@ void Compositor::drawLayer(Pass& pass, const DisplayObject& obj, const Matrix& m
         Pass inner;
         inner.exact = pass.exact;
         inner.rootToDevice = pass.rootToDevice.then(translation(-bx - x0, -by - y0));
-        renderLayer(inner, obj, local.then(translation(-x0, -y0)), ct, e, x0, y0, w, h);
+        renderLayer(inner, obj, local.then(translation(-x0, -y0)), ct, e, x0, y0, w, h, !maskIsCut);
         e.layerSignature = sig.h;
         // Composed again on the next frame, when the stretched rasters in it
         // are drawn afresh.
@@ -600,7 +657,7 @@ void Compositor::drawLayer(Pass& pass, const DisplayObject& obj, const Matrix& m
 }
 
 void Compositor::renderLayer(Pass& inner, const DisplayObject& obj, const Matrix& m,
-                             const ColorTransform& ct, Entry& e, int x0, int y0, int w, int h) {
+                             const ColorTransform& ct, Entry& e, int x0, int y0, int w, int h, bool applyMask) {
     auto result = blank(w, h);
     cairo_t* cr = cairo_create(result->surface());
     inner.cr = cr;
@@ -618,7 +675,7 @@ void Compositor::renderLayer(Pass& inner, const DisplayObject& obj, const Matrix
         ox -= grown.left;
         oy -= grown.top;
     }
-    if (const auto& mask = obj.mask()) {
+    if (const auto& mask = obj.mask(); mask && applyMask) {
         // The mask cuts the filtered picture; it stands where it stands in the
         // tree, whatever its own visibility.
         auto maskPixels = blank(result->width(), result->height());
