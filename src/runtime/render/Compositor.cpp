@@ -178,9 +178,13 @@ Rectangle deviceBounds(const DisplayObject& obj, const Matrix& m) {
     return r;
 }
 
+// Whether the four pixels from `p` on are all fully transparent.
+bool clear4(const uint32_t* p) { return ((p[0] | p[1] | p[2] | p[3]) >> 24) == 0; }
+
 // The smallest rectangle holding every pixel that is not fully transparent.
 // Each row is searched from both ends only as far as the box found so far,
-// so opaque art costs a few pixels a row.
+// so opaque art costs a few pixels a row; clear runs are skipped four pixels
+// at a time, and a row found clear from the left is not searched again.
 PixelRect inkOf(const BitmapData& bd) {
     cairo_surface_t* s = bd.surface();
     cairo_surface_flush(s);
@@ -191,13 +195,20 @@ PixelRect inkOf(const BitmapData& bd) {
     for (int y = 0; y < bd.height(); ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
         bool inked = false;
-        for (int x = 0; x < std::min(l, w); ++x)
+        const int leftEnd = std::min(l, w);
+        int x = 0;
+        while (x + 4 <= leftEnd && clear4(row + x)) x += 4;
+        for (; x < leftEnd; ++x)
             if (row[x] >> 24) {
                 l = x;
                 inked = true;
                 break;
             }
-        for (int x = w - 1; x > r && x >= 0; --x)
+        // Pixels before `x` were searched from the left already.
+        const int rightEnd = std::max(r, inked ? r : x - 1);
+        x = w - 1;
+        while (x - 3 > rightEnd && clear4(row + x - 3)) x -= 4;
+        for (; x > rightEnd && x >= 0; --x)
             if (row[x] >> 24) {
                 r = x;
                 inked = true;
@@ -237,7 +248,7 @@ std::shared_ptr<cairo_surface_t> coverageOf(const BitmapData& bd, uint32_t& colo
         const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
         for (int x = 0; x < bd.width(); ++x) {
             const uint32_t p = row[x], a = p >> 24;
-            if (a == 0) continue;
+            if (a == 0 || p == want[a]) continue;
             for (int sh = 0; sh < 24; sh += 8) {
                 int d = static_cast<int>((p >> sh) & 0xFF) - static_cast<int>((want[a] >> sh) & 0xFF);
                 if (d > 1 || d < -1) return nullptr;
