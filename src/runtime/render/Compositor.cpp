@@ -230,37 +230,45 @@ std::shared_ptr<cairo_surface_t> coverageOf(const BitmapData& bd, uint32_t& colo
     cairo_surface_t* s = bd.surface();
     const unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
+    const int w = bd.width(), h = bd.height();
     // The colour is taken from the first of the most opaque pixels.
-    uint32_t strongest = 0;
-    for (int y = 0; y < bd.height() && (strongest >> 24) < 255; ++y) {
+    uint32_t top = 0;
+    for (int y = 0; y < h && top < 255; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-        for (int x = 0; x < bd.width(); ++x)
-            if ((row[x] >> 24) > (strongest >> 24)) {
+        for (int x = 0; x < w; ++x) top = std::max(top, row[x] >> 24);
+    }
+    if (top == 0) return nullptr;
+    uint32_t strongest = 0;
+    for (int y = 0; y < h && !strongest; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x)
+            if ((row[x] >> 24) == top) {
                 strongest = row[x];
-                if ((strongest >> 24) == 255) break;
+                break;
             }
     }
-    if (strongest == 0) return nullptr;
     const uint32_t rgb = unpremultiply(strongest) & 0xFFFFFF;
     uint32_t want[256];
     for (uint32_t a = 0; a < 256; ++a) want[a] = premultiply((a << 24) | rgb);
-    for (int y = 0; y < bd.height(); ++y) {
+    // The coverage is written while every pixel is checked against the colour.
+    cairo_surface_t* a8 = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    unsigned char* out = cairo_image_surface_get_data(a8);
+    const int outStride = cairo_image_surface_get_stride(a8);
+    for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-        for (int x = 0; x < bd.width(); ++x) {
+        unsigned char* line = out + y * outStride;
+        for (int x = 0; x < w; ++x) {
             const uint32_t p = row[x], a = p >> 24;
+            line[x] = static_cast<unsigned char>(a);
             if (a == 0 || p == want[a]) continue;
             for (int sh = 0; sh < 24; sh += 8) {
                 int d = static_cast<int>((p >> sh) & 0xFF) - static_cast<int>((want[a] >> sh) & 0xFF);
-                if (d > 1 || d < -1) return nullptr;
+                if (d > 1 || d < -1) {
+                    cairo_surface_destroy(a8);
+                    return nullptr;
+                }
             }
         }
-    }
-    cairo_surface_t* a8 = cairo_image_surface_create(CAIRO_FORMAT_A8, bd.width(), bd.height());
-    unsigned char* out = cairo_image_surface_get_data(a8);
-    const int outStride = cairo_image_surface_get_stride(a8);
-    for (int y = 0; y < bd.height(); ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-        for (int x = 0; x < bd.width(); ++x) out[y * outStride + x] = static_cast<unsigned char>(row[x] >> 24);
     }
     cairo_surface_mark_dirty(a8);
     color = rgb;
