@@ -57,17 +57,21 @@ void Preloader::PrepareClips(const std::shared_ptr<GameHost>& host, std::functio
   OWMenu::WantClips(host);
   OWResults::WantClips(host);
   OWGame::WantClips(*host);
-  iStoryArtRead = false;
+  iStorySlices = 0;
   HoldWhile(
       [this, host] {
         if (!OSound::DecodeSounds(kSoundSlice) || !CatGame::prepareCats(host, kClipSliceSteps) ||
             !ClipCache::Prepare(kClipSliceSteps))
           return false;
-        // The story, which opens next, is read in a slice of its own.
-        if (iStoryArtRead) return true;
-        iStoryArtRead = true;
-        UI::Create("Comics");
-        return false;
+        // The story, which opens next, is read in a slice of its own, and
+        // measured (which the art keeps) in another.
+        switch (iStorySlices++) {
+          case 0: UI::Create("Comics"); return false;
+          case 1:
+            if (auto story = UI::Create("Comics")) story->height();
+            return false;
+          default: return true;
+        }
       },
       std::move(then));
 }

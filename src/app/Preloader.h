@@ -42,7 +42,7 @@ class Preloader : public OSAppLoader {
   // shared clips, then the main menu's and the results' clips, and the
   // cat's gape for the food of the level a session opens first),
   // kClipSliceSteps steps a frame (a clip frame drawn is a few
-  // milliseconds), and last the reading of the story's art; held as above,
+  // milliseconds), and last the reading and measuring of the story's art; held as above,
   // `then` runs once all is ready. Counts
   // rather than times, so that the start-up takes the same frames however
   // fast the machine is. The clips come from `host`.
@@ -63,5 +63,5 @@ class Preloader : public OSAppLoader {
   std::unique_ptr<SConfigLoader> iConfigLoader;
   std::function<bool()> iHoldStep;
   std::function<void()> iHoldThen;
-  bool iStoryArtRead = false;
+  int iStorySlices = 0;
 };

@@ -129,7 +129,7 @@ click() {
 }
 
 # Screens and a colour of one of their controls at a design point.
-story=(620 561 153 153 153)   # the band under the pages, beside Skip
+story=(620 561 246 231 200)   # the paper-coloured band under the pages, beside Skip
 menu=(320 234 208 104 30)     # Play
 packs=(400 300 255 250 240)   # pack 1's picture
 levels=(80 190 213 142 86)    # level 1's tile

@@ -12,28 +12,55 @@ int support(double width) {
     return static_cast<int>(std::ceil(width / 2.0 - 0.5 - 1e-9));
 }
 
-// One pass over `count` values spaced `step` apart, starting at `first`.
-void blurLine(float* first, int count, int step, double width, float outside,
-              std::vector<double>& prefix) {
-    int n = support(width);
-    if (n == 0 || count == 0) return;
-    double half = width / 2.0;
-    double edge = half - (n - 0.5);  // weight of the two outermost taps, in (0, 1]
-    // prefix[i] = sum of padded values before index i; padded index p maps to value p - n.
-    int padded = count + 2 * n;
-    prefix.assign(padded + 1, 0.0);
-    auto at = [&](int p) -> double {
-        int i = p - n;
-        return (i < 0 || i >= count) ? outside : first[static_cast<long>(i) * step];
-    };
-    for (int p = 0; p < padded; ++p) prefix[p + 1] = prefix[p] + at(p);
-    std::vector<double> out(count);
-    for (int i = 0; i < count; ++i) {
-        int c = i + n;  // padded index of the centre
-        double inner = prefix[c + n] - prefix[c - n + 1];  // taps -(n-1) .. n-1
-        out[i] = (inner + edge * (at(c - n) + at(c + n))) / width;
+// One pass along every row, with a running sum of the 2n - 1 inner taps; the
+// two outermost taps weigh `edge` each. `line` holds one row with n values of
+// `outside` on either end.
+void blurRows(float* plane, int width, int height, double w, float outside, std::vector<double>& line) {
+    const int n = support(w);
+    const double edge = w / 2.0 - (n - 0.5);  // in (0, 1]
+    const double scale = 1.0 / w;
+    line.assign(static_cast<size_t>(width) + 2 * n, outside);
+    for (int y = 0; y < height; ++y) {
+        float* row = plane + static_cast<long>(y) * width;
+        for (int x = 0; x < width; ++x) line[x + n] = row[x];
+        // line[p] is padded index p; the centre of value i is at i + n.
+        double inner = 0;
+        for (int p = 1; p <= 2 * n - 1; ++p) inner += line[p];
+        for (int i = 0; i < width; ++i) {
+            row[i] = static_cast<float>((inner + edge * (line[i] + line[i + 2 * n])) * scale);
+            inner += line[i + 2 * n] - line[i + 1];
+        }
     }
-    for (int i = 0; i < count; ++i) first[static_cast<long>(i) * step] = static_cast<float>(out[i]);
+}
+
+// The same pass down the columns, done a row at a time so that it reads the
+// plane in order: `sum` holds each column's inner taps around the row.
+void blurColumns(std::vector<float>& plane, int width, int height, double w, float outside,
+                 std::vector<float>& out, std::vector<double>& sum) {
+    const int n = support(w);
+    const double edge = w / 2.0 - (n - 0.5);
+    const double scale = 1.0 / w;
+    auto row = [&](int r) -> const float* {
+        return r < 0 || r >= height ? nullptr : plane.data() + static_cast<long>(r) * width;
+    };
+    out.resize(plane.size());
+    sum.assign(width, 0.0);
+    for (int r = -(n - 1); r <= n - 1; ++r) {
+        const float* src = row(r);
+        for (int x = 0; x < width; ++x) sum[x] += src ? src[x] : outside;
+    }
+    for (int i = 0; i < height; ++i) {
+        const float* above = row(i - n);
+        const float* below = row(i + n);
+        const float* leaving = row(i - (n - 1));
+        float* dst = out.data() + static_cast<long>(i) * width;
+        for (int x = 0; x < width; ++x) {
+            const double a = above ? above[x] : outside, b = below ? below[x] : outside;
+            dst[x] = static_cast<float>((sum[x] + edge * (a + b)) * scale);
+            sum[x] += b - (leaving ? leaving[x] : outside);
+        }
+    }
+    plane.swap(out);
 }
 
 }  // namespace
@@ -42,14 +69,12 @@ int blurReach(double width, int passes) { return passes > 0 ? support(width) * p
 
 void boxBlur(std::vector<float>& plane, int width, int height, double blurX, double blurY,
              int passes, float outside) {
-    std::vector<double> prefix;
+    if (width <= 0 || height <= 0) return;
+    std::vector<double> line;
+    std::vector<float> out;
     for (int pass = 0; pass < passes; ++pass) {
-        if (support(blurX) > 0)
-            for (int y = 0; y < height; ++y)
-                blurLine(plane.data() + static_cast<long>(y) * width, width, 1, blurX, outside, prefix);
-        if (support(blurY) > 0)
-            for (int x = 0; x < width; ++x)
-                blurLine(plane.data() + x, height, width, blurY, outside, prefix);
+        if (support(blurX) > 0) blurRows(plane.data(), width, height, blurX, outside, line);
+        if (support(blurY) > 0) blurColumns(plane, width, height, blurY, outside, out, line);
     }
 }
 

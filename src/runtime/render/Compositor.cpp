@@ -8,6 +8,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/DisplayEffects.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 
 namespace rt {
@@ -142,6 +143,25 @@ bool needsLayer(const DisplayObject& obj) {
     return parts > 1;
 }
 
+// The rectangle a mask's own content fills, in its own space, when that
+// content is one opaque rectangle and nothing else (the usual window mask);
+// empty otherwise.
+Rectangle filledRectangle(const DisplayObject& mask) {
+    auto* shape = dynamic_cast<const Shape*>(&mask);
+    if (!shape) return {};
+    if (auto* kids = childrenOf(mask); kids && !kids->empty()) return {};
+    const auto& cmds = shape->graphics().commands();
+    using Op = GraphicsCommand::Op;
+    const bool oneRect = (cmds.size() == 2 || (cmds.size() == 3 && cmds[2].op == Op::EndFill)) &&
+                         cmds[0].op == Op::BeginFill && cmds[0].alpha >= 1 && cmds[1].op == Op::DrawRect;
+    if (!oneRect) return {};
+    const double* v = cmds[1].v;
+    if (!(v[2] > 0 && v[3] > 0) || !std::isfinite(v[0] + v[1] + v[2] + v[3])) return {};
+    return {v[0], v[1], v[2], v[3]};
+}
+
+bool whole(double v) { return std::abs(v - std::round(v)) < 1e-6; }
+
 // Device bounds of what the subtree draws (visible parts, filters of
 // descendants included, the object's own filters not).
 Rectangle deviceBounds(const DisplayObject& obj, const Matrix& m) {
@@ -158,9 +178,13 @@ Rectangle deviceBounds(const DisplayObject& obj, const Matrix& m) {
     return r;
 }
 
+// Whether the four pixels from `p` on are all fully transparent.
+bool clear4(const uint32_t* p) { return ((p[0] | p[1] | p[2] | p[3]) >> 24) == 0; }
+
 // The smallest rectangle holding every pixel that is not fully transparent.
 // Each row is searched from both ends only as far as the box found so far,
-// so opaque art costs a few pixels a row.
+// so opaque art costs a few pixels a row; clear runs are skipped four pixels
+// at a time, and a row found clear from the left is not searched again.
 PixelRect inkOf(const BitmapData& bd) {
     cairo_surface_t* s = bd.surface();
     cairo_surface_flush(s);
@@ -171,13 +195,20 @@ PixelRect inkOf(const BitmapData& bd) {
     for (int y = 0; y < bd.height(); ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
         bool inked = false;
-        for (int x = 0; x < std::min(l, w); ++x)
+        const int leftEnd = std::min(l, w);
+        int x = 0;
+        while (x + 4 <= leftEnd && clear4(row + x)) x += 4;
+        for (; x < leftEnd; ++x)
             if (row[x] >> 24) {
                 l = x;
                 inked = true;
                 break;
             }
-        for (int x = w - 1; x > r && x >= 0; --x)
+        // Pixels before `x` were searched from the left already.
+        const int rightEnd = std::max(r, inked ? r : x - 1);
+        x = w - 1;
+        while (x - 3 > rightEnd && clear4(row + x - 3)) x -= 4;
+        for (; x > rightEnd && x >= 0; --x)
             if (row[x] >> 24) {
                 r = x;
                 inked = true;
@@ -199,37 +230,45 @@ std::shared_ptr<cairo_surface_t> coverageOf(const BitmapData& bd, uint32_t& colo
     cairo_surface_t* s = bd.surface();
     const unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
+    const int w = bd.width(), h = bd.height();
     // The colour is taken from the first of the most opaque pixels.
-    uint32_t strongest = 0;
-    for (int y = 0; y < bd.height() && (strongest >> 24) < 255; ++y) {
+    uint32_t top = 0;
+    for (int y = 0; y < h && top < 255; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-        for (int x = 0; x < bd.width(); ++x)
-            if ((row[x] >> 24) > (strongest >> 24)) {
+        for (int x = 0; x < w; ++x) top = std::max(top, row[x] >> 24);
+    }
+    if (top == 0) return nullptr;
+    uint32_t strongest = 0;
+    for (int y = 0; y < h && !strongest; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x)
+            if ((row[x] >> 24) == top) {
                 strongest = row[x];
-                if ((strongest >> 24) == 255) break;
+                break;
             }
     }
-    if (strongest == 0) return nullptr;
     const uint32_t rgb = unpremultiply(strongest) & 0xFFFFFF;
     uint32_t want[256];
     for (uint32_t a = 0; a < 256; ++a) want[a] = premultiply((a << 24) | rgb);
-    for (int y = 0; y < bd.height(); ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-        for (int x = 0; x < bd.width(); ++x) {
-            const uint32_t p = row[x], a = p >> 24;
-            if (a == 0) continue;
-            for (int sh = 0; sh < 24; sh += 8) {
-                int d = static_cast<int>((p >> sh) & 0xFF) - static_cast<int>((want[a] >> sh) & 0xFF);
-                if (d > 1 || d < -1) return nullptr;
-            }
-        }
-    }
-    cairo_surface_t* a8 = cairo_image_surface_create(CAIRO_FORMAT_A8, bd.width(), bd.height());
+    // The coverage is written while every pixel is checked against the colour.
+    cairo_surface_t* a8 = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
     unsigned char* out = cairo_image_surface_get_data(a8);
     const int outStride = cairo_image_surface_get_stride(a8);
-    for (int y = 0; y < bd.height(); ++y) {
+    for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-        for (int x = 0; x < bd.width(); ++x) out[y * outStride + x] = static_cast<unsigned char>(row[x] >> 24);
+        unsigned char* line = out + y * outStride;
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = row[x], a = p >> 24;
+            line[x] = static_cast<unsigned char>(a);
+            if (a == 0 || p == want[a]) continue;
+            for (int sh = 0; sh < 24; sh += 8) {
+                int d = static_cast<int>((p >> sh) & 0xFF) - static_cast<int>((want[a] >> sh) & 0xFF);
+                if (d > 1 || d < -1) {
+                    cairo_surface_destroy(a8);
+                    return nullptr;
+                }
+            }
+        }
     }
     cairo_surface_mark_dirty(a8);
     color = rgb;
@@ -555,6 +594,40 @@ void Compositor::drawContent(Pass& pass, const DisplayObject& obj, const Matrix&
         cairo_paint_with_alpha(cr, alpha);
 }
 
+namespace {
+
+// When `obj`'s mask is one opaque rectangle whose edges inside the target fall
+// on whole pixels, the part of the target it keeps, in the target's pixels
+// (empty when it keeps nothing). A layer cut to that part needs no picture of
+// the mask and no pass to apply it: what lies outside is never drawn, and
+// inside the mask changes nothing.
+bool rectangleCut(const DisplayObject& obj, const Matrix& rootToDevice, const Rectangle& target, bool exact,
+                  Rectangle& cut) {
+    // Filters spread the picture before the mask cuts it.
+    if (obj.hasFilters()) return false;
+    const Rectangle rect = filledRectangle(*obj.mask());
+    if (rect.isEmpty()) return false;
+    const Matrix mm = obj.mask()->concatenatedMatrix().then(rootToDevice);
+    if (mm.b != 0 || mm.c != 0 || mm.a == 0 || mm.d == 0) return false;
+    // Where the mask would be rasterised: its shape at its scale, placed at
+    // the rounded origin unless it is drawn exactly.
+    const Rectangle shape = Matrix{mm.a, 0, 0, mm.d, 0, 0}.transformRect(rect);
+    const bool huge = shape.width * shape.height > 4096.0 * 4096.0;
+    const double ox = exact || huge ? mm.tx : std::round(mm.tx), oy = exact || huge ? mm.ty : std::round(mm.ty);
+    // Only the edges inside the target count; a partly covered pixel on one
+    // of them is left to the mask.
+    const Rectangle kept = intersect(target, {shape.x + ox, shape.y + oy, shape.width, shape.height});
+    if (kept.isEmpty()) {
+        cut = {};
+        return true;
+    }
+    if (!whole(kept.x) || !whole(kept.y) || !whole(kept.right()) || !whole(kept.bottom())) return false;
+    cut = {std::round(kept.x), std::round(kept.y), std::round(kept.width), std::round(kept.height)};
+    return true;
+}
+
+}  // namespace
+
 void Compositor::drawLayer(Pass& pass, const DisplayObject& obj, const Matrix& m, const ColorTransform& ct) {
     // Whole-pixel base, so that a layer moved by whole pixels is reused.
     double bx = pass.exact ? 0 : std::round(m.tx), by = pass.exact ? 0 : std::round(m.ty);
@@ -564,6 +637,9 @@ void Compositor::drawLayer(Pass& pass, const DisplayObject& obj, const Matrix& m
     clip.x -= bx;
     clip.y -= by;
     Rectangle area = intersect(deviceBounds(obj, local), clip);
+    Rectangle cut;
+    const bool maskIsCut = obj.mask() && rectangleCut(obj, pass.rootToDevice, pass.clip, pass.exact, cut);
+    if (maskIsCut) area = intersect(area, {cut.x - bx, cut.y - by, cut.width, cut.height});
     if (area.isEmpty() && !obj.hasFilters()) return;
     int x0 = static_cast<int>(std::floor(area.x)), y0 = static_cast<int>(std::floor(area.y));
     int w = std::max(1, static_cast<int>(std::ceil(area.right())) - x0);
@@ -580,7 +656,7 @@ void Compositor::drawLayer(Pass& pass, const DisplayObject& obj, const Matrix& m
         Pass inner;
         inner.exact = pass.exact;
         inner.rootToDevice = pass.rootToDevice.then(translation(-bx - x0, -by - y0));
-        renderLayer(inner, obj, local.then(translation(-x0, -y0)), ct, e, x0, y0, w, h);
+        renderLayer(inner, obj, local.then(translation(-x0, -y0)), ct, e, x0, y0, w, h, !maskIsCut);
         e.layerSignature = sig.h;
         // Composed again on the next frame, when the stretched rasters in it
         // are drawn afresh.
@@ -600,7 +676,7 @@ void Compositor::drawLayer(Pass& pass, const DisplayObject& obj, const Matrix& m
 }
 
 void Compositor::renderLayer(Pass& inner, const DisplayObject& obj, const Matrix& m,
-                             const ColorTransform& ct, Entry& e, int x0, int y0, int w, int h) {
+                             const ColorTransform& ct, Entry& e, int x0, int y0, int w, int h, bool applyMask) {
     auto result = blank(w, h);
     cairo_t* cr = cairo_create(result->surface());
     inner.cr = cr;
@@ -618,7 +694,7 @@ void Compositor::renderLayer(Pass& inner, const DisplayObject& obj, const Matrix
         ox -= grown.left;
         oy -= grown.top;
     }
-    if (const auto& mask = obj.mask()) {
+    if (const auto& mask = obj.mask(); mask && applyMask) {
         // The mask cuts the filtered picture; it stands where it stands in the
         // tree, whatever its own visibility.
         auto maskPixels = blank(result->width(), result->height());

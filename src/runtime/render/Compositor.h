@@ -3,7 +3,8 @@
 // texts, symbol art) is rasterised once per scale into a cache and blitted on
 // whole pixels until the object changes; bitmaps are drawn straight from
 // their data. Colour transforms, filters, masks, groups and the erase blend
-// mode compose a subtree on its own surface first; that result is cached too,
+// mode compose a subtree on its own surface first (a mask that is a plain
+// rectangle only cuts that surface to its size); that result is cached too,
 // keyed by a signature of the subtree, so a frame in which nothing changed
 // rasterises nothing.
 
@@ -64,7 +65,7 @@ private:
     void drawContent(Pass& pass, const DisplayObject& obj, const Matrix& m, const ColorTransform& ct);
     void drawLayer(Pass& pass, const DisplayObject& obj, const Matrix& m, const ColorTransform& ct);
     void renderLayer(Pass& pass, const DisplayObject& obj, const Matrix& m, const ColorTransform& ct,
-                     Entry& e, int x0, int y0, int w, int h);
+                     Entry& e, int x0, int y0, int w, int h, bool applyMask);
     Entry& entryFor(const DisplayObject& obj);
     std::shared_ptr<BitmapData> tinted(Entry& e, const std::shared_ptr<BitmapData>& source,
                                        uint64_t sourceKey, const ColorTransform& ct);

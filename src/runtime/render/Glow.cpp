@@ -76,7 +76,8 @@ std::shared_ptr<BitmapData> renderGlow(const BitmapData& source, const GlowParam
     for (int y = 0; y < ph; ++y)
         for (int x = 0; x < pw; ++x) {
             double v = std::min(1.0, std::max(0.0, plane[y * pw + x] * p.strength)) * k;
-            md[y * ms + x] = static_cast<unsigned char>(std::lround(v * 255.0));
+            // v is never negative, so adding a half rounds it as lround would.
+            md[y * ms + x] = static_cast<unsigned char>(v * 255.0 + 0.5);
         }
     cairo_surface_mark_dirty(mask);
 

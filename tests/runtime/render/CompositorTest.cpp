@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 
@@ -125,6 +126,131 @@ TEST(Compositor, MaskCutsTheObject) {
     f = s.frame();
     EXPECT_TRUE(near(f->getPixel32(12, 12), 0xFFFF0000));
     EXPECT_TRUE(near(f->getPixel32(25, 25), 0xFF000000));  // the old mask is drawn again
+}
+
+namespace {
+
+// A rectangle mask, drawn as a rectangle or, for the same pixels through a
+// composed layer, as a path of four lines.
+std::shared_ptr<rt::Shape> rectMask(double x, double y, double w, double h, bool asPath, double alpha = 1) {
+    auto m = std::make_shared<rt::Shape>();
+    auto& g = m->graphics();
+    g.beginFill(0x000000, alpha);
+    if (asPath) {
+        g.moveTo(x, y);
+        g.lineTo(x + w, y);
+        g.lineTo(x + w, y + h);
+        g.lineTo(x, y + h);
+        g.lineTo(x, y);
+    } else {
+        g.drawRect(x, y, w, h);
+    }
+    g.endFill();
+    return m;
+}
+
+// Overlapping opaque and translucent content, a text and a glowing child
+// (a layer of its own), with the part of the scene beneath showing through.
+std::shared_ptr<rt::Sprite> maskedContent(rt::Stage& stage) {
+    stage.addChild(filledRect(0x336699, 120, 80));
+    auto content = std::make_shared<rt::Sprite>();
+    content->addChild(filledRect(0xFF0000, 50, 50, 5, 5));
+    auto veil = std::make_shared<rt::Shape>();
+    veil->graphics().beginFill(0x00FF00, 0.5);
+    veil->graphics().drawCircle(40, 40, 30);
+    content->addChild(veil);
+    auto text = std::make_shared<rt::TextField>();
+    text->text("Mouse");
+    text->x(30);
+    text->y(30);
+    content->addChild(text);
+    auto glowing = std::make_shared<rt::Sprite>();
+    glowing->addChild(filledRect(0xFFFF00, 10, 10));
+    glowing->filters({std::make_shared<rt::GlowFilter>(0x0000FF, 0.8, 6, 6, 2, 2)});
+    glowing->x(60);
+    glowing->y(12);
+    content->addChild(glowing);
+    stage.addChild(content);
+    return content;
+}
+
+}  // namespace
+
+TEST(Compositor, ARectangleMaskCutsItsLayerWithoutBeingDrawn) {
+    // Each case is set up twice, once with its masks drawn as paths, which
+    // are always drawn and applied. A mask that cuts is never drawn, and the
+    // frames match pixel for pixel.
+    struct Case {
+        const char* name;
+        int masksCut;
+        std::function<std::shared_ptr<rt::Shape>(bool asPath)> mask;
+        double contentAlpha = 1;
+        bool nested = false;  // a masked sprite inside, with a rectangle mask of its own
+    } cases[] = {
+        {"plain rectangle", 1, [](bool asPath) { return rectMask(10, 8, 60, 45, asPath); }},
+        {"scaled and moved rectangle", 1,
+         [](bool asPath) {
+             auto m = rectMask(0, 0, 15, 10, asPath);
+             m->scaleX(4);
+             m->scaleY(3);
+             m->x(20);
+             m->y(9);
+             return m;
+         }},
+        {"rectangle reaching past the frame", 1, [](bool asPath) { return rectMask(-20.5, 10, 140.5, 200.25, asPath); }},
+        {"nested rectangles", 2, [](bool asPath) { return rectMask(8, 4, 100, 70, asPath); }, 1, true},
+        {"edge between pixels", 0, [](bool asPath) { return rectMask(10.5, 8, 60, 45, asPath); }},
+        {"rotated rectangle", 0,
+         [](bool asPath) {
+             auto m = rectMask(0, 0, 60, 40, asPath);
+             m->rotation(20);
+             m->x(30);
+             return m;
+         }},
+        {"translucent rectangle", 0, [](bool asPath) { return rectMask(10, 8, 60, 45, asPath, 0.5); }},
+        {"masked content at half alpha", 1, [](bool asPath) { return rectMask(10, 8, 60, 45, asPath); }, 0.5},
+        {"circle", 0,
+         [](bool) {
+             auto m = std::make_shared<rt::Shape>();
+             m->graphics().beginFill(0x000000);
+             m->graphics().drawCircle(40, 40, 25);
+             return m;
+         }},
+    };
+    for (const auto& tc : cases) {
+        auto setUp = [&tc](rt::Stage& stage, bool asPath) {
+            auto content = maskedContent(stage);
+            auto mask = tc.mask(asPath);
+            stage.addChild(mask);
+            content->mask(mask);
+            content->alpha(tc.contentAlpha);
+            if (!tc.nested) return;
+            auto inner = std::make_shared<rt::Sprite>();
+            inner->addChild(filledRect(0xFF00FF, 40, 40, 50, 30));
+            content->addChild(inner);
+            auto innerMask = rectMask(55, 20, 60, 30, asPath);
+            content->addChild(innerMask);
+            inner->mask(innerMask);
+        };
+        Scene fast, layered;
+        setUp(*fast.stage, false);
+        setUp(*layered.stage, true);
+        auto a = fast.frame();
+        auto b = layered.frame();
+        EXPECT_EQ(layered.compositor.stats().rasterised - fast.compositor.stats().rasterised,
+                  static_cast<uint64_t>(tc.masksCut))
+            << tc.name;
+        EXPECT_EQ(fast.compositor.stats().composed, layered.compositor.stats().composed) << tc.name;
+        // A rectangle and the same path are not antialiased alike when turned.
+        if (tc.masksCut == 0) continue;
+        int differ = 0;
+        for (int y = 0; y < a->height(); ++y)
+            for (int x = 0; x < a->width(); ++x)
+                if (a->getPixel32(x, y) != b->getPixel32(x, y) && differ++ == 0)
+                    ADD_FAILURE() << tc.name << " first differs at " << x << "," << y << ": " << std::hex
+                                  << a->getPixel32(x, y) << " against " << b->getPixel32(x, y);
+        EXPECT_EQ(differ, 0) << tc.name;
+    }
 }
 
 TEST(Compositor, ALayerWhoseContentGrewFromNothingShowsItAtItsFinalScale) {
