@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core fonts-comfortaa
   xvfb xauth xdotool imagemagick evilwm
   vorbis-tools
+  clang-format
 )
 
 missing=()
