@@ -89,8 +89,7 @@ void BM_LoadLibraryRaw(benchmark::State& state) {
       std::stringstream data;
       data << in.rdbuf();
       const std::string bytes = data.str();
-      RsvgHandle* h =
-          rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), nullptr);
+      RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), nullptr);
       benchmark::DoNotOptimize(h);
       if (h) g_object_unref(h);
     }
@@ -192,19 +191,20 @@ class Road {
   // tap on its Skip (the back key when the tap does not get through).
   bool ToMenu(int* skippedByKey = nullptr) {
     int comicsFrames = 0;
-    return Until([&] { return Window<OWMenu>() != nullptr; }, 60 * 30, [&](int) {
-      auto* comics = Window<OWComics>();
-      if (!comics || !comics->iYes) return;
-      ++comicsFrames;
-      if (comicsFrames == 2) {
-        const rt::Point at = Middle(*comics->iYes);
-        platform_->click(at.x, at.y);
-      } else if (comicsFrames == 4) {
-        platform_->keyDown(Coilrun::kKeyEscape);
-        platform_->keyUp(Coilrun::kKeyEscape);
-        if (skippedByKey) ++*skippedByKey;
-      }
-    });
+    return Until([&] { return Window<OWMenu>() != nullptr; }, 60 * 30,
+                 [&](int) {
+                   auto* comics = Window<OWComics>();
+                   if (!comics || !comics->iYes) return;
+                   ++comicsFrames;
+                   if (comicsFrames == 2) {
+                     const rt::Point at = Middle(*comics->iYes);
+                     platform_->click(at.x, at.y);
+                   } else if (comicsFrames == 4) {
+                     platform_->keyDown(Coilrun::kKeyEscape);
+                     platform_->keyUp(Coilrun::kKeyEscape);
+                     if (skippedByKey) ++*skippedByKey;
+                   }
+                 });
   }
 
   void ResetTiming() {
@@ -282,7 +282,8 @@ void BM_OpenLevel(benchmark::State& state) {
     double openMs = 0;
     if (ok) {
       auto* levels = road.Window<OWSelectLevel>();
-      ok = road.TapUntil([&] { return tile(*levels->scrollerRow, 0); }, [&] { return road.Window<OWGame>() != nullptr; });
+      ok = road.TapUntil([&] { return tile(*levels->scrollerRow, 0); },
+                         [&] { return road.Window<OWGame>() != nullptr; });
       const auto tapped = Road::Clock::now();
       ok = ok && road.Until([&] { return road.Window<OWGame>()->State() == OWGame::ST_PLAY; }, 600);
       openMs = std::chrono::duration<double, std::milli>(Road::Clock::now() - tapped).count();
@@ -297,18 +298,20 @@ void BM_OpenLevel(benchmark::State& state) {
         road.platform().click(at.x, at.y);
         for (int i = 0; i < 30; ++i) road.Step();
       }
-      ok = road.TapUntil([&] {
-                           auto* button = road.Named("btnMenu");
-                           return button ? Road::Middle(*button) : rt::Point{-1, -1};
-                         },
-                         [&] { return road.Window<OWInGameMenu>() != nullptr; });
-      ok = ok && road.Until([&] { return road.Window<OWMenu>() != nullptr; }, 600, [&](int i) {
-        if (i % 30 != 0 || !road.Window<OWInGameMenu>()) return;
-        if (auto* menu = road.Window<OWInGameMenu>()->iMenu.get()) {
-          const rt::Point at = Road::Middle(*menu);
-          road.platform().click(at.x, at.y);
-        }
-      });
+      ok = road.TapUntil(
+          [&] {
+            auto* button = road.Named("btnMenu");
+            return button ? Road::Middle(*button) : rt::Point{-1, -1};
+          },
+          [&] { return road.Window<OWInGameMenu>() != nullptr; });
+      ok = ok && road.Until([&] { return road.Window<OWMenu>() != nullptr; }, 600,
+                            [&](int i) {
+                              if (i % 30 != 0 || !road.Window<OWInGameMenu>()) return;
+                              if (auto* menu = road.Window<OWInGameMenu>()->iMenu.get()) {
+                                const rt::Point at = Road::Middle(*menu);
+                                road.platform().click(at.x, at.y);
+                              }
+                            });
       for (int i = 0; i < 60 && ok; ++i) road.Step();
     }
     if (!ok) state.SkipWithError("the level or the way back did not open");

@@ -100,8 +100,7 @@ void Coilrun::ResetStatics() {
   deactivateTime = -1;
 }
 
-Coilrun::Coilrun()
-    : OApplication("Coilrun"), iCreateWindow([this](int id) { return CreateWindowForId(id, Host()); }) {}
+Coilrun::Coilrun() : OApplication("Coilrun"), iCreateWindow([this](int id) { return CreateWindowForId(id, Host()); }) {}
 
 std::shared_ptr<GameHost> Coilrun::Host() {
   if (!host_) host_ = std::make_shared<AppHost>(std::static_pointer_cast<Coilrun>(shared_from_this()));
@@ -131,8 +130,7 @@ void Coilrun::TellTrouble(OGame::Trouble trouble, const std::string& detail) {
   else
     message = "Your saved progress could not be read, so the game starts afresh.\n\n" + detail;
   std::string error;
-  if (!rt::DesktopServices::current().showMessageBox(UI::strGameName, message, {"OK"}, &error))
-    OTrace::write(error);
+  if (!rt::DesktopServices::current().showMessageBox(UI::strGameName, message, {"OK"}, &error)) OTrace::write(error);
 }
 
 void Coilrun::RunConstruction() {
@@ -370,8 +368,10 @@ void Coilrun::OnEnterFrame(rt::Event& event) {
 void Coilrun::SaveProgress(bool always) {
   PacksManagerCustom::instance().saveData();
   Achievements::instance().saveData();
-  if (always) UI::iGAME->SaveCache();
-  else UI::iGAME->SaveCacheIfChanged();
+  if (always)
+    UI::iGAME->SaveCache();
+  else
+    UI::iGAME->SaveCacheIfChanged();
 }
 
 void Coilrun::OnMenuItem() {
@@ -502,9 +502,8 @@ void Coilrun::onSoftKeyUp(rt::KeyboardEvent& event) {
 
 void Coilrun::SendExitEvent() {
   auto& packs = PacksManagerCustom::instance();
-  OStatisticSystem::customEvent(
-      "exitGame", rt::makeRecord({{"level", std::to_string(packs.currentPack()) + "_" +
-                                                FORMAT_INT(packs.currentLevel() + 1)}}));
+  OStatisticSystem::customEvent("exitGame", rt::makeRecord({{"level", std::to_string(packs.currentPack()) + "_" +
+                                                                          FORMAT_INT(packs.currentLevel() + 1)}}));
 }
 
 void Coilrun::OnDeactivate(rt::Event*) {

@@ -69,16 +69,15 @@ std::shared_ptr<OBitmap> TextInBox(const rt::Value& text, double size, const std
 
 // The cut-corner ring and panel of the frames.
 std::shared_ptr<OBitmap> AngleFrame(const Row& row, double cut, double ring, double fillScale) {
-  return ODisplay::OBitmapAngleFrame(rt::makeArray({ODisplay::OBitmapAngleFrameF(), row->get(1), row->get(2), cut, ring,
-                                                    "GEL", row->get(3), "border", 1, row->get(4), "spanel ns",
-                                                    fillScale, Floor(row, 5), Floor(row, 6)}));
+  return ODisplay::OBitmapAngleFrame(
+      rt::makeArray({ODisplay::OBitmapAngleFrameF(), row->get(1), row->get(2), cut, ring, "GEL", row->get(3), "border",
+                     1, row->get(4), "spanel ns", fillScale, Floor(row, 5), Floor(row, 6)}));
 }
 
 template <class F>
 const rt::Value& Head(F make) {
-  static const rt::Value f = OSprite::Factory([make](const Row& row) -> std::shared_ptr<rt::DisplayObject> {
-    return make(row);
-  });
+  static const rt::Value f = OSprite::Factory(
+      [make](const Row& row) -> std::shared_ptr<rt::DisplayObject> { return make(row); });
   return f;
 }
 
@@ -146,7 +145,8 @@ std::shared_ptr<OIObject> GL::ColorHeaderLeading(const Row& row) {
   const std::string colour = colours ? colours->get(0).toString() : "";
   auto sprite = ODisplay::SpriteLib(rt::makeArray({{}, prFont()}));
   auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(sprite.get());
-  auto* field = holder && holder->numChildren() > 0 ? dynamic_cast<rt::TextField*>(holder->getChildAt(0).get()) : nullptr;
+  auto* field = holder && holder->numChildren() > 0 ? dynamic_cast<rt::TextField*>(holder->getChildAt(0).get())
+                                                    : nullptr;
   auto object = OIObject::Create<OIObject>(nullptr, row->get(5));
   if (!field) return object;
   field->autoSize(rt::TextField::AutoSize::Left);
@@ -160,9 +160,9 @@ std::shared_ptr<OIObject> GL::ColorHeaderLeading(const Row& row) {
   format.letterSpacing = LetterSpacing(size);
   field->setTextFormat(format);
   const rt::Value spriteRow = rt::makeArray({ODisplay::SpriteLibF(), OSprite::Wrap(sprite)});
-  auto bitmap = ODisplay::OBitmapSpriteFillRect(rt::makeArray({ODisplay::OBitmapSpriteFillRectF(), field->width(),
-                                                               field->height(), spriteRow, "GEL", colour, "text 60",
-                                                               1, 0, 0}));
+  auto bitmap = ODisplay::OBitmapSpriteFillRect(
+      rt::makeArray({ODisplay::OBitmapSpriteFillRectF(), field->width(), field->height(), spriteRow, "GEL", colour,
+                     "text 60", 1, 0, 0}));
   object->addChild(bitmap);
   bitmap->prX(w / 2 - bitmap->prWidth() / 2);
   return object;
@@ -180,8 +180,8 @@ std::shared_ptr<OBitmap> GL::SmallFrame(const Row& row) {
 
 std::shared_ptr<OBitmap> GL::SmallFrameFiltr(const Row& row) {
   Register();
-  const rt::Array shifted = rt::makeArray({row->get(0), row->get(1), row->get(2), row->get(3), row->get(4),
-                                           row->get(6), row->get(7)});
+  const rt::Array shifted = rt::makeArray(
+      {row->get(0), row->get(1), row->get(2), row->get(3), row->get(4), row->get(6), row->get(7)});
   return AngleFrame(shifted, 6, 5, Num(row, 5));
 }
 
@@ -196,9 +196,9 @@ std::shared_ptr<OBitmap> GL::SmallBorderFake(const Row&) { return std::make_shar
 std::shared_ptr<OBitmap> GL::Text(const Row& row) {
   Register();
   const double size = Num(row, 1);
-  return ODisplay::OBitmapText(rt::makeArray({ODisplay::OBitmapTextF(), prFont(), size, LetterSpacing(size),
-                                              row->get(3).toString(), "GEL", row->get(2), Preset(size), 1,
-                                              Floor(row, 4), Floor(row, 5)}));
+  return ODisplay::OBitmapText(
+      rt::makeArray({ODisplay::OBitmapTextF(), prFont(), size, LetterSpacing(size), row->get(3).toString(), "GEL",
+                     row->get(2), Preset(size), 1, Floor(row, 4), Floor(row, 5)}));
 }
 
 std::shared_ptr<OBitmap> GL::Fishka(const Row& row) {
@@ -256,9 +256,30 @@ std::shared_ptr<OButton> GL::MakeTextButton(const Row& row) {
   Register();
   const double w = Num(row, 1), h = Num(row, 2), size = Num(row, 5), s = OGlobal::Scale();
   const rt::Value colour = row->get(3);
-  const rt::Value panel = rt::makeArray({ODisplay::OBitmapAngleFrameTextF(), w, h, h / 8, 5, "GEL", colour, "border", 1,
-                                         colour, "spanel ns", 1, prFont(), size, LetterSpacing(size),
-                                         row->get(6).toString(), "GEL", colour, Preset(size, false), 1, 0, 0, nullptr, 0,
+  const rt::Value panel = rt::makeArray({ODisplay::OBitmapAngleFrameTextF(),
+                                         w,
+                                         h,
+                                         h / 8,
+                                         5,
+                                         "GEL",
+                                         colour,
+                                         "border",
+                                         1,
+                                         colour,
+                                         "spanel ns",
+                                         1,
+                                         prFont(),
+                                         size,
+                                         LetterSpacing(size),
+                                         row->get(6).toString(),
+                                         "GEL",
+                                         colour,
+                                         Preset(size, false),
+                                         1,
+                                         0,
+                                         0,
+                                         nullptr,
+                                         0,
                                          true});
   const rt::Value hit = rt::makeArray({ODisplay::SpriteRoundRectF(), w * s, h * s, 24 * s});
   auto button = OIObject::Create<OButton>(rt::makeArray({panel, HitRow(hit)}));
@@ -277,7 +298,8 @@ std::shared_ptr<OIObject> GL::ColorText(const Row& row) {
   object->Pos(Floor(row, 5), Floor(row, 6));
   auto sprite = ODisplay::SpriteText(rt::makeArray({{}, prFont(), size, spacing, text}));
   auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(sprite.get());
-  auto* field = holder && holder->numChildren() > 0 ? dynamic_cast<rt::TextField*>(holder->getChildAt(0).get()) : nullptr;
+  auto* field = holder && holder->numChildren() > 0 ? dynamic_cast<rt::TextField*>(holder->getChildAt(0).get())
+                                                    : nullptr;
   if (!field || !colours || colours->size() == 0) return object;
   const rt::TextLayout& layout = field->layout();
   size_t k = 0;  // the colour's turn: spaces take none
@@ -295,7 +317,8 @@ std::shared_ptr<OIObject> GL::ColorText(const Row& row) {
 
 std::shared_ptr<OBitmap> GL::MakeBitmap(const Row& row) {
   const double s = OGlobal::Scale();
-  const int w = std::max(1, static_cast<int>(std::round(800 * s))), h = std::max(1, static_cast<int>(std::round(600 * s)));
+  const int w = std::max(1, static_cast<int>(std::round(800 * s))),
+            h = std::max(1, static_cast<int>(std::round(600 * s)));
   auto picture = rt::BitmapData::create(w, h, false, 0xFF000000);
   const rt::Value c = row->get(1);
   rt::Value made = c.isClass() && c.classRef() && c.classRef()->construct ? c.classRef()->construct({}) : c;
@@ -364,8 +387,7 @@ std::shared_ptr<OListBox> GL::ListBoxText(const Row& row) {
   };
   const rt::Value rows = rt::makeArray({rt::makeArray({SmallBorderFakeF(), W, H, frameColour, 0, 0, nullptr, 0, true}),
                                         arrow("ListBoxUp", 20, "iUp"), arrow("ListBoxDown", H - 100, "iDown")});
-  const rt::Value generator =
-      rt::makeArray({ListBoxTextElementF(), iw, ih, frameColour, "w", row->get(4), 0, 0});
+  const rt::Value generator = rt::makeArray({ListBoxTextElementF(), iw, ih, frameColour, "w", row->get(4), 0, 0});
   rt::Array slots = rt::makeArray();
   for (int k = 0; k < n; ++k) slots->push(rt::makeArray({15, 15 + k * ih}));
   auto list = OIObject::Create<OListBox>(rows, generator, ListBoxTextElementP(), slots);
@@ -407,29 +429,75 @@ std::shared_ptr<rt::DisplayObject> GL::MakeBorder(const Row& row) {
   return holder;
 }
 
-const rt::Value& GL::HeaderF() { return Head([](const Row& r) { return Header(r); }); }
-const rt::Value& GL::TextAlignF() { return Head([](const Row& r) { return TextAlign(r); }); }
-const rt::Value& GL::ColorHeaderLeadingF() { return Head([](const Row& r) { return ColorHeaderLeading(r); }); }
-const rt::Value& GL::BigFrameF() { return Head([](const Row& r) { return BigFrame(r); }); }
-const rt::Value& GL::MakeImageButtonShiftF() { return Head([](const Row& r) { return MakeImageButtonShift(r); }); }
-const rt::Value& GL::MakeImageCheckBoxF() { return Head([](const Row& r) { return MakeImageCheckBox(r); }); }
-const rt::Value& GL::InvisibleButtonF() { return Head([](const Row& r) { return InvisibleButton(r); }); }
-const rt::Value& GL::MakeTextButtonF() { return Head([](const Row& r) { return MakeTextButton(r); }); }
-const rt::Value& GL::ListBoxTextF() { return Head([](const Row& r) { return ListBoxText(r); }); }
-const rt::Value& GL::ListBoxTextElementF() { return Head([](const Row& r) { return ListBoxTextElement(r); }); }
-const rt::Value& GL::MakeBorderF() { return Head([](const Row& r) { return MakeBorder(r); }); }
-const rt::Value& GL::SmallBorderFakeF() { return Head([](const Row& r) { return SmallBorderFake(r); }); }
-const rt::Value& GL::TextF() { return Head([](const Row& r) { return Text(r); }); }
-const rt::Value& GL::SmallFrameF() { return Head([](const Row& r) { return SmallFrame(r); }); }
-const rt::Value& GL::SmallFrameFiltrF() { return Head([](const Row& r) { return SmallFrameFiltr(r); }); }
-const rt::Value& GL::SmallBorderF() { return Head([](const Row& r) { return SmallBorder(r); }); }
-const rt::Value& GL::FishkaF() { return Head([](const Row& r) { return Fishka(r); }); }
-const rt::Value& GL::MakeImageButtonF() { return Head([](const Row& r) { return MakeImageButton(r); }); }
-const rt::Value& GL::ColorTextF() { return Head([](const Row& r) { return ColorText(r); }); }
-const rt::Value& GL::MakeBitmapF() { return Head([](const Row& r) { return MakeBitmap(r); }); }
-const rt::Value& GL::MakeFormF() { return Head([](const Row& r) { return MakeForm(r); }); }
-const rt::Value& GL::MakeSpriteButtonF() { return Head([](const Row& r) { return MakeSpriteButton(r); }); }
-const rt::Value& GL::InputTextF() { return Head([](const Row& r) { return InputText(r); }); }
+const rt::Value& GL::HeaderF() {
+  return Head([](const Row& r) { return Header(r); });
+}
+const rt::Value& GL::TextAlignF() {
+  return Head([](const Row& r) { return TextAlign(r); });
+}
+const rt::Value& GL::ColorHeaderLeadingF() {
+  return Head([](const Row& r) { return ColorHeaderLeading(r); });
+}
+const rt::Value& GL::BigFrameF() {
+  return Head([](const Row& r) { return BigFrame(r); });
+}
+const rt::Value& GL::MakeImageButtonShiftF() {
+  return Head([](const Row& r) { return MakeImageButtonShift(r); });
+}
+const rt::Value& GL::MakeImageCheckBoxF() {
+  return Head([](const Row& r) { return MakeImageCheckBox(r); });
+}
+const rt::Value& GL::InvisibleButtonF() {
+  return Head([](const Row& r) { return InvisibleButton(r); });
+}
+const rt::Value& GL::MakeTextButtonF() {
+  return Head([](const Row& r) { return MakeTextButton(r); });
+}
+const rt::Value& GL::ListBoxTextF() {
+  return Head([](const Row& r) { return ListBoxText(r); });
+}
+const rt::Value& GL::ListBoxTextElementF() {
+  return Head([](const Row& r) { return ListBoxTextElement(r); });
+}
+const rt::Value& GL::MakeBorderF() {
+  return Head([](const Row& r) { return MakeBorder(r); });
+}
+const rt::Value& GL::SmallBorderFakeF() {
+  return Head([](const Row& r) { return SmallBorderFake(r); });
+}
+const rt::Value& GL::TextF() {
+  return Head([](const Row& r) { return Text(r); });
+}
+const rt::Value& GL::SmallFrameF() {
+  return Head([](const Row& r) { return SmallFrame(r); });
+}
+const rt::Value& GL::SmallFrameFiltrF() {
+  return Head([](const Row& r) { return SmallFrameFiltr(r); });
+}
+const rt::Value& GL::SmallBorderF() {
+  return Head([](const Row& r) { return SmallBorder(r); });
+}
+const rt::Value& GL::FishkaF() {
+  return Head([](const Row& r) { return Fishka(r); });
+}
+const rt::Value& GL::MakeImageButtonF() {
+  return Head([](const Row& r) { return MakeImageButton(r); });
+}
+const rt::Value& GL::ColorTextF() {
+  return Head([](const Row& r) { return ColorText(r); });
+}
+const rt::Value& GL::MakeBitmapF() {
+  return Head([](const Row& r) { return MakeBitmap(r); });
+}
+const rt::Value& GL::MakeFormF() {
+  return Head([](const Row& r) { return MakeForm(r); });
+}
+const rt::Value& GL::MakeSpriteButtonF() {
+  return Head([](const Row& r) { return MakeSpriteButton(r); });
+}
+const rt::Value& GL::InputTextF() {
+  return Head([](const Row& r) { return InputText(r); });
+}
 
 // Screen fit.
 

@@ -84,25 +84,25 @@ class GL {
   static std::shared_ptr<OBitmap> SmallBorderFake(const Row& row);
 
   // Factories no layout names.
-  static std::shared_ptr<OBitmap> Text(const Row& row);                  // size, colour, text, x, y
-  static std::shared_ptr<OBitmap> SmallFrame(const Row& row);            // w, h, ring, fill, x, y
-  static std::shared_ptr<OBitmap> SmallFrameFiltr(const Row& row);       // w, h, ring, fill, fill p-scale, x, y
-  static std::shared_ptr<OBitmap> SmallBorder(const Row& row);           // w, h, colour, x, y
-  static std::shared_ptr<OBitmap> Fishka(const Row& row);                // w, h, colour, p-scale, x, y
-  static std::shared_ptr<OButton> MakeImageButton(const Row& row);       // as Shift, no shift, no sound
+  static std::shared_ptr<OBitmap> Text(const Row& row);             // size, colour, text, x, y
+  static std::shared_ptr<OBitmap> SmallFrame(const Row& row);       // w, h, ring, fill, x, y
+  static std::shared_ptr<OBitmap> SmallFrameFiltr(const Row& row);  // w, h, ring, fill, fill p-scale, x, y
+  static std::shared_ptr<OBitmap> SmallBorder(const Row& row);      // w, h, colour, x, y
+  static std::shared_ptr<OBitmap> Fishka(const Row& row);           // w, h, colour, p-scale, x, y
+  static std::shared_ptr<OButton> MakeImageButton(const Row& row);  // as Shift, no shift, no sound
   // An OIObject of one text bitmap per non-space character, each where the
   // character stands in the whole laid-out text, colours in turn.
-  static std::shared_ptr<OIObject> ColorText(const Row& row);             // size, [colours], text, animators, x, y
+  static std::shared_ptr<OIObject> ColorText(const Row& row);  // size, [colours], text, animators, x, y
   // An opaque picture of the whole design frame (x, y raw).
-  static std::shared_ptr<OBitmap> MakeBitmap(const Row& row);            // bitmap class, x, y
+  static std::shared_ptr<OBitmap> MakeBitmap(const Row& row);  // bitmap class, x, y
   // The sprite filled into w x h as a sky-effect cell, standing back by the
   // sprite's own position.
-  static std::shared_ptr<OBitmap> MakeForm(const Row& row);              // w, h, colour, sprite, p-scale
+  static std::shared_ptr<OBitmap> MakeForm(const Row& row);  // w, h, colour, sprite, p-scale
   // A button showing a gel-rendered sprite over a w x h hit area; clicks.
-  static std::shared_ptr<OButton> MakeSpriteButton(const Row& row);      // w, h, colour, -, sprite, preset, p-scale, x, y
+  static std::shared_ptr<OButton> MakeSpriteButton(const Row& row);  // w, h, colour, -, sprite, preset, p-scale, x, y
   // A text input in a small ring: text field (w - 10) x (h - 10) at (5, 8),
   // font size h - 30, into the input's iText.
-  static std::shared_ptr<OInput> InputText(const Row& row);              // w, h, ring, text, [h, s, b], max chars, x, y
+  static std::shared_ptr<OInput> InputText(const Row& row);  // w, h, ring, text, [h, s, b], max chars, x, y
 
   static const rt::Value& HeaderF();
   static const rt::Value& TextAlignF();

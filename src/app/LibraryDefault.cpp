@@ -50,7 +50,7 @@ rt::Array Header(double w, double size, const char* colour, rt::Value text, doub
 }
 
 rt::Array TextAlign(double w, double h, double size, rt::Value text, int hAlign, int vAlign, double x, double y,
-                     const char* colour = kYellow) {
+                    const char* colour = kYellow) {
   return Row({GL::TextAlignF(), w, h, size, colour, std::move(text), hAlign, vAlign, x, y}, nullptr);
 }
 
@@ -129,21 +129,22 @@ const rt::Value& LibraryDefault::OWCloseAppCounte() {
       wheel->push(true);
       return rt::Value(wheel);
     };
-    return rt::Value(rt::makeArray({OInterface::OCounterMakeF(), rt::makeArray({digit(0), digit(1)}), 100, 50, nullptr}));
+    return rt::Value(
+        rt::makeArray({OInterface::OCounterMakeF(), rt::makeArray({digit(0), digit(1)}), 100, 50, nullptr}));
   }();
   return row;
 }
 
 LibraryDefault::LibraryDefault() {
-  OWMenu = Table({Header(800, 75, kYellowOnLight, Text("strGameName"), 0, 25, nullptr),
-                  TextButton(260, 69, Text("strPlay"), 35, Skins(1, 2, 3), 270, 200, "iPlay"),
-                  TextButton(260, 69, Text("strOptions"), 35, Skins(2, 3, 4), 270, 280, "iOptions"),
-                  TextButton(260, 69, Text("strMoreGames"), 35,
-                             Pictures("ButtonMoreGames", "ButtonMoreGames", "ButtonMoreGames"), 270, 360,
-                             "iMoreGames", 20, 0),
-                  PictureButton(86.4, 91.8, "ButtonTwitter", 10, 498, "iSendTwitter"),
-                  PictureButton(86.4, 91.8, "ButtonFacebook", 703.6, 498, "iSendFaceBook"),
-                  PictureButton(86.4, 91.8, "lib_btn_leaderborad_google", 356.8, 498, "iGoogleGame")});
+  OWMenu = Table(
+      {Header(800, 75, kYellowOnLight, Text("strGameName"), 0, 25, nullptr),
+       TextButton(260, 69, Text("strPlay"), 35, Skins(1, 2, 3), 270, 200, "iPlay"),
+       TextButton(260, 69, Text("strOptions"), 35, Skins(2, 3, 4), 270, 280, "iOptions"),
+       TextButton(260, 69, Text("strMoreGames"), 35, Pictures("ButtonMoreGames", "ButtonMoreGames", "ButtonMoreGames"),
+                  270, 360, "iMoreGames", 20, 0),
+       PictureButton(86.4, 91.8, "ButtonTwitter", 10, 498, "iSendTwitter"),
+       PictureButton(86.4, 91.8, "ButtonFacebook", 703.6, 498, "iSendFaceBook"),
+       PictureButton(86.4, 91.8, "lib_btn_leaderborad_google", 356.8, 498, "iGoogleGame")});
 
   OWOptions = Table({CheckBox(153, 153, "SoundOn", "SoundOff", 40, 180, "iSound"),
                      CheckBox(153, 153, "MusicOn", "MusicOff", 207, 180, "iMusic"),
@@ -152,15 +153,14 @@ LibraryDefault::LibraryDefault() {
                      TextButton(375, 69, Text("strLanguage"), 45, Skins(2, 2, 3), 400, 260, "iLanguage"),
                      TextButton(375, 69, Text("strCredits"), 45, Skins(3, 3, 4), 400, 340, "iCredits")});
 
-  OWLanguageParam =
-      Table({Row({GL::ListBoxTextF(), 320, 75, kYellow, kYellow, 4, nullptr, 215, 100}, "iListBox"),
-             PictureButton(160, 166, "YesBtn", 230, 430, "iYes"),
-             PictureButton(160, 166, "NoBtn", 410, 430, "iNo")});
+  OWLanguageParam = Table({Row({GL::ListBoxTextF(), 320, 75, kYellow, kYellow, 4, nullptr, 215, 100}, "iListBox"),
+                           PictureButton(160, 166, "YesBtn", 230, 430, "iYes"),
+                           PictureButton(160, 166, "NoBtn", 410, 430, "iNo")});
 
-  OWCredits = Table({Row({GL::ColorHeaderLeadingF(), 800, 25, rt::makeArray({kYellow}), Text("strCreditsText"), nullptr,
-                          0, 235},
-                         "iCreditsText"),
-                     PictureButton(160, 166, "YesBtn", 320, 424, "iYes")});
+  OWCredits = Table(
+      {Row({GL::ColorHeaderLeadingF(), 800, 25, rt::makeArray({kYellow}), Text("strCreditsText"), nullptr, 0, 235},
+           "iCreditsText"),
+       PictureButton(160, 166, "YesBtn", 320, 424, "iYes")});
 
   // The invisible button lies over the Skip text and takes its taps.
   // Inside the bottom-right corner of the design frame, clear of the edges,
@@ -175,12 +175,12 @@ LibraryDefault::LibraryDefault() {
                               PictureButton(160, 166, "YesBtn", 320, kYesY, "iYes")});
 
   // Row 0 names the choice buttons as the left, middle and right one.
-  OWResetProgressConfirm = Table({Header(kDialogText, 30, kYellow, Text("strResetProgressConfirm"), kDialogTextX, 120, nullptr),
-                                  PictureButton(91, 91, "ChoiceBtn1", 210, 230, "iChoiceBtn1"),
-                                  PictureButton(91, 91, "ChoiceBtn2", 360, 230, "iChoiceBtn2"),
-                                  PictureButton(91, 91, "ChoiceBtn3", 510, 230, "iChoiceBtn3"),
-                                  PictureButton(160, 166, "YesBtn", kYesX, 350, "iYes"),
-                                  PictureButton(160, 166, "NoBtn", kNoX, 350, "iNo")});
+  OWResetProgressConfirm = Table(
+      {Header(kDialogText, 30, kYellow, Text("strResetProgressConfirm"), kDialogTextX, 120, nullptr),
+       PictureButton(91, 91, "ChoiceBtn1", 210, 230, "iChoiceBtn1"),
+       PictureButton(91, 91, "ChoiceBtn2", 360, 230, "iChoiceBtn2"),
+       PictureButton(91, 91, "ChoiceBtn3", 510, 230, "iChoiceBtn3"),
+       PictureButton(160, 166, "YesBtn", kYesX, 350, "iYes"), PictureButton(160, 166, "NoBtn", kNoX, 350, "iNo")});
 
   // The 100-wide counter at x 350 is centred on the middle line x 400.
   OWCloseApp = Table({Header(kDialogText, 35, kYellow, Text("strCloseApp"), kDialogTextX, 200, nullptr),
@@ -202,29 +202,27 @@ LibraryDefault::LibraryDefault() {
                        Header(62, 30, kYellow, Text("strMoves"), 552, 285, "iMovesHeader"),
                        Header(500, 50, kYellow, Text("strLoading"), 0, 265, "iLoading")});
 
-  OWInGameMenuParam = Table({Header(800, 40, "blue", "", 0, 98, nullptr),
-                             TextButton(355, 69, Text("strResume"), 45, Skins(1, 1, 2), 10, 160, "iResume"),
-                             TextButton(355, 69, Text("strLevels"), 45, Skins(2, 2, 3), 10, 240, "iLevels"),
-                             TextButton(355, 69, Text("strSkipLevel"), 45, Skins(3, 3, 4), 10, 320, "iSkipLevel"),
-                             TextButton(355, 69, Text("strMainMenu"), 45, Skins(4, 4, 2), 10, 400, "iMenu"),
-                             TextButton(302, 154, Text("strSolution"), 60,
-                                        Pictures("SolutionButton", "SolutionButton", "SolutionButton"), 488, 436,
-                                        "iSolution", -30, 35)});
+  OWInGameMenuParam = Table(
+      {Header(800, 40, "blue", "", 0, 98, nullptr),
+       TextButton(355, 69, Text("strResume"), 45, Skins(1, 1, 2), 10, 160, "iResume"),
+       TextButton(355, 69, Text("strLevels"), 45, Skins(2, 2, 3), 10, 240, "iLevels"),
+       TextButton(355, 69, Text("strSkipLevel"), 45, Skins(3, 3, 4), 10, 320, "iSkipLevel"),
+       TextButton(355, 69, Text("strMainMenu"), 45, Skins(4, 4, 2), 10, 400, "iMenu"),
+       TextButton(302, 154, Text("strSolution"), 60, Pictures("SolutionButton", "SolutionButton", "SolutionButton"),
+                  488, 436, "iSolution", -30, 35)});
 
   OWBuySolution = Table({Header(800, 40, kYellow, "", 0, 150, "iSolutionText"),
                          TextButton(500, 69, Text("strUseSolution"), 30, Skins(3, 3, 4), 150, 300, "iUseSolution"),
                          PictureButton(160, 166, "NoBtn", 620, 20, "iNo")});
 
-  OWResults = Table({TextAlign(250, 30, 45, "", 2, 1, 310, 250),
-                     TextAlign(250, 30, 45, "", 0, 1, 580, 250),
-                     Header(400, 60, kYellow, "", 325, 118, nullptr),
-                     Header(380, 25, kYellow, "", 330, 438, "iRecord", false),
-                     TextButton(313, 69, Text("strNext"), 45, Skins(1, 1, 2), 10, 200, "iNextLevel"),
-                     TextButton(313, 69, Text("strReplay"), 45, Skins(2, 2, 3), 10, 280, "iReplay"),
-                     TextButton(313, 69, Text("strLevels"), 45, Skins(3, 3, 4), 10, 360, "iLevels"),
-                     ShareButton("lib_btn_leaderborad_google", 10, "iGoogleGame"),
-                     ShareButton("ButtonTwitter", 110, "iSendTwitter"),
-                     ShareButton("ButtonFacebook", 210, "iSendFaceBook")});
+  OWResults = Table(
+      {TextAlign(250, 30, 45, "", 2, 1, 310, 250), TextAlign(250, 30, 45, "", 0, 1, 580, 250),
+       Header(400, 60, kYellow, "", 325, 118, nullptr), Header(380, 25, kYellow, "", 330, 438, "iRecord", false),
+       TextButton(313, 69, Text("strNext"), 45, Skins(1, 1, 2), 10, 200, "iNextLevel"),
+       TextButton(313, 69, Text("strReplay"), 45, Skins(2, 2, 3), 10, 280, "iReplay"),
+       TextButton(313, 69, Text("strLevels"), 45, Skins(3, 3, 4), 10, 360, "iLevels"),
+       ShareButton("lib_btn_leaderborad_google", 10, "iGoogleGame"), ShareButton("ButtonTwitter", 110, "iSendTwitter"),
+       ShareButton("ButtonFacebook", 210, "iSendFaceBook")});
 
   OWEndGame = Table({Header(470, 30, kYellow, Text("strNewLevels"), 320, 512, "iNewLevels"),
                      ShareButton("lib_btn_leaderborad_google", 10, "iGoogleGame"),

@@ -21,8 +21,9 @@ Preloader::~Preloader() = default;
 
 void Preloader::addApplication() {
   OSAppLoader::addApplication();
-  iConfigLoader = std::make_unique<SConfigLoader>(
-      [this] { StartGame(); }, rt::DesktopServices::current().systemInfo().parameters, &Preloader::CannotStart);
+  iConfigLoader = std::make_unique<SConfigLoader>([this] { StartGame(); },
+                                                  rt::DesktopServices::current().systemInfo().parameters,
+                                                  &Preloader::CannotStart);
 }
 
 void Preloader::CannotStart(const std::string& message) {

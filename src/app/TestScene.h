@@ -9,21 +9,21 @@
 #include "runtime/display/TextField.h"
 
 class TestScene : public rt::Sprite {
-public:
-    // Builds the scene; call once the object is held by a std::shared_ptr.
-    void Init();
-    // Removes the frame listener and the children.
-    void Free();
+ public:
+  // Builds the scene; call once the object is held by a std::shared_ptr.
+  void Init();
+  // Removes the frame listener and the children.
+  void Free();
 
-    int Clicks() const { return clicks_; }
+  int Clicks() const { return clicks_; }
 
-private:
-    void OnEnterFrame(rt::Event& e);
-    void DrawButton(uint32_t color);
+ private:
+  void OnEnterFrame(rt::Event& e);
+  void DrawButton(uint32_t color);
 
-    std::shared_ptr<rt::Shape> spinner_;
-    std::shared_ptr<rt::Sprite> button_;
-    std::shared_ptr<rt::Shape> buttonFace_;
-    std::shared_ptr<rt::TextField> caption_;
-    int clicks_ = 0;
+  std::shared_ptr<rt::Shape> spinner_;
+  std::shared_ptr<rt::Sprite> button_;
+  std::shared_ptr<rt::Shape> buttonFace_;
+  std::shared_ptr<rt::TextField> caption_;
+  int clicks_ = 0;
 };

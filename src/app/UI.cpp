@@ -39,20 +39,48 @@ const AssetEntry* catalogued(const std::string& member) {
 }  // namespace
 
 const std::vector<std::string>& UI::SlotNames() {
-  static const std::vector<std::string> names = {
-      "OWSelectPack", "OWSelectLevel",    "OWExitConfirm", "OWAchivmentConfirm", "OWLanguageParam",
-      "OWBuySolution", "OWCredits",       "OWResetProgress", "OWResetProgressConfirm", "OWComics",
-      "OWEndGame",     "OWInGameMenuParam", "OWResults",   "OWMenu",             "OWCommingSoon",
-      "OWOptions",     "OWGameParam",     "OWCloseApp",    "OWBanner"};
+  static const std::vector<std::string> names = {"OWSelectPack",
+                                                 "OWSelectLevel",
+                                                 "OWExitConfirm",
+                                                 "OWAchivmentConfirm",
+                                                 "OWLanguageParam",
+                                                 "OWBuySolution",
+                                                 "OWCredits",
+                                                 "OWResetProgress",
+                                                 "OWResetProgressConfirm",
+                                                 "OWComics",
+                                                 "OWEndGame",
+                                                 "OWInGameMenuParam",
+                                                 "OWResults",
+                                                 "OWMenu",
+                                                 "OWCommingSoon",
+                                                 "OWOptions",
+                                                 "OWGameParam",
+                                                 "OWCloseApp",
+                                                 "OWBanner"};
   return names;
 }
 
 rt::Value* UI::Slot(const std::string& name) {
-  rt::Value* slots[] = {&OWSelectPack,    &OWSelectLevel,     &OWExitConfirm, &OWAchivmentConfirm,
-                        &OWLanguageParam, &OWBuySolution,     &OWCredits,     &OWResetProgress,
-                        &OWResetProgressConfirm, &OWComics,   &OWEndGame,     &OWInGameMenuParam,
-                        &OWResults,       &OWMenu,            &OWCommingSoon, &OWOptions,
-                        &OWGameParam,     &OWCloseApp,        &OWBanner};
+  rt::Value* slots[] = {&OWSelectPack,
+                        &OWSelectLevel,
+                        &OWExitConfirm,
+                        &OWAchivmentConfirm,
+                        &OWLanguageParam,
+                        &OWBuySolution,
+                        &OWCredits,
+                        &OWResetProgress,
+                        &OWResetProgressConfirm,
+                        &OWComics,
+                        &OWEndGame,
+                        &OWInGameMenuParam,
+                        &OWResults,
+                        &OWMenu,
+                        &OWCommingSoon,
+                        &OWOptions,
+                        &OWGameParam,
+                        &OWCloseApp,
+                        &OWBanner};
   const auto& names = SlotNames();
   for (size_t i = 0; i < names.size(); ++i)
     if (names[i] == name) return slots[i];
@@ -138,7 +166,8 @@ const rt::Value& UI::ButtonText() {
 const std::vector<OSoundClass>& UI::Sounds() {
   static const std::vector<OSoundClass> sounds = [] {
     std::vector<OSoundClass> out;
-    for (const AssetEntry* e : AssetCatalogue::sounds()) out.push_back({e->member, AssetCatalogue::soundFile(e->member)});
+    for (const AssetEntry* e : AssetCatalogue::sounds())
+      out.push_back({e->member, AssetCatalogue::soundFile(e->member)});
     return out;
   }();
   return sounds;
@@ -167,8 +196,10 @@ void UI::ReInit() {
     }
   if (!found && !list.empty()) entry = list.front();
 
-  if (!iGAME->prPlayerName().empty()) iGAME->prLang(code);
-  else OTrace::write("User Not Found");
+  if (!iGAME->prPlayerName().empty())
+    iGAME->prLang(code);
+  else
+    OTrace::write("User Not Found");
   OTrace::write("Apply Language -> " + code);
 
   if (rt::XmlNode texts = SConfigLoader::getXMLFile(entry[SConfig::LANG_XML])) SStrings::AddStrings(texts);

@@ -1,6 +1,5 @@
 #include "app/WindowFactory.h"
 
-
 #include "app/UI.h"
 #include "engine/interface/OAlert.h"
 #include "engine/interface/OWindow.h"
@@ -52,14 +51,28 @@ std::shared_ptr<OWindow> CreateWindowForId(int id, const std::shared_ptr<GameHos
 
 bool IdOpensWindow(int id) {
   switch (id) {
-    case UI::miMenu: case UI::miCommingSoon: case UI::miOptions: case UI::miPlayGame: case UI::miGameSP:
-    case UI::miResult: case UI::miTest: case UI::miInGameMenu: case UI::miLanguage: case UI::miSelectPack:
-    case UI::miSelectLevel: case UI::miBuySolution: case UI::miResetProgress: case UI::miCredits:
-    case UI::miComics: case UI::miEndGame: case UI::miResetProgressConfirm: case UI::miExitConfirm:
-    case UI::miCloseApp: case UI::miBanner: case UI::miAcivmentConfirm:
-      return true;
-    default:
-      return false;
+    case UI::miMenu:
+    case UI::miCommingSoon:
+    case UI::miOptions:
+    case UI::miPlayGame:
+    case UI::miGameSP:
+    case UI::miResult:
+    case UI::miTest:
+    case UI::miInGameMenu:
+    case UI::miLanguage:
+    case UI::miSelectPack:
+    case UI::miSelectLevel:
+    case UI::miBuySolution:
+    case UI::miResetProgress:
+    case UI::miCredits:
+    case UI::miComics:
+    case UI::miEndGame:
+    case UI::miResetProgressConfirm:
+    case UI::miExitConfirm:
+    case UI::miCloseApp:
+    case UI::miBanner:
+    case UI::miAcivmentConfirm: return true;
+    default: return false;
   }
 }
 

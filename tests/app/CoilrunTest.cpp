@@ -52,7 +52,8 @@ TEST(FormatInt, PadsWithZerosToTheCount) {
   const struct {
     int value, count;
     const char* text;
-  } cases[] = {{5, 3, "005"}, {7, 3, "007"}, {12, 3, "012"}, {1000, 3, "1000"}, {1234, 3, "1234"}, {7, 2, "07"}, {0, 1, "0"}};
+  } cases[] = {{5, 3, "005"},     {7, 3, "007"}, {12, 3, "012"}, {1000, 3, "1000"},
+               {1234, 3, "1234"}, {7, 2, "07"},  {0, 1, "0"}};
   for (const auto& c : cases) EXPECT_EQ(Coilrun::FORMAT_INT(c.value, c.count), c.text) << c.value;
 }
 
@@ -114,7 +115,8 @@ TEST_F(CoilrunTest, StartsFromTheSplashThroughLoadingToTheComic) {
 }
 
 TEST_F(CoilrunTest, FirstRunLanguageIsTheValidatedDeviceLanguage) {
-  for (const auto& [device, expected] : std::vector<std::pair<std::string, std::string>>{{"ja-JP", "en"}, {"DE", "de"}}) {
+  for (const auto& [device, expected] :
+       std::vector<std::pair<std::string, std::string>>{{"ja-JP", "en"}, {"DE", "de"}}) {
     SCOPED_TRACE(device);
     End();
     std::filesystem::remove(storage.dir() / OGame::saveFileName);
@@ -457,9 +459,16 @@ TEST_F(CoilrunTest, ProgressReachesTheFileAtTheNextWindowSwitch) {
     std::function<void()> change;
     std::function<bool()> stored;
   } cases[] = {
-      {"skip", [&] { packs.getInfoLevel(0, 0)->levelComplete({0, LevelInfo::kSkipped}); },
+      {"skip",
+       [&] {
+         packs.getInfoLevel(0, 0)->levelComplete({0, LevelInfo::kSkipped});
+       },
        [] { return StoredStars(0, 0) == 0; }},
-      {"finish", [&] { packs.getInfoLevel(0, 0)->levelComplete({3, 12}); }, [] { return StoredStars(0, 0) == 3; }},
+      {"finish",
+       [&] {
+         packs.getInfoLevel(0, 0)->levelComplete({3, 12});
+       },
+       [] { return StoredStars(0, 0) == 3; }},
       {"language", [] { UI::iGAME->prLang("fr"); }, [] { return OCGame().prLang() == "fr"; }},
       {"reset", [&] { packs.resetData(); }, [] { return StoredStars(0, 0) == -1; }},
   };
@@ -478,7 +487,7 @@ TEST_F(CoilrunTest, ClosingSavesWhateverHoldsTheLockAndShowsOrLogsNothingAfter) 
   for (bool locked : {false, true}) {
     SCOPED_TRACE(locked);
     Start();
-    ToMenu();  // the menu has been seen, so a leave would show the cross-promotion
+    ToMenu();                        // the menu has been seen, so a leave would show the cross-promotion
     std::vector<std::string> lines;  // sessions and event names, as the log would show them
     auto log = std::make_shared<AnalyticsRecorder>(&lines);
     OStatisticSystem::setClient(log);

@@ -49,9 +49,14 @@ struct SizeCase {
 };
 
 TEST_F(GLFactories, HeaderTakesSpacingAndCappedPresetFromTheFontSize) {
-  for (const SizeCase& c : std::vector<SizeCase>{
-           {25, 1, "text 30"}, {34, 1, "text 30"}, {35, 2, "text 40"}, {50, 2, "text 50"}, {65, 2, "text 70"},
-           {75, 2, "text 80"}, {95, 2, "text 90"}, {105, 3, "text 90"}}) {
+  for (const SizeCase& c : std::vector<SizeCase>{{25, 1, "text 30"},
+                                                 {34, 1, "text 30"},
+                                                 {35, 2, "text 40"},
+                                                 {50, 2, "text 50"},
+                                                 {65, 2, "text 70"},
+                                                 {75, 2, "text 80"},
+                                                 {95, 2, "text 90"},
+                                                 {105, 3, "text 90"}}) {
     SCOPED_TRACE(c.size);
     auto header = GL::Header(rt::makeArray({GL::HeaderF(), 200, c.size, "yellow", "Ab", 0, 0}));
     EXPECT_TRUE(SamePixels(*header, *Expected("AB", c.size, c.spacing, c.preset, 200, c.size)));
@@ -81,9 +86,9 @@ TEST_F(GLFactories, TextAlignTakesItsTextParametersFromTheBoxHeight) {
   for (const Case& c : std::vector<Case>{{30, 1, "text 30"}, {110, 3, "text 90"}}) {
     SCOPED_TRACE(c.h);
     auto text = GL::TextAlign(rt::makeArray({GL::TextAlignF(), 250, c.h, 45, "yellow", "Go", 1, 1, 0, 0}));
-    auto expected = ODisplay::OBitmapTextAlign(rt::makeArray({ODisplay::OBitmapTextAlignF(), GL::prFont(), 45,
-                                                              c.spacing, "Go", 1, 1, "GEL", "yellow", c.preset, 1,
-                                                              250, c.h, 0, 0}));
+    auto expected = ODisplay::OBitmapTextAlign(
+        rt::makeArray({ODisplay::OBitmapTextAlignF(), GL::prFont(), 45, c.spacing, "Go", 1, 1, "GEL", "yellow",
+                       c.preset, 1, 250, c.h, 0, 0}));
     EXPECT_TRUE(SamePixels(*text, *expected));
   }
 }
@@ -137,9 +142,8 @@ TEST_F(GLFactories, TextsStandOnWholePixelsAndImageButtonsAtTheRawPosition) {
 }
 
 TEST_F(GLFactories, ColorHeaderLeadingStaysAtTheOriginWithItsTextCentredInTheWidth) {
-  auto credits = GL::ColorHeaderLeading(rt::makeArray({GL::ColorHeaderLeadingF(), 800, 25,
-                                                       rt::makeArray({"yellow"}), "Made by\nthe team", nullptr, 0,
-                                                       235}));
+  auto credits = GL::ColorHeaderLeading(rt::makeArray(
+      {GL::ColorHeaderLeadingF(), 800, 25, rt::makeArray({"yellow"}), "Made by\nthe team", nullptr, 0, 235}));
   EXPECT_EQ(credits->prX(), 0);
   EXPECT_EQ(credits->prY(), 0);
   ASSERT_EQ(credits->numChildren(), 1);
@@ -151,9 +155,9 @@ TEST_F(GLFactories, ColorHeaderLeadingStaysAtTheOriginWithItsTextCentredInTheWid
 
 TEST_F(GLFactories, ImageButtonCaptionIsAnUpperCaseHeaderCentredOnTheButton) {
   const rt::Value picture = GL::Picture("ListBoxUp");
-  auto button = std::dynamic_pointer_cast<SButtonBitmap>(GL::MakeImageButtonShift(rt::makeArray(
-      {GL::MakeImageButtonShiftF(), 200, 80, "Play", 40, "yellow", rt::makeArray({picture, picture, picture}), 0, 0,
-       10, 5})));
+  auto button = std::dynamic_pointer_cast<SButtonBitmap>(
+      GL::MakeImageButtonShift(rt::makeArray({GL::MakeImageButtonShiftF(), 200, 80, "Play", 40, "yellow",
+                                              rt::makeArray({picture, picture, picture}), 0, 0, 10, 5})));
   ASSERT_TRUE(button);
   // The layer holds four pictures and the caption on top.
   auto* layer = dynamic_cast<rt::DisplayObjectContainer*>(button->getChildAt(button->numChildren() - 1).get());
@@ -176,9 +180,9 @@ TEST_F(GLFactories, ImageButtonCaptionWiderThanTheButtonIsDrawnSmallerAboutItsMi
   const rt::Value picture = GL::Picture("ListBoxUp");
   for (double dx : {0.0, -30.0}) {
     SCOPED_TRACE(dx);
-    auto button = std::dynamic_pointer_cast<SButtonBitmap>(GL::MakeImageButtonShift(rt::makeArray(
-        {GL::MakeImageButtonShiftF(), 120, 80, "A long caption", 40, "yellow",
-         rt::makeArray({picture, picture, picture}), 0, 0, dx, 0})));
+    auto button = std::dynamic_pointer_cast<SButtonBitmap>(
+        GL::MakeImageButtonShift(rt::makeArray({GL::MakeImageButtonShiftF(), 120, 80, "A long caption", 40, "yellow",
+                                                rt::makeArray({picture, picture, picture}), 0, 0, dx, 0})));
     ASSERT_TRUE(button);
     const double s = OGlobal::Scale();
     auto* layer = dynamic_cast<rt::DisplayObjectContainer*>(button->getChildAt(button->numChildren() - 1).get());
@@ -199,8 +203,9 @@ TEST_F(GLFactories, ImageButtonCaptionWiderThanTheButtonIsDrawnSmallerAboutItsMi
     EXPECT_LT(drawn.width, full->getBounds(full.get()).width);
   }
   // A caption that fits keeps its size.
-  auto fits = std::dynamic_pointer_cast<SButtonBitmap>(GL::MakeImageButtonShift(rt::makeArray(
-      {GL::MakeImageButtonShiftF(), 400, 80, "Go", 40, "yellow", rt::makeArray({picture, picture, picture}), 0, 0, 0, 0})));
+  auto fits = std::dynamic_pointer_cast<SButtonBitmap>(
+      GL::MakeImageButtonShift(rt::makeArray({GL::MakeImageButtonShiftF(), 400, 80, "Go", 40, "yellow",
+                                              rt::makeArray({picture, picture, picture}), 0, 0, 0, 0})));
   auto* layer = dynamic_cast<rt::DisplayObjectContainer*>(fits->getChildAt(fits->numChildren() - 1).get());
   EXPECT_DOUBLE_EQ(layer->getChildAt(layer->numChildren() - 1)->scaleX(), 1);
 }
@@ -303,9 +308,10 @@ double DigitX(const OCounter& counter, int k) {
 }
 
 TEST_F(GLFactories, CountdownCounterCentresItsDigitsAndClampsItsValue) {
-  const rt::Value counterRow = rt::makeArray({OInterface::OCounterMakeF(), rt::makeArray({Wheel(0), Wheel(1)}), 100, 50});
-  auto w = OIObject::Create<Countdown>(rt::makeArray(
-      {rt::makeArray({ODisplay::IDisplayObjectMakeF(), counterRow, 350, 320, "iCount", 0, true})}));
+  const rt::Value counterRow = rt::makeArray(
+      {OInterface::OCounterMakeF(), rt::makeArray({Wheel(0), Wheel(1)}), 100, 50});
+  auto w = OIObject::Create<Countdown>(
+      rt::makeArray({rt::makeArray({ODisplay::IDisplayObjectMakeF(), counterRow, 350, 320, "iCount", 0, true})}));
   ASSERT_TRUE(w->iCount);
   OCounter& counter = *w->iCount;
   EXPECT_EQ(counter.prX(), 350);
@@ -408,11 +414,11 @@ class GLPresses : public GLFactories {
   GLPresses() {
     OSound::RegisterEmbedSounds({{"Click", "beep.ogg"}});
     const rt::Value picture = GL::Picture("ListBoxUp");
-    window = OIObject::Create<PressLog>(rt::makeArray(
-        {rt::makeArray({GL::MakeImageButtonShiftF(), 100, 50, "Play", 30, "yellow",
-                        rt::makeArray({picture, picture, picture}), 100, 100, 0, 0, "iPlay", 0, true}),
-         rt::makeArray({GL::MakeImageCheckBoxF(), 50, 50, rt::makeArray({picture, picture}), 300, 100, "iSound", 0,
-                        true})}));
+    window = OIObject::Create<PressLog>(
+        rt::makeArray({rt::makeArray({GL::MakeImageButtonShiftF(), 100, 50, "Play", 30, "yellow",
+                                      rt::makeArray({picture, picture, picture}), 100, 100, 0, 0, "iPlay", 0, true}),
+                       rt::makeArray({GL::MakeImageCheckBoxF(), 50, 50, rt::makeArray({picture, picture}), 300, 100,
+                                      "iSound", 0, true})}));
     window->audio = sound.backend;
     stage().addChild(window);
   }
@@ -456,8 +462,8 @@ TEST_F(GLPresses, SpriteButtonReportsThePressAndClicks) {
   auto art = std::make_shared<OSprite>();
   art->graphics().beginFill(0xFFFFFF);
   art->graphics().drawRect(0, 0, 10, 10);
-  auto button = GL::MakeSpriteButton(rt::makeArray(
-      {GL::MakeSpriteButtonF(), 100, 50, "yellow", 0, OSprite::Wrap(art), "border", 1, 200.4, 300.4}));
+  auto button = GL::MakeSpriteButton(
+      rt::makeArray({GL::MakeSpriteButtonF(), 100, 50, "yellow", 0, OSprite::Wrap(art), "border", 1, 200.4, 300.4}));
   EXPECT_DOUBLE_EQ(button->x(), 240) << "floor(200.4 x 1.2)";
   EXPECT_DOUBLE_EQ(button->y(), 360);
   EXPECT_FALSE(button->prAnimatorParams().isNull()) << "the button's default animators";
@@ -489,8 +495,8 @@ TEST_F(GLFactories, InputTextIsAnInputOfARingAndAFieldInsideIt) {
 }
 
 TEST_F(GLFactories, ColorTextDrawsEachCharacterButSpacesInTheColoursInTurn) {
-  auto text = GL::ColorText(rt::makeArray(
-      {GL::ColorTextF(), 40, rt::makeArray({"yellow", "blue"}), "A B!", nullptr, 86.4, 86.4}));
+  auto text = GL::ColorText(
+      rt::makeArray({GL::ColorTextF(), 40, rt::makeArray({"yellow", "blue"}), "A B!", nullptr, 86.4, 86.4}));
   EXPECT_DOUBLE_EQ(text->x(), 103);
   ASSERT_EQ(text->numChildren(), 3);
   const char* expected[][2] = {{"A", "yellow"}, {"B", "blue"}, {"!", "yellow"}};
@@ -499,9 +505,9 @@ TEST_F(GLFactories, ColorTextDrawsEachCharacterButSpacesInTheColoursInTurn) {
     SCOPED_TRACE(i);
     auto* letter = dynamic_cast<OBitmap*>(text->getChildAt(i).get());
     ASSERT_NE(letter, nullptr);
-    auto alone = ODisplay::OBitmapText(rt::makeArray({ODisplay::OBitmapTextF(), GL::prFont(), 40, 2, expected[i][0],
-                                                      "GEL", expected[i][1], "text 40", 1, letter->prX(),
-                                                      letter->prY()}));
+    auto alone = ODisplay::OBitmapText(
+        rt::makeArray({ODisplay::OBitmapTextF(), GL::prFont(), 40, 2, expected[i][0], "GEL", expected[i][1], "text 40",
+                       1, letter->prX(), letter->prY()}));
     EXPECT_TRUE(SamePixels(*letter, *alone));
     EXPECT_GT(letter->prX(), lastX) << "left to right along the line";
     lastX = letter->prX();

@@ -24,12 +24,12 @@ struct LayoutClass {
 };
 
 inline const std::vector<LayoutClass>& AllClasses() {
-  static const std::vector<LayoutClass> classes = {
-      {"LibraryDefault", [] { return std::make_unique<LibraryDefault>(); }},
-      {"UI_DE", [] { return std::make_unique<UI_DE>(); }},
-      {"UI_EN", [] { return std::make_unique<UI_EN>(); }},
-      {"UI_FR", [] { return std::make_unique<UI_FR>(); }},
-      {"UI_RU", [] { return std::make_unique<UI_RU>(); }}};
+  static const std::vector<LayoutClass> classes = {{"LibraryDefault",
+                                                    [] { return std::make_unique<LibraryDefault>(); }},
+                                                   {"UI_DE", [] { return std::make_unique<UI_DE>(); }},
+                                                   {"UI_EN", [] { return std::make_unique<UI_EN>(); }},
+                                                   {"UI_FR", [] { return std::make_unique<UI_FR>(); }},
+                                                   {"UI_RU", [] { return std::make_unique<UI_RU>(); }}};
   return classes;
 }
 
@@ -66,8 +66,8 @@ inline std::vector<std::string> Changes(const LibraryDefault& base, const Librar
       }
       for (size_t e = 0; e < ca.size(); ++e)
         if (!SameCell(ca[e], cb[e]))
-          out.push_back(slot + " " + std::to_string(r) + "." + std::to_string(e) + ": " + ca[e].debugString() +
-                        " -> " + cb[e].debugString());
+          out.push_back(slot + " " + std::to_string(r) + "." + std::to_string(e) + ": " + ca[e].debugString() + " -> " +
+                        cb[e].debugString());
     }
   }
   return out;

@@ -41,8 +41,10 @@ TEST_F(OCGameTest, LanguageChoiceOverSuccessiveStarts) {
     if (s.playerChoice) game.prLang(s.playerChoice);
     game.SaveCache();
     rt::Value sys = game.loadData().record()->get(OCGame::keySysLastLanguage);
-    if (s.sysLangAfter) EXPECT_EQ(sys, rt::Value(s.sysLangAfter));
-    else EXPECT_TRUE(sys.isNull());
+    if (s.sysLangAfter)
+      EXPECT_EQ(sys, rt::Value(s.sysLangAfter));
+    else
+      EXPECT_TRUE(sys.isNull());
   }
 }
 

@@ -55,7 +55,8 @@ std::optional<rt::Rectangle> Painted(const rt::DisplayObject& o, const rt::Stage
   int x0 = w, y0 = h, x1 = -1, y1 = -1;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      if ((picture->getPixel32(x, y) >> 24) > 40) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+      if ((picture->getPixel32(x, y) >> 24) > 40)
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
   if (x1 < 0) return std::nullopt;
   return rt::Rectangle(box.x + x0, box.y + y0, x1 - x0 + 1, y1 - y0 + 1);
 }
@@ -73,13 +74,15 @@ std::string Str(const rt::Rectangle& r) {
 }
 
 const Case kCases[] = {
-    {"results", UI::miResult,
+    {"results",
+     UI::miResult,
      [](ShippedGame& g) {
        auto* w = g.Window<OWResults>();
        return Pictures{{"medal", w->record.get()}, {"cat", w->cat.get()}, {"stars' box", w->finalAnimation.get()}};
      },
      {{"medal", "stars' box"}, {"cat", "stars' box"}, {"medal", "cat"}}},
-    {"level selection", UI::miSelectLevel,
+    {"level selection",
+     UI::miSelectLevel,
      [](ShippedGame& g) {
        auto* w = g.Window<OWSelectLevel>();
        return Pictures{{"tiles", w->scrollerRow.get()}, {"covered dish", w->bonusIcon.get(), w->iAchivment.get()}};

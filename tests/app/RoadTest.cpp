@@ -66,8 +66,8 @@ class Road : public ::testing::TestWithParam<Size> {
   };
 
   void Open() {
-    game = std::make_unique<ShippedGame>(
-        ShippedGame::Options{.width = GetParam().width, .height = GetParam().height, .language = "en", .storage = storage.dir()});
+    game = std::make_unique<ShippedGame>(ShippedGame::Options{
+        .width = GetParam().width, .height = GetParam().height, .language = "en", .storage = storage.dir()});
   }
 
   // Runs the steps in order; stops at the first that fails.
@@ -151,14 +151,13 @@ Road::Step Road::Begin() {
 }
 
 Road::Step Road::PlayPackOne() {
-  return {"main menu, Play, pack 1", [&] {
-            ASSERT_TRUE(game->ToLevelGrid(1));
-          }};
+  return {"main menu, Play, pack 1", [&] { ASSERT_TRUE(game->ToLevelGrid(1)); }};
 }
 
 Road::Step Road::OpenLevelOne() {
   return {"level 1", [&] {
-            ASSERT_TRUE(game->TapTile(*game->Window<OWSelectLevel>()->scrollerRow, 0)) << "level 1's tile is off the stage";
+            ASSERT_TRUE(game->TapTile(*game->Window<OWSelectLevel>()->scrollerRow, 0))
+                << "level 1's tile is off the stage";
             ASSERT_TRUE(game->WaitForWindow(UI::miGameSP));
             ASSERT_TRUE(game->StepUntil([&] { return game->Window<OWGame>()->State() == OWGame::ST_PLAY; }));
           }};
@@ -174,7 +173,8 @@ Road::Step Road::SolveAndFinish(int levelIndex, const char* what) {
             // A teaching level's blocker covers the board until a tap.
             if (screen->blockerSprite->visible()) Tap(screen->blockerSprite.get(), "the tutorial's blocker");
             EXPECT_FALSE(screen->blockerSprite->visible());
-            ASSERT_TRUE(game->PlayDrags(SolutionDrags("packFull1.xml", levelIndex), 12)) << "a cell of the solution is not shown";
+            ASSERT_TRUE(game->PlayDrags(SolutionDrags("packFull1.xml", levelIndex), 12))
+                << "a cell of the solution is not shown";
             Shot("solved");
             ASSERT_TRUE(game->StepUntil([&] { return screen->State() == OWGame::ST_ANIMATION_END; }, 900));
             Shot("finish");
@@ -285,8 +285,10 @@ Road::Step Road::Options() {
               std::string saved;  // its key in the save file
               std::function<double()> volume;
             };
-            for (const Switch& s : std::vector<Switch>{Switch{options->iSound.get(), "sound", "Sound Volume", [] { return UI::iGAME->prSoundVolume(); }},
-                                    Switch{options->iMusic.get(), "music", "Music Volume", [] { return UI::iGAME->prMusicVolume(); }}}) {
+            for (const Switch& s : std::vector<Switch>{Switch{options->iSound.get(), "sound", "Sound Volume",
+                                                              [] { return UI::iGAME->prSoundVolume(); }},
+                                                       Switch{options->iMusic.get(), "music", "Music Volume",
+                                                              [] { return UI::iGAME->prMusicVolume(); }}}) {
               SCOPED_TRACE(s.what);
               ASSERT_NE(s.box, nullptr);
               EXPECT_FALSE(s.box->getCheck());
@@ -295,7 +297,8 @@ Road::Step Road::Options() {
               Tap(s.box, s.what);
               EXPECT_TRUE(s.box->getCheck());
               EXPECT_EQ(s.volume(), 0);
-              EXPECT_NE(SaveText().find("\"" + s.saved + "\": 0,"), std::string::npos) << "the switch is not saved at once";
+              EXPECT_NE(SaveText().find("\"" + s.saved + "\": 0,"), std::string::npos)
+                  << "the switch is not saved at once";
               Tap(s.box, s.what);
               EXPECT_FALSE(s.box->getCheck());
               EXPECT_EQ(s.volume(), 1);
@@ -326,7 +329,8 @@ Road::Step Road::Languages() {
               for (int scrolls = 0; scrolls < 8 && index >= list.prFirstShown() + slots; ++scrolls)
                 Tap(list.iDown.get(), "the list's down arrow");
               ASSERT_TRUE(index >= list.prFirstShown() && index < list.prFirstShown() + slots);
-              Tap(list.prShown().at(index - list.prFirstShown()).get(), SConfig::list_language[index][SConfig::LANG_NAME].c_str());
+              Tap(list.prShown().at(index - list.prFirstShown()).get(),
+                  SConfig::list_language[index][SConfig::LANG_NAME].c_str());
               EXPECT_EQ(list.prCurrentInd(), index);
               Shot("language " + code);
               Tap(dialog->iYes.get(), "Yes");
@@ -411,7 +415,8 @@ TEST_P(Road, EveryScreenFromTheSplashToTheExitAndASecondStart) {
       PlayPackOne(),
       OpenLevelOne(),
       SolveAndFinish(0, "level 1 solved, the finish, the results"),
-      {"Next", [&] {
+      {"Next",
+       [&] {
          Tap(game->Window<OWResults>()->iNextLevel.get(), "Next");
          ASSERT_TRUE(game->WaitForWindow(UI::miGameSP));
          ASSERT_TRUE(game->StepUntil([&] { return game->Window<OWGame>()->State() == OWGame::ST_PLAY; }));

@@ -52,7 +52,9 @@ TEST_P(ShippedGolden, MainScreensMatchTheirPictures) {
     // Long enough for every opening animation to end; the clock is the
     // harness's own, so the idle animations stand at the same frame each run.
     ASSERT_TRUE(game.OpenWindow(screen.id, 120));
-    if (screen.id == UI::miGameSP) { ASSERT_EQ(game.Window<OWGame>()->State(), OWGame::ST_PLAY); }
+    if (screen.id == UI::miGameSP) {
+      ASSERT_EQ(game.Window<OWGame>()->State(), OWGame::ST_PLAY);
+    }
     auto frame = std::make_unique<rt::BitmapData>(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, game.width(), game.height()));
     rt::Renderer::renderStage(game.stage(), frame->surface());

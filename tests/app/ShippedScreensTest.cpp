@@ -109,7 +109,8 @@ class ShippedScreens : public testing::Test {
     return {cairo_image_surface_create_from_png(path.c_str()), cairo_surface_destroy};
   }
   static uint32_t Pixel(cairo_surface_t* s, rt::Point p) {
-    const unsigned char* row = cairo_image_surface_get_data(s) + static_cast<int>(p.y) * cairo_image_surface_get_stride(s);
+    const unsigned char* row = cairo_image_surface_get_data(s) +
+                               static_cast<int>(p.y) * cairo_image_surface_get_stride(s);
     return reinterpret_cast<const uint32_t*>(row)[static_cast<int>(p.x)];
   }
   // The share of the area's pixels that are gold (much more red and green

@@ -20,7 +20,9 @@ TEST(StartupTest, TheCatsClipsAreReadyWhenTheStoryOpens) {
   Coilrun& root = game.root();
   int frames = 0;
   for (; frames < 1200 && !root.iWindow; ++frames) {
-    if (Coilrun::isStartGame) { EXPECT_TRUE(root.iPreloader->visible()) << frames; }
+    if (Coilrun::isStartGame) {
+      EXPECT_TRUE(root.iPreloader->visible()) << frames;
+    }
     game.Frame(17);
   }
   ASSERT_TRUE(std::dynamic_pointer_cast<OWComics>(root.iWindow));
@@ -28,8 +30,11 @@ TEST(StartupTest, TheCatsClipsAreReadyWhenTheStoryOpens) {
   const struct {
     const std::shared_ptr<SMovieBitmap>& clip;
     const char* art;
-  } clips[] = {{CatGame::catAngry, "CatAngry"}, {CatGame::catCrying, "CatCrying"}, {CatGame::catWatch, "CatWatch"},
-               {CatGame::catEat, "CatEat"}, {CatGame::catJouful, "CatJoyful"}};
+  } clips[] = {{CatGame::catAngry, "CatAngry"},
+               {CatGame::catCrying, "CatCrying"},
+               {CatGame::catWatch, "CatWatch"},
+               {CatGame::catEat, "CatEat"},
+               {CatGame::catJouful, "CatJoyful"}};
   for (const auto& c : clips) {
     ASSERT_TRUE(c.clip) << c.art;
     auto art = rt::Library::instance().symbol("game", c.art);

@@ -168,8 +168,8 @@ class TextFit : public ::testing::Test {
       const std::string what = where + ": \"" + t.iText + "\" drawn at " + Str(*painted);
       const rt::Rectangle box = Box(t);
       const double px = OGlobal::Scale();
-      EXPECT_TRUE(Inside(*painted, box, 2 * px, std::max(8.0 * px, box.height / 2))) << what << " outside its box "
-                                                                                      << Str(box);
+      EXPECT_TRUE(Inside(*painted, box, 2 * px, std::max(8.0 * px, box.height / 2)))
+          << what << " outside its box " << Str(box);
       EXPECT_TRUE(Inside(*painted, screen, 0, 0)) << what << " leaves the screen";
       for (rt::DisplayObject* p = t.parent(); p && p != &window; p = p->parent())
         if (auto* b = dynamic_cast<OButton*>(p)) {
@@ -185,7 +185,8 @@ class TextFit : public ::testing::Test {
     const char* dir = std::getenv("TEXTFIT_SHOTS");
     if (!dir || !*dir) return;
     std::filesystem::create_directories(dir);
-    cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, stage().stageWidth(), stage().stageHeight());
+    cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, stage().stageWidth(),
+                                                        stage().stageHeight());
     rt::Renderer::renderStage(stage(), frame);
     cairo_surface_write_to_png(frame, (std::filesystem::path(dir) / (name + ".png")).c_str());
     cairo_surface_destroy(frame);

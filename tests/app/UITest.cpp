@@ -56,7 +56,7 @@ TEST_F(UITest, ReInitFillsSlotsFromTheLanguagesLayoutClass) {
   UI::ReInit();
   EXPECT_EQ(made, 2);
   EXPECT_NE(UI::OWMenu.array(), englishMenu.array());
-  EXPECT_EQ(UI::OWOptions.array(), englishOptions.array());  // kept from before
+  EXPECT_EQ(UI::OWOptions.array(), englishOptions.array());            // kept from before
   EXPECT_NE(UI::OWMenu.array()->get(0), englishMenu.array()->get(0));  // built in German
 
   // The same language again gives fresh tables.

@@ -11,12 +11,11 @@ TEST(UI_DE, DiffersFromTheDefaultInButtonWidthsTheLevelCounterAndTheEndGameOrder
   UI_DE de;
   // The end of the game builds its Twitter button before the service button, each with all its cells.
   Reorder(expected.OWEndGame, {0, 2, 1, 3});
-  EXPECT_THAT(Changes(expected, de),
-              ::testing::UnorderedElementsAreArray(Join({
-                  {Change("OWSelectLevel", 2, LibraryDefault::kTextAlignY, 40, 34)},
-                  ButtonChanges("OWInGameMenuParam", 1, 4, 355, 313, 10, 10),
-                  ButtonChanges("OWOptions", 3, 5, 375, 313, 400, 410),
-              })));
+  EXPECT_THAT(Changes(expected, de), ::testing::UnorderedElementsAreArray(Join({
+                                         {Change("OWSelectLevel", 2, LibraryDefault::kTextAlignY, 40, 34)},
+                                         ButtonChanges("OWInGameMenuParam", 1, 4, 355, 313, 10, 10),
+                                         ButtonChanges("OWOptions", 3, 5, 375, 313, 400, 410),
+                                     })));
 }
 
 TEST(UI_DE, LevelCounterStandsAtThePackSelectionsHeight) {

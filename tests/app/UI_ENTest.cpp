@@ -47,7 +47,8 @@ TEST(UI_EN, WideButtonsKeepTheirRightEdgeOnTheLeftAndTheirLeftEdgeInTheOptions) 
                      323);
   }
   const auto option = en.OWOptions.array()->get(3).array();
-  EXPECT_DOUBLE_EQ(800 + 133 - (option->get(LibraryDefault::kButtonX).toNumber() +
-                                option->get(LibraryDefault::kButtonWidth).toNumber()),
+  EXPECT_DOUBLE_EQ(800 + 133 -
+                       (option->get(LibraryDefault::kButtonX).toNumber() +
+                        option->get(LibraryDefault::kButtonWidth).toNumber()),
                    77);
 }

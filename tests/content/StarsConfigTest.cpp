@@ -111,7 +111,9 @@ TEST_P(PackStars, BoundsAgreeWithTheSolutionAndTheSolver) {
     EXPECT_LE(b.stars3 - solved.minMoves, 2) << "a stored solution far above the fewest moves";
     if (solved.minMoves < b.stars3) ++beatable;
   }
-  if (p >= 2) { EXPECT_GE(beatable, kBeatablePerPack) << "levels where fewer moves than stars3 win"; }
+  if (p >= 2) {
+    EXPECT_GE(beatable, kBeatablePerPack) << "levels where fewer moves than stars3 win";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, PackStars, ::testing::Range(1, kPacks + 1));

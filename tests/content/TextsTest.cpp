@@ -52,7 +52,8 @@ struct Languages {
 Languages readLanguages() {
   Languages l;
   auto doc = rt::XmlDocument::parse(readFile(kRoot + "content/global/config.xml"));
-  for (const auto& e : doc.root().children("language")) l.list.emplace_back(e.attributeOr("id", ""), e.attributeOr("xml", ""));
+  for (const auto& e : doc.root().children("language"))
+    l.list.emplace_back(e.attributeOr("id", ""), e.attributeOr("xml", ""));
   for (const auto& e : doc.root().children("file")) l.paths[e.attributeOr("id", "")] = e.attributeOr("path", "");
   return l;
 }

@@ -14,8 +14,8 @@ class AnalyticsRecorder : public OStatisticSystem::Client {
   static constexpr const char* kSessionEnd = "session end";
 
   struct Call {
-    std::string name;        // the event's name, or kSessionStart / kSessionEnd
-    rt::Record parameters;   // never null: empty when the event came without
+    std::string name;       // the event's name, or kSessionStart / kSessionEnd
+    rt::Record parameters;  // never null: empty when the event came without
     bool session = false;
   };
 

@@ -103,9 +103,7 @@ bool ShippedGame::StepUntil(const std::function<bool()>& done, int maxFrames) {
   return done();
 }
 
-int ShippedGame::CurrentId() const {
-  return root_ && root_->iWindow ? root_->WindowId(root_->iWindow.get()) : -1;
-}
+int ShippedGame::CurrentId() const { return root_ && root_->iWindow ? root_->WindowId(root_->iWindow.get()) : -1; }
 
 bool ShippedGame::WaitForWindow(int id, int maxFrames) {
   return StepUntil(
@@ -197,7 +195,8 @@ bool ShippedGame::PressPoint(const rt::DisplayObject& o, rt::Point& at) {
   constexpr int kSteps = 12;
   for (int i = 0; i <= kSteps; ++i)
     for (int j = 0; j <= kSteps; ++j)
-      tries.push_back({left + (right - left) * (0.5 + i) / (kSteps + 1), top + (bottom - top) * (0.5 + j) / (kSteps + 1)});
+      tries.push_back(
+          {left + (right - left) * (0.5 + i) / (kSteps + 1), top + (bottom - top) * (0.5 + j) / (kSteps + 1)});
   std::stable_sort(tries.begin(), tries.end(), [&](const rt::Point& a, const rt::Point& b) {
     return std::hypot(a.x - middle.x, a.y - middle.y) < std::hypot(b.x - middle.x, b.y - middle.y);
   });

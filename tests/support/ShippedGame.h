@@ -35,10 +35,10 @@ class ShippedGame {
   struct Options {
     int width = 800;
     int height = 600;
-    std::string language = "en";  // the device's preferred language
+    std::string language = "en";      // the device's preferred language
     std::filesystem::path storage{};  // where the save file lives; must exist
     std::filesystem::path content{};  // the content folder; empty: the shipped one
-    std::string os = "Linux 6.1";   // what the device says it runs
+    std::string os = "Linux 6.1";     // what the device says it runs
   };
   using WindowMaker = std::function<std::shared_ptr<OWindow>(int id)>;
   using Match = std::function<bool(const rt::DisplayObject&)>;

@@ -71,8 +71,7 @@ class WindowStage {
  protected:
   // The layout factories for a stage of width x height, the analytics kept
   // by `client` (by `events` when null) and the root on the stage.
-  void OpenStage(rt::Stage& stage, int width, int height,
-                 std::shared_ptr<OStatisticSystem::Client> client = nullptr) {
+  void OpenStage(rt::Stage& stage, int width, int height, std::shared_ptr<OStatisticSystem::Client> client = nullptr) {
     GL::stageWidth = width;
     GL::stageHeight = height;
     GL::Register();

@@ -119,7 +119,8 @@ bool loadStars(const std::string& file, std::map<std::pair<int, int>, StarRow>& 
   if (!doc) return false;
   for (const rt::XmlNode& row : doc->root().child("full").children("level")) {
     auto key = std::make_pair(Slevel::toInt(row.attributeOr("pack", "")), Slevel::toInt(row.attributeOr("level", "")));
-    rows.emplace(key, StarRow{Slevel::toInt(row.attributeOr("stars2", "")), Slevel::toInt(row.attributeOr("stars3", ""))});
+    rows.emplace(key,
+                 StarRow{Slevel::toInt(row.attributeOr("stars2", "")), Slevel::toInt(row.attributeOr("stars3", ""))});
   }
   return true;
 }
@@ -131,7 +132,8 @@ int playerMoves(const BoardRules::Setup& setup, const std::vector<BoardRules::Re
   for (std::size_t s = 0; s < record.size() && !play.isEndGame();) {
     const int mouse = record[s].snakeId;
     play.onSnakeClick(mouse);
-    for (; s < record.size() && record[s].snakeId == mouse && !play.isEndGame(); ++s) play.onOver({record[s].toX, record[s].toY});
+    for (; s < record.size() && record[s].snakeId == mouse && !play.isEndGame(); ++s)
+      play.onOver({record[s].toX, record[s].toY});
     play.onUp();
   }
   return play.isEndGame() ? play.getMoves() : -1;
@@ -194,18 +196,19 @@ int check(const std::vector<std::string>& files, const std::string& starsFile, u
             errors.push_back("stars3 " + std::to_string(b.stars3) + " differs from the stored solution's count, " +
                              std::to_string(moves));
           if (minMoves >= 0 && b.stars3 < minMoves)
-            errors.push_back("stars3 " + std::to_string(b.stars3) + " is below the fewest moves, " + std::to_string(minMoves));
+            errors.push_back("stars3 " + std::to_string(b.stars3) + " is below the fewest moves, " +
+                             std::to_string(minMoves));
           if (b.stars2 < b.stars3)
             errors.push_back("stars2 " + std::to_string(b.stars2) + " is below stars3 " + std::to_string(b.stars3));
           starText = ", \"stars2\": " + std::to_string(b.stars2) + ", \"stars3\": " + std::to_string(b.stars3);
         }
       }
       ok = ok && errors.empty() && wins;
-      std::cout << "{\"file\": " << OJson::quote(file) << ", \"level\": " << i << ", \"type\": " << OJson::quote(level.LevelType())
-                << ", \"valid\": " << (valid ? "true" : "false") << ", \"errors\": " << list(errors)
-                << ", \"solutionWins\": " << (wins ? "true" : "false") << ", \"solutionMoves\": " << moves
-                << ", \"solutionSteps\": " << record.size() << ", \"minMoves\": " << orNull(minMoves) << starText << "}"
-                << std::endl;
+      std::cout << "{\"file\": " << OJson::quote(file) << ", \"level\": " << i
+                << ", \"type\": " << OJson::quote(level.LevelType()) << ", \"valid\": " << (valid ? "true" : "false")
+                << ", \"errors\": " << list(errors) << ", \"solutionWins\": " << (wins ? "true" : "false")
+                << ", \"solutionMoves\": " << moves << ", \"solutionSteps\": " << record.size()
+                << ", \"minMoves\": " << orNull(minMoves) << starText << "}" << std::endl;
     }
   }
   return ok ? 0 : 1;
@@ -294,8 +297,8 @@ bool replayLevel(const rt::XmlNode& node, std::size_t index, const std::string& 
   for (std::size_t s = 0; s < record.size(); ++s) {
     const auto& step = record[s];
     const BoardRules::StepResult r = rules.step(step.snakeId, {step.toX, step.toY});
-    out += std::string(s ? ", " : "") + "{\"mouse\": " + std::to_string(step.snakeId) + ", \"to\": " +
-           cellJson({step.toX, step.toY}) + ", \"moved\": " + (r.moved ? "true" : "false");
+    out += std::string(s ? ", " : "") + "{\"mouse\": " + std::to_string(step.snakeId) +
+           ", \"to\": " + cellJson({step.toX, step.toY}) + ", \"moved\": " + (r.moved ? "true" : "false");
     if (!r.moved) {
       out += "}";
       break;
@@ -315,8 +318,8 @@ int replay(const std::string& file, long only) {
       std::string error, out;
       auto doc = rt::XmlDocument::tryParse(line, &error);
       if (!doc || doc->root().localName() != "level") {
-        std::cout << "{\"level\": " << i << ", \"error\": " << OJson::quote(doc ? "the line holds no <level>" : error) << "}"
-                  << std::endl;
+        std::cout << "{\"level\": " << i << ", \"error\": " << OJson::quote(doc ? "the line holds no <level>" : error)
+                  << "}" << std::endl;
         ok = false;
         continue;
       }

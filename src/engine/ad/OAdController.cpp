@@ -36,9 +36,8 @@ std::string lower(std::string s) {
 // A picture number names a file in the list's folder: nothing that could
 // reach another folder.
 bool plainName(const std::string& s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) {
-    return std::isalnum(c) || c == '-' || c == '_';
-  });
+  return !s.empty() &&
+         std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
 }
 
 // The fields an entry's pictures and captions may not replace.
@@ -47,8 +46,7 @@ bool reservedField(const std::string& type) {
 }
 
 int wholeNumberOr0(const std::string& text) {
-  if (text.empty() || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
-    return 0;
+  if (text.empty() || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); })) return 0;
   try {
     return std::stoi(text);
   } catch (...) {
@@ -167,8 +165,8 @@ OAdController::Entry OAdController::readEntry(const rt::XmlNode& game) {
 }
 
 rt::Value OAdController::record(const Entry* entry, bool withPictures) const {
-  rt::Record r = rt::makeRecord({{"id", -1}, {"url", ""}, {"icon", ""}, {"screen", ""}, {"small_caption", ""},
-                                 {"big_caption", ""}});
+  rt::Record r = rt::makeRecord(
+      {{"id", -1}, {"url", ""}, {"icon", ""}, {"screen", ""}, {"small_caption", ""}, {"big_caption", ""}});
   if (!entry) return r;
   r->set("id", intOr(entry->id, -1));
   r->set("gameId", intOr(entry->gameId, 0));

@@ -15,9 +15,7 @@ std::function<std::string()>& source() {
 
 void OAdPlatform::setOsTextSource(std::function<std::string()> s) { source() = std::move(s); }
 
-std::string OAdPlatform::osText() {
-  return source() ? source()() : rt::DesktopServices::current().systemInfo().os;
-}
+std::string OAdPlatform::osText() { return source() ? source()() : rt::DesktopServices::current().systemInfo().os; }
 
 int OAdPlatform::definePlatform() {
   std::string os = osText();

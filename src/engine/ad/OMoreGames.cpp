@@ -149,7 +149,7 @@ void OMoreGames::LayoutBackground(double W, double H) {
   auto border = childSprite(spBg, "border");
   if (!border) return;
   rt::DisplayObject* pieces[8];
-  const char* names[8] = {"top_left",    "top_center",  "top_right",     "left_center",
+  const char* names[8] = {"top_left",     "top_center",  "top_right",     "left_center",
                           "right_center", "bottom_left", "bottom_center", "bottom_right"};
   for (int i = 0; i < 8; ++i)
     if (!(pieces[i] = border->getChildByName(names[i]).get())) return;  // a border needs all eight
@@ -379,8 +379,10 @@ void OMoreGames::OnStageUp(rt::MouseEvent& e) {
   const double d = (lastX - iImageContainer->x()) * unit;
   unsigned page = iCurrentPage;
   if (std::abs(d) > iSensitivity) {
-    if (d > 0) ++page;
-    else if (page > 0) --page;
+    if (d > 0)
+      ++page;
+    else if (page > 0)
+      --page;
   } else {
     rt::Point local = iImageContainer->globalToLocal({e.stageX, e.stageY});
     const double toUnits = stripMoved_ ? 1.0 / windowScale : 1.0;

@@ -38,14 +38,14 @@ class TimeTween;
 class OMoreGames : public OWindow {
  public:
   // Sizes in the window's units.
-  static constexpr double kIconSize = 113;       // strip icons and the own icon
-  static constexpr double kScreenWidth = 512;    // the featured picture
+  static constexpr double kIconSize = 113;     // strip icons and the own icon
+  static constexpr double kScreenWidth = 512;  // the featured picture
   static constexpr double kScreenHeight = 256;
   static constexpr double iIconIndent = 20;
   static constexpr double kIconPitch = kIconSize + iIconIndent;  // 133
   static constexpr int iPageLength = 4;
   static constexpr double kPageWidth = kIconPitch * iPageLength;  // 532
-  static constexpr double iSensitivity = 40;  // pixels of travel between a tap and a drag
+  static constexpr double iSensitivity = 40;                      // pixels of travel between a tap and a drag
   static constexpr double filterX = 10;
   static constexpr double filterY = 10;
   static constexpr double kDotPitch = 45;
@@ -126,9 +126,9 @@ class OMoreGames : public OWindow {
   std::shared_ptr<rt::FileLoader> screenLoader;
   std::vector<std::shared_ptr<rt::FileLoader>> iconLoaders_;
   std::shared_ptr<rt::Sprite> spGameScreen_;
-  rt::Point iPoint;          // the stage point of the last press on the featured picture
-  double pressOffset_ = 0;   // the pointer's distance from the strip's left edge at the press
-  double cellHeight_ = 0;    // the strip's height in units
+  rt::Point iPoint;         // the stage point of the last press on the featured picture
+  double pressOffset_ = 0;  // the pointer's distance from the strip's left edge at the press
+  double cellHeight_ = 0;   // the strip's height in units
   bool dragging_ = false;
   bool stripMoved_ = false;
   // Held weakly: the window can outlive the stage at the end of the process.

@@ -59,8 +59,8 @@ class Builder {
       art->y(-origin.y);
       parts.push_back(art);
     }
-    std::shared_ptr<rt::Sprite> result =
-        frames.empty() ? std::make_shared<rt::Sprite>() : std::make_shared<rt::MovieClip>(std::move(frames));
+    std::shared_ptr<rt::Sprite> result = frames.empty() ? std::make_shared<rt::Sprite>()
+                                                        : std::make_shared<rt::MovieClip>(std::move(frames));
     for (auto& p : parts) result->addChild(p);
     result->name(name);
     result->x(own.x);

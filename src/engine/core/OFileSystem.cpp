@@ -5,25 +5,25 @@
 #include "engine/core/OFileSystemSharedObject.h"
 
 std::unique_ptr<OFileSystem>& OFileSystem::backend() {
-    static std::unique_ptr<OFileSystem> b;
-    return b;
+  static std::unique_ptr<OFileSystem> b;
+  return b;
 }
 
 OFileSystem& OFileSystem::current() {
-    init<OFileSystemSharedObject>();
-    return *backend();
+  init<OFileSystemSharedObject>();
+  return *backend();
 }
 
 bool OFileSystem::saveFile(const std::string& name, const std::string& dataType, const rt::Value& data) {
-    return current()._saveFile(name, dataType, data);
+  return current()._saveFile(name, dataType, data);
 }
 
 rt::Value OFileSystem::readFile(const std::string& name, const std::string& dataType) {
-    return current()._readFile(name, dataType);
+  return current()._readFile(name, dataType);
 }
 
 std::optional<std::filesystem::path> OFileSystem::resolvePath(const std::string& name) {
-    return current()._resolvePath(name);
+  return current()._resolvePath(name);
 }
 
 rt::Value OFileSystem::bytesValue(Bytes bytes) { return rt::Value::object(std::make_shared<Bytes>(std::move(bytes))); }

@@ -8,7 +8,7 @@
 #include "engine/core/OFileSystem.h"
 
 class OFileSystemSharedObject : public OFileSystem {
-protected:
-    bool _saveFile(const std::string& name, const std::string& dataType, const rt::Value& data) override;
-    rt::Value _readFile(const std::string& name, const std::string& dataType) override;
+ protected:
+  bool _saveFile(const std::string& name, const std::string& dataType, const rt::Value& data) override;
+  rt::Value _readFile(const std::string& name, const std::string& dataType) override;
 };

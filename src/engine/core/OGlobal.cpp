@@ -96,9 +96,7 @@ void OGlobal::ClearScale(double newScale) {
 
 void OGlobal::RestoreScale() { state().scale = state().oldScale; }
 
-rt::Stage* OGlobal::prStage() {
-  return static_cast<rt::Stage*>(state().stage.lock().get());
-}
+rt::Stage* OGlobal::prStage() { return static_cast<rt::Stage*>(state().stage.lock().get()); }
 
 void OGlobal::prStage(rt::Stage* stage) {
   state().stage = stage ? stage->weak_from_this() : std::weak_ptr<rt::EventDispatcher>();

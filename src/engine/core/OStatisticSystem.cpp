@@ -62,8 +62,9 @@ void OStatisticSystem::clickMoregamesButton() {
 }
 
 void OStatisticSystem::clickBannerInMoregames(int gameId, int position) {
-  withBackend("clickBannerInMoregames",
-              [&](OStatisticSystem& b) { b.onClickButton(typeBannerInMoregames, {gameId, position}); });
+  withBackend("clickBannerInMoregames", [&](OStatisticSystem& b) {
+    b.onClickButton(typeBannerInMoregames, {gameId, position});
+  });
 }
 
 void OStatisticSystem::showedMoregamesWindow() {

@@ -14,9 +14,9 @@ class OBM {
                double height = 0);
 
   std::shared_ptr<rt::BitmapData> iBM;
-  double iX;       // pixels from the logical point's device position to the left edge
-  double iY;       // the same for the top edge
-  double iWidth;   // pixel size of the bare shape: no free border, no effects
+  double iX;      // pixels from the logical point's device position to the left edge
+  double iY;      // the same for the top edge
+  double iWidth;  // pixel size of the bare shape: no free border, no effects
   double iHeight;
 
   // Row [not read, sprite row, shape scale, x, y, border]: the shape at

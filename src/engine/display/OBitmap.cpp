@@ -63,8 +63,8 @@ std::shared_ptr<OBitmap> OBitmap::MakeP(const rt::Array& row) {
 }
 
 std::shared_ptr<OBitmap> OBitmap::MakeEffect(const rt::Value& sprite, double scale, const std::string& effect,
-                                             const std::string& color, const std::string& preset,
-                                             double presetScale, double x, double y) {
+                                             const std::string& color, const std::string& preset, double presetScale,
+                                             double x, double y) {
   return std::make_shared<OBitmap>(OEffects::Apply(sprite, scale, effect, color, preset, presetScale, x, y), x, y);
 }
 

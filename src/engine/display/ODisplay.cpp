@@ -26,8 +26,15 @@ rt::Array Part(const Row& row, size_t from, size_t to) {
 // An effect record [·, sprite row, shape scale, effect..., x, y], where
 // `effect` starts the four effect elements in `row`.
 rt::Value Record(rt::Value spriteRow, double shapeScale, const Row& row, size_t effect, double x, double y) {
-  return rt::makeArray({{}, std::move(spriteRow), shapeScale, row->get(effect), row->get(effect + 1),
-                        row->get(effect + 2), row->get(effect + 3), x, y});
+  return rt::makeArray({{},
+                        std::move(spriteRow),
+                        shapeScale,
+                        row->get(effect),
+                        row->get(effect + 1),
+                        row->get(effect + 2),
+                        row->get(effect + 3),
+                        x,
+                        y});
 }
 
 // A black shape drawn by `draw` into a new sprite's graphics.
@@ -422,7 +429,8 @@ std::shared_ptr<OBitmap> ShapeBitmap(const rt::Value& maker, const Row& row, siz
 // ring p-scale, fill colour, fill preset, fill p-scale, ...]. Element 5, the
 // effect, serves ring and fill.
 rt::Value FrameRecord(rt::Value shape, const Row& row, size_t look, double x, double y) {
-  return rt::makeArray({{}, std::move(shape), 1, row->get(5), row->get(look), row->get(look + 1), row->get(look + 2), x, y});
+  return rt::makeArray(
+      {{}, std::move(shape), 1, row->get(5), row->get(look), row->get(look + 1), row->get(look + 2), x, y});
 }
 
 struct Frame {
@@ -432,7 +440,8 @@ struct Frame {
 Frame AngleFrame(const Row& row, double x, double y) {
   const double w = Num(row, 1), h = Num(row, 2), c = Num(row, 3), t = Num(row, 4);
   return {FrameRecord(rt::makeArray({ODisplay::SpriteAngleBorderF(), w, h, c, t}), row, 6, x, y),
-          FrameRecord(rt::makeArray({ODisplay::SpriteAngleRectF(), w - 2 * t, h - 2 * t, w != 0 ? c * (w - 2 * t) / w : 0}),
+          FrameRecord(rt::makeArray(
+                          {ODisplay::SpriteAngleRectF(), w - 2 * t, h - 2 * t, w != 0 ? c * (w - 2 * t) / w : 0}),
                       row, 9, x + t, y + t)};
 }
 
@@ -459,7 +468,8 @@ rt::Value SpriteRecord(const Row& row, size_t sprite, double x, double y) {
 }
 
 rt::Value XBorderRecord(const Row& row, double x, double y) {
-  const rt::Value lines = rt::makeArray({ODisplay::SpriteXBorderF(), row->get(1), row->get(2), row->get(3), row->get(4)});
+  const rt::Value lines = rt::makeArray(
+      {ODisplay::SpriteXBorderF(), row->get(1), row->get(2), row->get(3), row->get(4)});
   return Record(lines, 1, row, 5, x, y);
 }
 
@@ -499,8 +509,8 @@ std::shared_ptr<OBitmap> ODisplay::OBitmapAngleFrameText(const Row& row) {
 std::shared_ptr<OBitmap> ODisplay::OBitmapRoundFrameText(const Row& row) {
   const double x = Num(row, 20), y = Num(row, 21);
   if (Num(row, 4) == 0) {
-    const rt::Value fill =
-        FrameRecord(rt::makeArray({SpriteRoundRectF(), row->get(1), row->get(2), row->get(3)}), row, 9, x, y);
+    const rt::Value fill = FrameRecord(rt::makeArray({SpriteRoundRectF(), row->get(1), row->get(2), row->get(3)}), row,
+                                       9, x, y);
     return Composite({fill, TextRecord(row, 12, 16, x, y)});
   }
   const Frame f = RoundFrame(row, x, y);
@@ -530,10 +540,10 @@ std::shared_ptr<OBitmap> ODisplay::OBitmapXBorderSprite(const Row& row) {
 }
 
 // One function value per maker, made on first use and kept.
-#define ODISPLAY_HEAD(maker)                                                                      \
-  const rt::Value& ODisplay::maker##F() {                                                         \
+#define ODISPLAY_HEAD(maker)                                                                                   \
+  const rt::Value& ODisplay::maker##F() {                                                                      \
     static const rt::Value head = OSprite::Factory([](const rt::Array& row) -> Object { return maker(row); }); \
-    return head;                                                                                  \
+    return head;                                                                                               \
   }
 
 ODISPLAY_HEAD(IDisplayObjectMake)

@@ -48,36 +48,38 @@ class ODisplay {
   static Object IDisplayObjectMake(const Row& row);
 
   // Sprite makers.
-  static Object SpriteLib(const Row& row);            // [head, sprite]
-  static Object SpriteLibList(const Row& row);        // [head, sprite, index]: its child or null
-  static Object SpriteRect(const Row& row);           // [head, w, h]
-  static Object SpriteRoundRect(const Row& row);      // [head, w, h, corner ellipse]
-  static Object SpriteAngleRect(const Row& row);      // [head, w, h, corner cut]
-  static Object SpriteRoundBorder(const Row& row);    // [head, w, h, corner, thickness]
-  static Object SpriteAngleBorder(const Row& row);    // [head, w, h, cut, thickness]
-  static Object SpriteXBorder(const Row& row);        // [head, w, h, inset, thickness]
-  static Object SpriteText(const Row& row);           // [head, font, size, spacing, text]: null without a text field
-  static Object SpriteInRect(const Row& row);         // [head, sprite row, scale, w, h]
-  static Object SpriteAlign(const Row& row);          // [head, sprite row, scale, h code, v code, w, h]
-  static Object SpriteFillRect(const Row& row);       // [head, sprite row, w, h]
-  static Object SpriteTextAlign(const Row& row);      // [head, font, size, spacing, text, h code, v code, w, h]
-  static Object SpriteTextInRect(const Row& row);     // [head, font, size, spacing, text, w, h]
-  static Object SpriteScaleRotate(const Row& row);    // [head, sprite row, k, degrees, px, py]
-  static Object SpriteScale(const Row& row);          // [head, sprite row, k]
-  static Object SpriteErase(const Row& row);          // [head, base row, eraser row]
+  static Object SpriteLib(const Row& row);          // [head, sprite]
+  static Object SpriteLibList(const Row& row);      // [head, sprite, index]: its child or null
+  static Object SpriteRect(const Row& row);         // [head, w, h]
+  static Object SpriteRoundRect(const Row& row);    // [head, w, h, corner ellipse]
+  static Object SpriteAngleRect(const Row& row);    // [head, w, h, corner cut]
+  static Object SpriteRoundBorder(const Row& row);  // [head, w, h, corner, thickness]
+  static Object SpriteAngleBorder(const Row& row);  // [head, w, h, cut, thickness]
+  static Object SpriteXBorder(const Row& row);      // [head, w, h, inset, thickness]
+  static Object SpriteText(const Row& row);         // [head, font, size, spacing, text]: null without a text field
+  static Object SpriteInRect(const Row& row);       // [head, sprite row, scale, w, h]
+  static Object SpriteAlign(const Row& row);        // [head, sprite row, scale, h code, v code, w, h]
+  static Object SpriteFillRect(const Row& row);     // [head, sprite row, w, h]
+  static Object SpriteTextAlign(const Row& row);    // [head, font, size, spacing, text, h code, v code, w, h]
+  static Object SpriteTextInRect(const Row& row);   // [head, font, size, spacing, text, w, h]
+  static Object SpriteScaleRotate(const Row& row);  // [head, sprite row, k, degrees, px, py]
+  static Object SpriteScale(const Row& row);        // [head, sprite row, k]
+  static Object SpriteErase(const Row& row);        // [head, base row, eraser row]
 
   // Positioned-bitmap makers ("effect..." is effect, colour, preset, preset scale).
-  static std::shared_ptr<OBitmap> OBitmapMake(const Row& row);  // an effect record
-  static std::shared_ptr<OBitmap> OBitmapList(const Row& row);  // [head, [effect records]]
+  static std::shared_ptr<OBitmap> OBitmapMake(const Row& row);            // an effect record
+  static std::shared_ptr<OBitmap> OBitmapList(const Row& row);            // [head, [effect records]]
   static std::shared_ptr<OBitmap> OBitmapSpriteFillRect(const Row& row);  // [head, w, h, sprite row, effect..., x, y]
-  static std::shared_ptr<OBitmap> OBitmapTextInRect(const Row& row);  // [head, font, size, spacing, text, effect..., w, h, x, y]
-  static std::shared_ptr<OBitmap> OBitmapTextAlign(const Row& row);   // [head, font, size, spacing, text, h code, v code, effect..., w, h, x, y]
-  static std::shared_ptr<OBitmap> OBitmapText(const Row& row);        // [head, font, size, spacing, text, effect..., x, y]
-  static std::shared_ptr<OBitmap> OBitmapRoundRect(const Row& row);   // [head, w, h, e, effect..., x, y]
-  static std::shared_ptr<OBitmap> OBitmapRoundBorder(const Row& row); // [head, w, h, e, t, effect..., x, y]
-  static std::shared_ptr<OBitmap> OBitmapAngleRect(const Row& row);   // [head, w, h, c, effect..., x, y]
-  static std::shared_ptr<OBitmap> OBitmapAngleBorder(const Row& row); // [head, w, h, c, t, effect..., x, y]
-  static std::shared_ptr<OBitmap> OBitmapXBorder(const Row& row);     // [head, w, h, d, t, effect..., x, y]
+  static std::shared_ptr<OBitmap> OBitmapTextInRect(
+      const Row& row);  // [head, font, size, spacing, text, effect..., w, h, x, y]
+  static std::shared_ptr<OBitmap> OBitmapTextAlign(
+      const Row& row);  // [head, font, size, spacing, text, h code, v code, effect..., w, h, x, y]
+  static std::shared_ptr<OBitmap> OBitmapText(const Row& row);  // [head, font, size, spacing, text, effect..., x, y]
+  static std::shared_ptr<OBitmap> OBitmapRoundRect(const Row& row);    // [head, w, h, e, effect..., x, y]
+  static std::shared_ptr<OBitmap> OBitmapRoundBorder(const Row& row);  // [head, w, h, e, t, effect..., x, y]
+  static std::shared_ptr<OBitmap> OBitmapAngleRect(const Row& row);    // [head, w, h, c, effect..., x, y]
+  static std::shared_ptr<OBitmap> OBitmapAngleBorder(const Row& row);  // [head, w, h, c, t, effect..., x, y]
+  static std::shared_ptr<OBitmap> OBitmapXBorder(const Row& row);      // [head, w, h, d, t, effect..., x, y]
   // [head, w, h, c, t, effect, ring colour, ring preset, ring p-scale, fill colour, fill preset, fill p-scale, x, y]
   static std::shared_ptr<OBitmap> OBitmapAngleFrame(const Row& row);
   static std::shared_ptr<OBitmap> OBitmapRoundFrame(const Row& row);

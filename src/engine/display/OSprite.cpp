@@ -3,13 +3,9 @@
 #include "engine/core/OGlobal.h"
 #include "engine/utils/OTrace.h"
 
-rt::Value OSprite::Wrap(std::shared_ptr<rt::DisplayObject> object) {
-  return rt::Value::object(std::move(object));
-}
+rt::Value OSprite::Wrap(std::shared_ptr<rt::DisplayObject> object) { return rt::Value::object(std::move(object)); }
 
-std::shared_ptr<rt::DisplayObject> OSprite::Unwrap(const rt::Value& value) {
-  return value.object<rt::DisplayObject>();
-}
+std::shared_ptr<rt::DisplayObject> OSprite::Unwrap(const rt::Value& value) { return value.object<rt::DisplayObject>(); }
 
 rt::Value OSprite::Factory(RowFactory factory) {
   return rt::makeFunction([factory = std::move(factory)](const std::vector<rt::Value>& args) {

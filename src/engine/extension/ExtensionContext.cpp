@@ -54,7 +54,7 @@ rt::Value ExtensionContext::showAlert(const std::vector<rt::Value>& arguments) {
     if (!context) return;
     auto& waiting = context->waiting_;
     auto it = std::find_if(waiting.begin(), waiting.end(), [raw](const auto& b) { return b.get() == raw; });
-    if (it == waiting.end()) return;  // disposed meanwhile
+    if (it == waiting.end()) return;                  // disposed meanwhile
     std::shared_ptr<rt::EventDispatcher> keep = *it;  // the box lives until its listener returns
     waiting.erase(it);
     auto* reply = dynamic_cast<rt::MessageBoxEvent*>(&e);

@@ -81,5 +81,6 @@ bool NativeAlert::showAlert(const std::string& aTitle, const std::string& aMessa
 void NativeAlert::stopListening() {
   if (!listening_) return;
   listening_ = false;
-  if (context()) context()->removeEventListener(StatusEvent::STATUS, rt::ListenerKey::of(this, &NativeAlert::stopListening));
+  if (context())
+    context()->removeEventListener(StatusEvent::STATUS, rt::ListenerKey::of(this, &NativeAlert::stopListening));
 }

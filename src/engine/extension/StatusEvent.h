@@ -10,7 +10,8 @@ class StatusEvent : public rt::Event {
  public:
   static constexpr const char* STATUS = "status";
 
-  StatusEvent(std::string code, std::string level) : rt::Event(STATUS), code(std::move(code)), level(std::move(level)) {}
+  StatusEvent(std::string code, std::string level)
+      : rt::Event(STATUS), code(std::move(code)), level(std::move(level)) {}
 
   std::string code;
   std::string level;

@@ -69,9 +69,8 @@ void OShareAndroid::shareByFacebookImpl(const std::string& applicationId, std::s
   }
   rt::Value record = post->getObject();
   const rt::Record& r = record.record();
-  client_->facebookShareDialog(r->get("name").toString(), r->get("description").toString(),
-                               r->get("link").toString(), r->has("picture") ? r->get("picture").toString() : "",
-                               r->get("actions"));
+  client_->facebookShareDialog(r->get("name").toString(), r->get("description").toString(), r->get("link").toString(),
+                               r->has("picture") ? r->get("picture").toString() : "", r->get("actions"));
   pending_.reset();
   startReleaseTimer();
 }

@@ -22,10 +22,12 @@ class OSocialEvent : public rt::Event {
   static constexpr const char* TW_DIALOG_FAILED = "twitter.dialogFailed";
   static constexpr const char* TW_DIALOG_FINISHED = "twitter.dialogFinished";
 
-  static constexpr std::array<const char*, 12> facebookKinds = {
-      FB_DIALOG_CANCELLED, FB_DIALOG_FAILED,    FB_DIALOG_FINISHED,  FB_SIGNED_IN,
-      FB_SIGNED_OUT,       FB_SIGN_IN_CANCELLED, FB_SIGN_IN_FAILED,  FB_REQUEST_FAILED,
-      FB_REQUEST_RESPONSE, FB_REQUEST_DIALOG,   FB_FEED_DIALOG,      FB_SESSION_INVALIDATED};
+  static constexpr std::array<const char*, 12> facebookKinds = {FB_DIALOG_CANCELLED, FB_DIALOG_FAILED,
+                                                                FB_DIALOG_FINISHED,  FB_SIGNED_IN,
+                                                                FB_SIGNED_OUT,       FB_SIGN_IN_CANCELLED,
+                                                                FB_SIGN_IN_FAILED,   FB_REQUEST_FAILED,
+                                                                FB_REQUEST_RESPONSE, FB_REQUEST_DIALOG,
+                                                                FB_FEED_DIALOG,      FB_SESSION_INVALIDATED};
   static constexpr std::array<const char*, 3> twitterKinds = {TW_DIALOG_CANCELLED, TW_DIALOG_FAILED,
                                                               TW_DIALOG_FINISHED};
 

@@ -6,20 +6,20 @@
 #include "runtime/core/Value.h"
 
 class OScoreParams {
-public:
-    static inline const std::string CLASS_ALIAS = "OScoreParamsClass";
-    static void registerClassAlias();
+ public:
+  static inline const std::string CLASS_ALIAS = "OScoreParamsClass";
+  static void registerClassAlias();
 
-    explicit OScoreParams(rt::Record r) : r_(std::move(r)) {}
-    // A new entry stamped with the current time (ms since 1970).
-    static OScoreParams create(rt::Value name = {}, int score = 0, int level = 0);
+  explicit OScoreParams(rt::Record r) : r_(std::move(r)) {}
+  // A new entry stamped with the current time (ms since 1970).
+  static OScoreParams create(rt::Value name = {}, int score = 0, int level = 0);
 
-    const rt::Record& record() const { return r_; }
-    rt::Value iName() const { return r_->get("iName"); }
-    int iScore() const { return r_->get("iScore").toInt(); }
-    int iLevel() const { return r_->get("iLevel").toInt(); }
-    double iTime() const { return r_->get("iTime").toNumber(); }
+  const rt::Record& record() const { return r_; }
+  rt::Value iName() const { return r_->get("iName"); }
+  int iScore() const { return r_->get("iScore").toInt(); }
+  int iLevel() const { return r_->get("iLevel").toInt(); }
+  double iTime() const { return r_->get("iTime").toNumber(); }
 
-private:
-    rt::Record r_;
+ private:
+  rt::Record r_;
 };

@@ -170,7 +170,8 @@ void OApplication::StagePointerDown(rt::MouseEvent&) {
 
 void OApplication::DropPendingRestore() {
   restorePending_ = false;
-  if (auto s = listened_.lock()) s->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &OApplication::StagePointerDown);
+  if (auto s = listened_.lock())
+    s->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &OApplication::StagePointerDown);
 }
 
 void OApplication::Close() {

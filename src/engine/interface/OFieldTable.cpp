@@ -23,8 +23,8 @@ void OFieldTable::Store(const std::string& name, int index, const std::shared_pt
   for (const auto& [n, setter] : fields_) {
     if (n != name) continue;
     if (!setter(child, index))
-      throw std::logic_error(owner_ + ": layout row " + std::to_string(row) + " builds an object that field \"" +
-                             name + "\" cannot hold (other type, or index " + std::to_string(index) + ")");
+      throw std::logic_error(owner_ + ": layout row " + std::to_string(row) + " builds an object that field \"" + name +
+                             "\" cannot hold (other type, or index " + std::to_string(index) + ")");
     return;
   }
   throw std::logic_error(owner_ + ": layout row " + std::to_string(row) + " names the field \"" + name +

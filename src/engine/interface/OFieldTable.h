@@ -48,8 +48,7 @@ class OFieldTable {
   bool Declares(const std::string& name) const;
   // Puts `child` into the field `name` (at `index` for an array field).
   // `row` is the row's position in its table, for the error message.
-  void Store(const std::string& name, int index, const std::shared_ptr<rt::DisplayObject>& child,
-             size_t row) const;
+  void Store(const std::string& name, int index, const std::shared_ptr<rt::DisplayObject>& child, size_t row) const;
 
  private:
   using Setter = std::function<bool(const std::shared_ptr<rt::DisplayObject>&, int)>;

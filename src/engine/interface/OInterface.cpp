@@ -8,8 +8,7 @@
 #include "engine/interface/elements/OTab.h"
 
 std::shared_ptr<OTab> OInterface::OTabMake(const rt::Array& row) {
-  return OIObject::Create<OTab>(row->get(1), row->get(2).toNumber(), row->get(3).toNumber(), row->get(4),
-                                row->get(5));
+  return OIObject::Create<OTab>(row->get(1), row->get(2).toNumber(), row->get(3).toNumber(), row->get(4), row->get(5));
 }
 
 std::shared_ptr<OCounter> OInterface::OCounterMake(const rt::Array& row) {

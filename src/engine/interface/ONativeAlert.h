@@ -31,8 +31,8 @@ class ONativeAlert {
   virtual bool isSupportedImpl() { return false; }
   virtual void showAlertOKImpl(const std::string& title, const std::string& message, Callback onOK) {}
   virtual void showAlertCLOSEImpl(const std::string& title, const std::string& message, Callback onClose) {}
-  virtual void showAlertYESNOImpl(const std::string& title, const std::string& message, Callback onYes,
-                                  Callback onNo) {}
+  virtual void showAlertYESNOImpl(const std::string& title, const std::string& message, Callback onYes, Callback onNo) {
+  }
 
  private:
   static std::unique_ptr<ONativeAlert>& slot();

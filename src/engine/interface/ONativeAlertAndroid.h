@@ -9,6 +9,5 @@ class ONativeAlertAndroid : public ONativeAlert {
  protected:
   bool isSupportedImpl() override;
   void showAlertOKImpl(const std::string& title, const std::string& message, Callback onOK) override;
-  void showAlertYESNOImpl(const std::string& title, const std::string& message, Callback onYes,
-                          Callback onNo) override;
+  void showAlertYESNOImpl(const std::string& title, const std::string& message, Callback onYes, Callback onNo) override;
 };

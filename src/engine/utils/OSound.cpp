@@ -66,8 +66,7 @@ void startTrack() {
   Music& m = state().music;
   m.channel = m.track->play(0, {m.volume, 0});
   if (m.channel)
-    m.endKey = m.channel->addEventListener(rt::SoundChannel::SOUND_COMPLETE,
-                                           [](rt::Event&) { onTrackEnded(); });
+    m.endKey = m.channel->addEventListener(rt::SoundChannel::SOUND_COMPLETE, [](rt::Event&) { onTrackEnded(); });
 }
 
 void onTrackLoaded() {

@@ -18,6 +18,6 @@ class OUtils {
   // The text, with " (info)" behind it when there is an info, shortened
   // with "..." until it fits `targetWidth` when drawn in `font` at `size`;
   // the info is kept whole. When nothing fits, the first character stays.
-  static std::string StringToTarget(const rt::Value& font, int size, const std::string& text,
-                                    const std::string* info, int targetWidth);
+  static std::string StringToTarget(const rt::Value& font, int size, const std::string& text, const std::string* info,
+                                    int targetWidth);
 };

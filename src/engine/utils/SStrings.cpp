@@ -21,8 +21,7 @@ const std::string* find(const std::string& id) {
 
 void SStrings::AddStrings(const rt::XmlNode& root) {
   if (!root) return;
-  for (const auto& text : root.children("text"))
-    table()[text.attributeOr("id", "")] = newLinesApply(text.text());
+  for (const auto& text : root.children("text")) table()[text.attributeOr("id", "")] = newLinesApply(text.text());
 }
 
 std::string SStrings::getString(const std::string& id) {

@@ -95,19 +95,18 @@ void Achievements::init() {
 void Achievements::saveData() {
   rt::Value stored = PlayerRecord::Load();
   if (!stored.isRecord()) return;
-  stored.record()->set("achievements",
-                       rt::makeRecord({{"countSpeedLevelComplete", countSpeed_},
-                                       {"countLevelStones", countLevelStones_},
-                                       {"countStrawBerrys", countStrawBerrys_},
-                                       {"countLittleStones", countLittleStones_},
-                                       {"countGates", countGates_},
-                                       {"countMoves", countMoves_},
-                                       {"countDeadEnd", countDeadEnd_},
-                                       {"countSuperSolutions", countSuperSolutions_},
-                                       {"totalTime", static_cast<long long>(totalTime_)},
-                                       {"skipLevels", skipLevels_},
-                                       {"completeAchievements", complete_},
-                                       {"pendingAchievements", pending_}}));
+  stored.record()->set("achievements", rt::makeRecord({{"countSpeedLevelComplete", countSpeed_},
+                                                       {"countLevelStones", countLevelStones_},
+                                                       {"countStrawBerrys", countStrawBerrys_},
+                                                       {"countLittleStones", countLittleStones_},
+                                                       {"countGates", countGates_},
+                                                       {"countMoves", countMoves_},
+                                                       {"countDeadEnd", countDeadEnd_},
+                                                       {"countSuperSolutions", countSuperSolutions_},
+                                                       {"totalTime", static_cast<long long>(totalTime_)},
+                                                       {"skipLevels", skipLevels_},
+                                                       {"completeAchievements", complete_},
+                                                       {"pendingAchievements", pending_}}));
   PlayerRecord::Save(stored);
 }
 

@@ -33,11 +33,16 @@ int wrap(int n, int count) { return ((n % count) + count) % count; }
 
 std::string Assets::memberOf(const std::string& id) {
   static const std::map<std::string, std::string> table = {
-      {CELL, "CellRect1"},          {CELL_HEX, "CellHex0"},
-      {SNAKE_EXIT, "Exit"},         {SNAKE_EXIT_HEX, "ExitHex"},
-      {STONE, "Stone"},             {STONE_HEX, "StoneHex"},
-      {LITTLE_STONE, "LittleStone"}, {LITTLE_STONE_HEX, "LittleStoneHex"},
-      {STRAWBERRY, "Strawberry"},   {STRAWBERRY_HEX, "StrawberryHex"},
+      {CELL, "CellRect1"},
+      {CELL_HEX, "CellHex0"},
+      {SNAKE_EXIT, "Exit"},
+      {SNAKE_EXIT_HEX, "ExitHex"},
+      {STONE, "Stone"},
+      {STONE_HEX, "StoneHex"},
+      {LITTLE_STONE, "LittleStone"},
+      {LITTLE_STONE_HEX, "LittleStoneHex"},
+      {STRAWBERRY, "Strawberry"},
+      {STRAWBERRY_HEX, "StrawberryHex"},
   };
   auto it = table.find(id);
   return it == table.end() ? std::string() : it->second;

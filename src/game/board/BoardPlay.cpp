@@ -218,7 +218,8 @@ bool BoardPlay::demoFrame() {
 
 bool BoardPlay::demoStep() {
   if (record_.empty()) return false;
-  const int index = std::clamp(static_cast<int>(record_.size()) - 1 - countStepPlay, 0, static_cast<int>(record_.size()) - 1);
+  const int index = std::clamp(static_cast<int>(record_.size()) - 1 - countStepPlay, 0,
+                               static_cast<int>(record_.size()) - 1);
   const RecordStep s = record_[index];
   // The change of mouse is counted before the step: a step onto the exit
   // counts the last run itself and forgets the previous mouse, so a last run

@@ -49,16 +49,16 @@ class BoardPlay {
 
   struct Listener {
     virtual ~Listener() = default;
-    virtual void play() {}                                   // the "play" event
-    virtual void report(Report) {}                           // never during a demo
-    virtual void selectHead(int mouse, bool selected) {}     // head highlight
-    virtual void stepped(const BoardRules::StepResult&) {}   // animate the step
+    virtual void play() {}                                  // the "play" event
+    virtual void report(Report) {}                          // never during a demo
+    virtual void selectHead(int mouse, bool selected) {}    // head highlight
+    virtual void stepped(const BoardRules::StepResult&) {}  // animate the step
     // Mouse 0 entered the exit outside a demo: frames of its collapse.
     virtual void win(const std::vector<std::vector<RC>>& collapse) {}
-    virtual void deadEnd() {}                                // the "deadEnd" event
-    virtual void input(bool enabled) {}                      // activate / deactivate
-    virtual void restored(const LoadResult&) {}              // after each undo step
-    virtual void demoReset() {}                              // the demo went back to the start
+    virtual void deadEnd() {}                    // the "deadEnd" event
+    virtual void input(bool enabled) {}          // activate / deactivate
+    virtual void restored(const LoadResult&) {}  // after each undo step
+    virtual void demoReset() {}                  // the demo went back to the start
   };
 
   explicit BoardPlay(const BoardRules::Setup& setup, std::vector<RecordStep> record = {});
@@ -100,11 +100,11 @@ class BoardPlay {
   const std::vector<RecordStep>& record() const { return record_; }
   bool playLevelRecordHelp();  // false (and nothing done) without a record
   void endHelp();
-  bool demoFrame();            // one displayed frame of the step clock; true when a step was made
+  bool demoFrame();  // one displayed frame of the step clock; true when a step was made
   bool moveSnakeTo(int mouse, int row, int col);
-  bool demoStep();             // the next record step, as the clock makes it
+  bool demoStep();  // the next record step, as the clock makes it
   bool isHelpPlayed() const { return helpPlayed; }
-  bool isDemoAtExit() const { return demoAtExit; }  // the current play-through reached the exit
+  bool isDemoAtExit() const { return demoAtExit; }      // the current play-through reached the exit
   int demoMouse() const { return selectedSnakeIndex; }  // the head the demo's hand follows
   int demoStepsLeft() const { return countStepPlay; }
 

@@ -41,8 +41,16 @@ BoardRules::RC BoardRules::pushTarget(Grid grid, RC head, RC bag) {
 }
 
 BoardRules::BoardRules(const Setup& s)
-    : iCellNumX(s.columns), iCellNumY(s.rows), grid_(s.grid), exit_(s.exit), mice_(s.mice), stones_(s.stones),
-      bags_(s.bags), cheese_(s.cheese), cheeseOn_(s.cheese.size(), true), gates_(s.gates) {
+    : iCellNumX(s.columns),
+      iCellNumY(s.rows),
+      grid_(s.grid),
+      exit_(s.exit),
+      mice_(s.mice),
+      stones_(s.stones),
+      bags_(s.bags),
+      cheese_(s.cheese),
+      cheeseOn_(s.cheese.size(), true),
+      gates_(s.gates) {
   inCell_.resize(static_cast<std::size_t>(std::max(0, iCellNumX * iCellNumY)));
   auto put = [&](RC at, PieceRef p) {
     if (onBoard(at.row, at.col)) cellList(at.row, at.col).push_back(p);
@@ -123,7 +131,8 @@ BoardRules::StepResult BoardRules::step(int mouse, RC cell) {
   // The cell must be one of getNearCell's, checked without making the list.
   RC cand[6];
   const int n = neighbourCandidates(grid_, tail[0].row, tail[0].col, cand);
-  if (std::find(cand, cand + n, cell) == cand + n || !canEnter(tail[0], mouseWithHeadAt(tail[0].row, tail[0].col), cell))
+  if (std::find(cand, cand + n, cell) == cand + n ||
+      !canEnter(tail[0], mouseWithHeadAt(tail[0].row, tail[0].col), cell))
     return r;
   r.moved = true;
   r.mouse = mouse;

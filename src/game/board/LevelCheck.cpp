@@ -70,7 +70,8 @@ std::vector<std::string> LevelCheck::validate(const Slevel& level) {
   for (int m = 0; m < built; ++m) {
     const auto& cells = level.SnakePos()[m];
     const std::string mouse = "mouse " + std::to_string(m);
-    if (cells.size() < 2) fail(mouse + " has " + std::to_string(cells.size()) + " cell (a head and at least one food needed)");
+    if (cells.size() < 2)
+      fail(mouse + " has " + std::to_string(cells.size()) + " cell (a head and at least one food needed)");
     for (std::size_t s = 0; s < cells.size(); ++s) {
       const std::string seg = mouse + " segment " + std::to_string(s);
       if (cells[s].size() < 2) {
@@ -87,7 +88,8 @@ std::vector<std::string> LevelCheck::validate(const Slevel& level) {
       auto piece = pieceAt.find({r, c});
       if (piece != pieceAt.end()) {
         auto gate = gateAt.find({r, c});
-        if (gate == gateAt.end() || gate->second != m) fail(seg + " at " + cellText(r, c) + " overlaps " + piece->second);
+        if (gate == gateAt.end() || gate->second != m)
+          fail(seg + " at " + cellText(r, c) + " overlaps " + piece->second);
       }
     }
   }
@@ -106,8 +108,8 @@ std::vector<std::string> LevelCheck::designFaults(const Slevel& level) {
   for (std::size_t i = 0; i < level.GatePos().size(); ++i) {
     const auto& g = level.GatePos()[i];
     if (g[0] < 0 || g[0] >= built)
-      faults.push_back("jar " + std::to_string(i) + " at " + cellText(g[1], g[2]) + " is of mouse " + std::to_string(g[0]) +
-                       ", which does not exist (mice 0 to " + std::to_string(built - 1) + ")");
+      faults.push_back("jar " + std::to_string(i) + " at " + cellText(g[1], g[2]) + " is of mouse " +
+                       std::to_string(g[0]) + ", which does not exist (mice 0 to " + std::to_string(built - 1) + ")");
   }
   return faults;
 }

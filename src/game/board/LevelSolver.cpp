@@ -205,7 +205,10 @@ Search run(const Board& b, const BoardRules::Setup& s, bool withLast, uint64_t m
           parent[v] = u;
           how[v] = move;
         }
-        if (w == 0) queue.push_front(v); else queue.push_back(v);
+        if (w == 0)
+          queue.push_front(v);
+        else
+          queue.push_back(v);
       }
     }
   }

@@ -29,7 +29,7 @@ class LevelSolver {
     Status status = Status::Unknown;
     int minMoves = -1;
     int minSteps = -1;
-    uint64_t states = 0;  // positions stored, both searches together
+    uint64_t states = 0;                           // positions stored, both searches together
     std::vector<BoardRules::RecordStep> solution;  // (mouse, row, column) per step
   };
 

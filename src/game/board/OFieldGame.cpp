@@ -294,8 +294,9 @@ void OFieldGame::onStageUp(rt::Event&) { onUp(); }
 
 void OFieldGame::onAddedToStage(rt::Event&) {
   if (!stageUp_.active() && stage()) {
-    stageUp_ = rt::ScopedListener(*stage(), rt::MouseEvent::MOUSE_UP, rt::ListenerKey::of(this, &OFieldGame::onStageUp),
-                                  [this](rt::Event& e) { onStageUp(e); }, weak_from_this());
+    stageUp_ = rt::ScopedListener(
+        *stage(), rt::MouseEvent::MOUSE_UP, rt::ListenerKey::of(this, &OFieldGame::onStageUp),
+        [this](rt::Event& e) { onStageUp(e); }, weak_from_this());
   }
   _state = ST_PLAY;
   play_->startNewRun();

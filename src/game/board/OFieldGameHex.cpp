@@ -22,7 +22,9 @@ rt::Point OFieldGameHex::getPointHex(double e, int column, int row) {
   return {p.x, p.y};
 }
 
-void OFieldGameHex::initSizeCell() { iSizeEdge = HexLayout::initSizeCell(maxWidthField, maxHeightField, iCellNumX, iCellNumY); }
+void OFieldGameHex::initSizeCell() {
+  iSizeEdge = HexLayout::initSizeCell(maxWidthField, maxHeightField, iCellNumX, iCellNumY);
+}
 
 void OFieldGameHex::tellAssets() {
   Assets::edgeSize = iSizeEdge;
@@ -37,7 +39,9 @@ rt::Point OFieldGameHex::cellPoint(int row, int col) const { return getPointHex(
 std::shared_ptr<Cell> OFieldGameHex::makeCell() const { return std::make_shared<CellHex>(iSizeEdge); }
 std::shared_ptr<SnakeExit> OFieldGameHex::makeExit() const { return std::make_shared<SnakeExitHex>(iSizeEdge); }
 std::shared_ptr<Stone> OFieldGameHex::makeStone() const { return std::make_shared<StoneHex>(iSizeEdge); }
-std::shared_ptr<LittleStone> OFieldGameHex::makeLittleStone() const { return std::make_shared<LittleStoneHex>(iSizeEdge); }
+std::shared_ptr<LittleStone> OFieldGameHex::makeLittleStone() const {
+  return std::make_shared<LittleStoneHex>(iSizeEdge);
+}
 std::shared_ptr<StrawBerry> OFieldGameHex::makeStrawBerry() const { return std::make_shared<StrawBerryHex>(iSizeEdge); }
 std::shared_ptr<Gate> OFieldGameHex::makeGate(int id) const { return std::make_shared<GateHex>(id, iSizeEdge); }
 std::shared_ptr<Snake> OFieldGameHex::makeSnake() { return std::make_shared<SnakeHex>(this, iSizeEdge); }

@@ -42,7 +42,10 @@ double toNumber(std::string_view text) {
   if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
     s.remove_prefix(2);
     for (char c : s) {
-      int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+      int d = (c >= '0' && c <= '9')   ? c - '0'
+              : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+              : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                       : -1;
       if (d < 0) return NAN;
       v = v * 16 + d;
     }
@@ -123,7 +126,8 @@ Slevel::Slevel(const rt::XmlNode& level) {
     // simply names no text.
     if (end != p)
       helpIndex = static_cast<int32_t>(std::clamp<long long>(v, std::numeric_limits<int32_t>::min(),
-                                                              std::numeric_limits<int32_t>::max() - 1)) + 1;
+                                                             std::numeric_limits<int32_t>::max() - 1)) +
+                  1;
   }
 
   lvlXml = level;

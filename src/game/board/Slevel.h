@@ -49,8 +49,8 @@ class Slevel {
   std::vector<BoardRules::RecordStep> recordSteps() const;
 
   // Plain fields; nothing writes them after construction.
-  rt::XmlNode recordXML;  // first `record` child, or an invalid node
-  rt::XmlNode lvlXml;     // the level element itself
+  rt::XmlNode recordXML;            // first `record` child, or an invalid node
+  rt::XmlNode lvlXml;               // the level element itself
   std::vector<int32_t> indexImage;  // food list
   bool help = false;
   int32_t helpIndex = 0;

@@ -18,7 +18,9 @@ Snake::Snake(OFieldGame* f, int width, int height) : iShift(width), iWidth(width
 
 Snake::~Snake() = default;
 
-rt::Point Snake::cellPoint(int row, int col) const { return {col * static_cast<double>(iShift), row * static_cast<double>(iShift)}; }
+rt::Point Snake::cellPoint(int row, int col) const {
+  return {col * static_cast<double>(iShift), row * static_cast<double>(iShift)};
+}
 
 std::shared_ptr<SnakeTail> Snake::makeSegment() const { return std::make_shared<SnakeTail>(iWidth, iHeight); }
 
@@ -26,10 +28,10 @@ rt::Point Snake::lineAnchor(const SnakeTail& s) const { return {s.x() + iShift /
 
 Snake::TweenPair Snake::makeTweens(const std::shared_ptr<SnakeTail>& segment, double duration) {
   const std::shared_ptr<rt::DisplayObject> object = segment;
-  auto x = std::make_shared<rt::Tween>(rt::TweenProperty::of(object, "x"), rt::easing::Regular::easeInOut,
-                                       segment->x(), segment->x(), duration);
-  auto y = std::make_shared<rt::Tween>(rt::TweenProperty::of(object, "y"), rt::easing::Regular::easeInOut,
-                                       segment->y(), segment->y(), duration);
+  auto x = std::make_shared<rt::Tween>(rt::TweenProperty::of(object, "x"), rt::easing::Regular::easeInOut, segment->x(),
+                                       segment->x(), duration);
+  auto y = std::make_shared<rt::Tween>(rt::TweenProperty::of(object, "y"), rt::easing::Regular::easeInOut, segment->y(),
+                                       segment->y(), duration);
   for (const auto& t : {x, y}) t->addEventListener(rt::TweenEvent::MOTION_FINISH, [this](rt::Event&) { stepEnd(); });
   return {x, y};
 }

@@ -36,8 +36,8 @@ void Emmiter::build(rt::Point start, const std::vector<rt::Rectangle>& targets) 
   }
 }
 
-void Emmiter::ExplodeWithReturn(rt::Point starPos, std::vector<rt::Rectangle> endPos, int particleCount,
-                                double radius, double explosionPower) {
+void Emmiter::ExplodeWithReturn(rt::Point starPos, std::vector<rt::Rectangle> endPos, int particleCount, double radius,
+                                double explosionPower) {
   starPos.x -= x();
   starPos.y -= y();
   std::vector<rt::Rectangle> targets;

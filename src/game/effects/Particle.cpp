@@ -8,7 +8,11 @@
 #include "runtime/display/Shape.h"
 
 Particle::Particle(rt::Point pos, double sx, double sy, double velocity, Callback callback)
-    : _startPoint(pos), _endPoint(pos), _startSX(sx), _startSY(sy), _velocity(velocity),
+    : _startPoint(pos),
+      _endPoint(pos),
+      _startSX(sx),
+      _startSY(sy),
+      _velocity(velocity),
       _callback(std::move(callback)) {}
 
 void Particle::InitGraphics(const rt::Value& pictureClass) {

@@ -148,9 +148,11 @@ bool CatGame::prepareCats(const std::shared_ptr<GameHost>& host, int steps) {
   if (!p.started) {
     p = {};
     p.started = true;
-    const std::pair<std::shared_ptr<SMovieBitmap>*, const char*> shared[] = {
-        {&catAngry, "CatAngry"}, {&catCrying, "CatCrying"}, {&catWatch, "CatWatch"},
-        {&catEat, "CatEat"}, {&catJouful, "CatJoyful"}};
+    const std::pair<std::shared_ptr<SMovieBitmap>*, const char*> shared[] = {{&catAngry, "CatAngry"},
+                                                                             {&catCrying, "CatCrying"},
+                                                                             {&catWatch, "CatWatch"},
+                                                                             {&catEat, "CatEat"},
+                                                                             {&catJouful, "CatJoyful"}};
     for (const auto& [slot, name] : shared)
       if (!*slot) p.clips.push_back({slot, name, nullptr});
   }

@@ -27,8 +27,7 @@ PackGraph::PackGraph(std::shared_ptr<PackInfoCustom> info, GameHost& host) : pac
     if (auto lock = host.Picture("PackLock", s)) addChild(lock);
     // What opens the pack, under the padlock: the stars it takes, then a star.
     if (auto stars = host.Row(GameHost::RowKind::TextAlign,
-                                         {90, 40, 40, "yellow", std::to_string(packInfo->unlockStars) + "x", 2, 1,
-                                          12, 165}))
+                              {90, 40, 40, "yellow", std::to_string(packInfo->unlockStars) + "x", 2, 1, 12, 165}))
       addChild(stars);
     if (auto star = host.Picture("Star", 0.55 * s, 106 * s, 164 * s)) addChild(star);
   }
@@ -37,6 +36,5 @@ PackGraph::PackGraph(std::shared_ptr<PackInfoCustom> info, GameHost& host) : pac
 
 void PackGraph::addName(GameHost& host, double size, double y) {
   const double width = this->width() / OGlobal::Scale();
-  if (auto name = host.Row(GameHost::RowKind::Header, {width, size, "yellow", packInfo->name(), 0, y}))
-    addChild(name);
+  if (auto name = host.Row(GameHost::RowKind::Header, {width, size, "yellow", packInfo->name(), 0, y})) addChild(name);
 }

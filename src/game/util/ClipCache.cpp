@@ -12,7 +12,7 @@ namespace {
 
 struct Entry {
   std::shared_ptr<SBitmapConvert> frames;  // complete, or being drawn by Prepare
-  ClipCache::Make make;                     // until it is started
+  ClipCache::Make make;                    // until it is started
   double scale = 1;
   int maxFrames = -1;
 };

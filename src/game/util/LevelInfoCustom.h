@@ -8,9 +8,9 @@ class LevelInfoCustom : public LevelInfo {
  public:
   explicit LevelInfoCustom(rt::XmlNode level) : level(std::move(level)) {}
 
-  int stars = -1;              // best: -1 never finished, 0 finished without stars, 1 to 3
-  int moves = kNoMoves;        // of the last finish; kSkipped after a skip
-  int bestMoves = kSkipped;    // fewest of any finish; -1 once a solution was watched first
+  int stars = -1;            // best: -1 never finished, 0 finished without stars, 1 to 3
+  int moves = kNoMoves;      // of the last finish; kSkipped after a skip
+  int bestMoves = kSkipped;  // fewest of any finish; -1 once a solution was watched first
   bool lock = true;
   rt::XmlNode level;           // the level's element inside the registered level file
   bool record = false;         // the last finish lowered bestMoves

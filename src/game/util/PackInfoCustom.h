@@ -12,8 +12,8 @@ class PackInfoCustom : public PackInfo {
   PackInfoCustom(int unlockStars, std::string nameId) : unlockStars(unlockStars), nameId(std::move(nameId)) {}
 
   int unlockStars;
-  std::string nameId;  // text id of the name, also the key of the pack's completion achievement
-  int indexSnake = 0;  // food number of the icon
+  std::string nameId;      // text id of the name, also the key of the pack's completion achievement
+  int indexSnake = 0;      // food number of the icon
   bool comics = false;     // the pack selection's story tile
   bool newLevels = false;  // the pack selection's new-levels tile
   bool bonusHintAdded = false;

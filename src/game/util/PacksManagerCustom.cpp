@@ -91,11 +91,10 @@ void PacksManagerCustom::saveData(bool defaultData) {
     rt::Record levels = rt::makeRecord();
     for (int j = 0; j < pack->levelLength(); ++j) {
       auto lvl = stored(*pack, j);
-      levels->set(std::to_string(j),
-                  rt::makeRecord({{"stars", defaultData ? -1 : lvl->stars},
-                                  {"moves", defaultData ? LevelInfo::kNoMoves : lvl->moves},
-                                  {"bestMoves", defaultData ? LevelInfo::kSkipped : lvl->bestMoves},
-                                  {"solutionUsed", lvl->solutionUsed}}));
+      levels->set(std::to_string(j), rt::makeRecord({{"stars", defaultData ? -1 : lvl->stars},
+                                                     {"moves", defaultData ? LevelInfo::kNoMoves : lvl->moves},
+                                                     {"bestMoves", defaultData ? LevelInfo::kSkipped : lvl->bestMoves},
+                                                     {"solutionUsed", lvl->solutionUsed}}));
     }
     packs->set(std::to_string(n), rt::makeRecord({{"level", levels}, {"bonusHintAdded", pack->bonusHintAdded}}));
   }
@@ -139,8 +138,10 @@ void PacksManagerCustom::loadData() {
   auto take = [&](const char* key, auto& field) {
     if (!record->has(key)) return;
     rt::Value v = record->get(key);
-    if constexpr (std::is_same_v<std::decay_t<decltype(field)>, bool>) field = v.toBool();
-    else field = v.toInt();
+    if constexpr (std::is_same_v<std::decay_t<decltype(field)>, bool>)
+      field = v.toBool();
+    else
+      field = v.toInt();
   };
   take("helpDeadEnd", helpDeadEnd);
   take("solutionNumber", solutionNumber);

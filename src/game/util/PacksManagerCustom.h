@@ -89,7 +89,6 @@ class PacksManagerCustom : public PacksManager {
   // solution when the view costs one.
   bool useSolution();
 
-
  private:
   std::pair<int, int> prevIndexes() const;
 };

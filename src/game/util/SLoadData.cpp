@@ -16,7 +16,9 @@ std::string SLoadData::normalisePath(const std::string& path) {
   for (size_t i = 0; i + 2 < path.size(); ++i) {
     if ((path[i] == 'a' || path[i] == 'p') && path[i + 1] == ':' && path[i + 2] == '/') {
       size_t end = i + 3;
-      auto allowed = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.' || c == '/' || c == '%' || c == '|'; };
+      auto allowed = [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '.' || c == '/' || c == '%' || c == '|';
+      };
       while (end < path.size() && allowed(static_cast<unsigned char>(path[end]))) ++end;
       return path.substr(i + 3, end - (i + 3));
     }

@@ -36,11 +36,11 @@ Driver& driver() {
 
 }  // namespace
 
-std::shared_ptr<SMovieBitmap> SMovieBitmap::create(std::shared_ptr<const SBitmapConvert> converter, double x,
-                                                   double y, int loops, bool autoRemove, Callback onEnd,
-                                                   double speed, Callback onLoop) {
-  auto player = std::make_shared<SMovieBitmap>(Key{}, std::move(converter), x, y, loops, autoRemove,
-                                               std::move(onEnd), speed, std::move(onLoop));
+std::shared_ptr<SMovieBitmap> SMovieBitmap::create(std::shared_ptr<const SBitmapConvert> converter, double x, double y,
+                                                   int loops, bool autoRemove, Callback onEnd, double speed,
+                                                   Callback onLoop) {
+  auto player = std::make_shared<SMovieBitmap>(Key{}, std::move(converter), x, y, loops, autoRemove, std::move(onEnd),
+                                               speed, std::move(onLoop));
   player->setPosition(0);
   if (!player->iList.empty()) player->join();
   return player;

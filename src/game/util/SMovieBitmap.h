@@ -43,20 +43,18 @@ class SMovieBitmap : public rt::Bitmap {
   // and never joins the driver.
   static std::shared_ptr<SMovieBitmap> create(std::shared_ptr<const SBitmapConvert> converter, double x = 0,
                                               double y = 0, int loops = 0, bool autoRemove = false,
-                                              Callback onEnd = nullptr, double speed = 1,
-                                              Callback onLoop = nullptr);
-  SMovieBitmap(Key, std::shared_ptr<const SBitmapConvert> converter, double x, double y, int loops,
-               bool autoRemove, Callback onEnd, double speed, Callback onLoop);
+                                              Callback onEnd = nullptr, double speed = 1, Callback onLoop = nullptr);
+  SMovieBitmap(Key, std::shared_ptr<const SBitmapConvert> converter, double x, double y, int loops, bool autoRemove,
+               Callback onEnd, double speed, Callback onLoop);
   ~SMovieBitmap() override;
 
   // The converter of a new instance of the library clip `library`/`name`,
   // made once and kept for the run.
   static std::shared_ptr<const SBitmapConvert> GetInfo(const std::string& library, const std::string& name);
-  static std::shared_ptr<SMovieBitmap> MakeMovieBitmapFromClass(const std::string& library,
-                                                                const std::string& name, double x = 0,
-                                                                double y = 0, int loops = 1,
-                                                                bool autoRemove = true,
-                                                                Callback onEnd = nullptr, double speed = 1);
+  static std::shared_ptr<SMovieBitmap> MakeMovieBitmapFromClass(const std::string& library, const std::string& name,
+                                                                double x = 0, double y = 0, int loops = 1,
+                                                                bool autoRemove = true, Callback onEnd = nullptr,
+                                                                double speed = 1);
 
   int totalFrames() const { return static_cast<int>(iList.size()); }
   // The whole part of the play position.

@@ -10,7 +10,6 @@
 #include "engine/interface/OWindow.h"
 #include "game/windows/HostedWindow.h"
 
-
 class OWBuySolution : public HostedWindow<OWindow> {
  public:
   // The player chose to watch and the progress granted it; the game screen clears it.

@@ -9,7 +9,6 @@
 #include "engine/interface/elements/OCounter.h"
 #include "game/windows/HostedWindow.h"
 
-
 class OWCloseApp : public HostedWindow<OWindow> {
  public:
   static constexpr int stNone = 0;

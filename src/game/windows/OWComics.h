@@ -19,7 +19,6 @@
 #include "runtime/tween/TimeTween.h"
 #include "runtime/tween/Tween.h"
 
-
 class OWComics : public HostedWindow<OWindow> {
  public:
   static constexpr int kPageTime = 5000;

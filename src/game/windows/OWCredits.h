@@ -12,7 +12,6 @@
 #include "runtime/display/Shape.h"
 #include "runtime/tween/Tween.h"
 
-
 class OWCredits : public HostedWindow<OWindow> {
  public:
   static constexpr int kScrollFrames = 2500;

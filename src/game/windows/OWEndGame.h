@@ -11,7 +11,6 @@
 #include "game/windows/HostedWindow.h"
 #include "runtime/display/MouseEvent.h"
 
-
 class OWEndGame : public HostedWindow<OWindow> {
  public:
   using HostedWindow::HostedWindow;

@@ -7,7 +7,6 @@
 #include "engine/interface/OWindow.h"
 #include "game/windows/HostedWindow.h"
 
-
 class OWExitConfirm : public HostedWindow<OWindow> {
  public:
   using HostedWindow::HostedWindow;

@@ -58,8 +58,7 @@ void place(rt::DisplayObject& object, double x, double y, double scale) {
 
 }  // namespace
 
-OWGame::OWGame(rt::Value rows, std::shared_ptr<GameHost> host)
-    : HostedWindow(std::move(rows), std::move(host)) {}
+OWGame::OWGame(rt::Value rows, std::shared_ptr<GameHost> host) : HostedWindow(std::move(rows), std::move(host)) {}
 
 OWGame::~OWGame() = default;
 
@@ -94,8 +93,7 @@ void OWGame::Init() {
 
   for (auto* layer : {&bgLayer, &fieldLayer, &particleLayer, &animLayer, &doorLayer, &catLayer, &levelHelpLayer})
     *layer = std::make_shared<rt::Sprite>();
-  if (auto bg = host_->Fitted(GameHost::Fit::BG, host_->CreateAsset("BgGame")))
-    bgLayer->addChild(bg);
+  if (auto bg = host_->Fitted(GameHost::Fit::BG, host_->CreateAsset("BgGame"))) bgLayer->addChild(bg);
   if (bgObjects) bgLayer->addChild(bgObjects);
   if (door) doorLayer->addChild(door);
   for (const auto& layer : {bgLayer, fieldLayer, particleLayer, animLayer, doorLayer, catLayer}) addChild(layer);
@@ -171,11 +169,10 @@ void OWGame::fillDisplay() {
 }
 
 void OWGame::listenDisplay(bool on) {
-  const std::pair<const char*, void (OWGame::*)(rt::MouseEvent&)> controls[] = {
-      {"btnUndo", &OWGame::onUndoClick},
-      {"btnReload", &OWGame::onReloadClick},
-      {"btnMenu", &OWGame::onMenuClick},
-      {"solution", &OWGame::onSolutionClick}};
+  const std::pair<const char*, void (OWGame::*)(rt::MouseEvent&)> controls[] = {{"btnUndo", &OWGame::onUndoClick},
+                                                                                {"btnReload", &OWGame::onReloadClick},
+                                                                                {"btnMenu", &OWGame::onMenuClick},
+                                                                                {"solution", &OWGame::onSolutionClick}};
   for (const auto& [name, handler] : controls) {
     auto control = child(name);
     if (!control) continue;
@@ -602,7 +599,8 @@ void OWGame::finishAnimation(rt::Event& e) {
 void OWGame::disarmSkip() {
   if (!skipArmed_) return;
   skipArmed_ = false;
-  if (auto* stage = OGlobal::prStage()) stage->removeEventListener(rt::MouseEvent::CLICK, this, &OWGame::onEatAnimationSkip);
+  if (auto* stage = OGlobal::prStage())
+    stage->removeEventListener(rt::MouseEvent::CLICK, this, &OWGame::onEatAnimationSkip);
 }
 
 void OWGame::onEatAnimationSkip(rt::MouseEvent&) {
@@ -637,8 +635,7 @@ void OWGame::complete() {
 void OWGame::Free() {
   host_->AdVisible(false);
   if (bgTaken_) {
-    if (auto bg = host_->RootBackground(); bg && OApplication::sInstance)
-      OApplication::sInstance->addChildAt(bg, 0);
+    if (auto bg = host_->RootBackground(); bg && OApplication::sInstance) OApplication::sInstance->addChildAt(bg, 0);
     bgTaken_ = false;
   }
   Assets::clearMouseAnimationCache();

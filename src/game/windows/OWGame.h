@@ -41,7 +41,6 @@ class CatGame;
 class FinalAnimation;
 class OField;
 
-
 class OWGame : public HostedWindow<OWindow> {
  public:
   static constexpr int ST_BEFORE_LOADING = 0;

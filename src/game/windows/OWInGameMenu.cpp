@@ -21,8 +21,8 @@ OWInGameMenu::OWInGameMenu(rt::Value rows, std::shared_ptr<GameHost> host)
   OSound::Mute(true);
   const auto& packs = PacksManagerCustom::instance();
   WriteCell(iParam, kTitleRow, kHeaderText,
-                                SStrings::getString("strLevel") + " " + std::to_string(packs.currentPack() + 1) +
-                                    "-" + std::to_string(packs.currentLevel() + 1));
+            SStrings::getString("strLevel") + " " + std::to_string(packs.currentPack() + 1) + "-" +
+                std::to_string(packs.currentLevel() + 1));
 }
 
 void OWInGameMenu::BindFields(OFieldTable& table) {
@@ -93,9 +93,8 @@ void OWInGameMenu::OnClick(rt::MouseEvent& event) {
 void OWInGameMenu::SkipLevel() {
   auto& packs = PacksManagerCustom::instance();
   // The skip key names the pack from 0 and unpadded, unlike the level events.
-  OStatisticSystem::customEvent(
-      "skip_level", rt::makeRecord({{"Pack_level", std::to_string(packs.currentPack()) + "_" +
-                                                       PadInt(packs.currentLevel() + 1)}}));
+  OStatisticSystem::customEvent("skip_level", rt::makeRecord({{"Pack_level", std::to_string(packs.currentPack()) + "_" +
+                                                                                 PadInt(packs.currentLevel() + 1)}}));
   if (auto level = packs.getCurrentLevel()) level->levelComplete({0, LevelInfo::kSkipped});
   host_->Push(WindowIds::miGameSP);
   host_->CloseAllWindows();

@@ -12,7 +12,6 @@
 #include "game/windows/HostedWindow.h"
 #include "runtime/display/MouseEvent.h"
 
-
 class OWInGameMenu : public HostedWindow<OWindow> {
  public:
   // Mutes the sound and writes the level title into row 0 of `rows`.

@@ -10,7 +10,6 @@
 #include "engine/interface/elements/OListBox.h"
 #include "game/windows/HostedWindow.h"
 
-
 class OWLanguage : public HostedWindow<OWindow> {
  public:
   using HostedWindow::HostedWindow;

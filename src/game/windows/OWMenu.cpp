@@ -132,8 +132,7 @@ void OWMenu::addCat() {
 void OWMenu::addBoredMouse() {
   const double s = OGlobal::Scale();
   const double m = host_->LeftFreeSpace();
-  mouseBored = SMovieBitmap::create(Frames(host_, kMouseBored), 558 * s + m,
-                                    168 * s, 0, false, nullptr, 0.4);
+  mouseBored = SMovieBitmap::create(Frames(host_, kMouseBored), 558 * s + m, 168 * s, 0, false, nullptr, 0.4);
   addChild(mouseBored);
 }
 

@@ -19,7 +19,6 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/tween/Tween.h"
 
-
 class OWMenu : public HostedWindow<OWindow> {
  public:
   // Frames of one run of the dragging mouse.

@@ -10,7 +10,6 @@
 #include "game/windows/HostedWindow.h"
 #include "runtime/display/MouseEvent.h"
 
-
 class OWOptions : public HostedWindow<ODialog> {
  public:
   using HostedWindow::HostedWindow;

@@ -11,7 +11,6 @@
 #include "engine/interface/OWindow.h"
 #include "game/windows/HostedWindow.h"
 
-
 class OWResetProgressConfirm : public HostedWindow<OWindow> {
  public:
   using HostedWindow::HostedWindow;

@@ -30,8 +30,7 @@ void SetCell(const rt::Value& rows, size_t row, size_t element, rt::Value value)
 
 }  // namespace
 
-OWResults::OWResults(rt::Value rows, std::shared_ptr<GameHost> host)
-    : HostedWindow(std::move(rows), std::move(host)) {
+OWResults::OWResults(rt::Value rows, std::shared_ptr<GameHost> host) : HostedWindow(std::move(rows), std::move(host)) {
   // Play time up to this win goes to the achievements.
   const int32_t now = rt::getTimer();
   auto& achievements = Achievements::instance();
@@ -154,11 +153,13 @@ void OWResults::showRecord() {
 
 void OWResults::addStars() {
   const double s = OGlobal::Scale();
-  finalAnimation = std::make_shared<FinalAnimation>(
-      rt::Point{196 * s, -113 * s}, currentLevel->lastStars, 10, PictureClass::library("Star"),
-      PictureClass::library("PlaceForStars"), nullptr, [host = host_](int index) {
-        if (index >= 0 && index < static_cast<int>(soundsStars.size())) host->PlaySound(soundsStars[index]);
-      });
+  finalAnimation = std::make_shared<FinalAnimation>(rt::Point{196 * s, -113 * s}, currentLevel->lastStars, 10,
+                                                    PictureClass::library("Star"),
+                                                    PictureClass::library("PlaceForStars"), nullptr,
+                                                    [host = host_](int index) {
+                                                      if (index >= 0 && index < static_cast<int>(soundsStars.size()))
+                                                        host->PlaySound(soundsStars[index]);
+                                                    });
   finalAnimation->x(kStarsX * s);
   finalAnimation->y(kStarsY * s);
   finalAnimation->scaleX(kStarsScale * s);
@@ -235,8 +236,7 @@ void OWResults::nextLevel() {
   } else {
     leaveFor(WindowIds::miGameSP);
     // Pushed last, the pack selection opens first.
-    if (packs.currentLevel() == packs.getCurrentPack()->levelLength() - 1)
-      host_->Push(WindowIds::miSelectPack);
+    if (packs.currentLevel() == packs.getCurrentPack()->levelLength() - 1) host_->Push(WindowIds::miSelectPack);
   }
   packs.nextLevel(*host_);
 }

@@ -22,7 +22,6 @@
 #include "game/windows/OWBanner.h"
 #include "runtime/display/MouseEvent.h"
 
-
 class OWResults : public HostedWindow<OWindow> {
  public:
   // The cat's stop frame by the stars of the finish.

@@ -21,7 +21,6 @@
 #include "game/util/ScrollerRows.h"
 #include "game/windows/HostedWindow.h"
 
-
 class OWSelectLevel : public HostedWindow<OWindow> {
  public:
   static constexpr int kLevelsOnRow = 7;

@@ -19,7 +19,9 @@ void OWSelectPack::writeStarCounter(const rt::Value& rows) {
 }
 
 OWSelectPack::OWSelectPack(rt::Value rows, std::shared_ptr<GameHost> host)
-    : HostedWindow(std::move(rows), std::move(host)) { writeStarCounter(iParam); }
+    : HostedWindow(std::move(rows), std::move(host)) {
+  writeStarCounter(iParam);
+}
 
 void OWSelectPack::BindFields(OFieldTable& table) {
   OWindow::BindFields(table);
@@ -46,7 +48,8 @@ void OWSelectPack::Init() {
   newLevels->newLevels = true;
   packsGraph.clear();
   packsGraph.push_back(std::make_shared<PackGraph>(comics, *host_));
-  for (int p = 0; p < packs.packsLength(); ++p) packsGraph.push_back(std::make_shared<PackGraph>(packs.getInfoPack(p), *host_));
+  for (int p = 0; p < packs.packsLength(); ++p)
+    packsGraph.push_back(std::make_shared<PackGraph>(packs.getInfoPack(p), *host_));
   packsGraph.push_back(std::make_shared<PackGraph>(newLevels, *host_));
 
   const double s = OGlobal::Scale();

@@ -17,7 +17,6 @@
 #include "game/util/Scroller.h"
 #include "game/windows/HostedWindow.h"
 
-
 class OWSelectPack : public HostedWindow<OWindow> {
  public:
   // The strip's x across visits; infinity until the first visit ends.

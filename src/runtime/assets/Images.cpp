@@ -14,8 +14,7 @@ std::shared_ptr<BitmapData> fromSurface(SDL_Surface* loaded, const std::string& 
         std::fprintf(stderr, "[images] cannot decode %s: %s\n", name.c_str(), IMG_GetError());
         return nullptr;
     }
-    bool alpha = SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) || loaded->format->palette ||
-                 SDL_HasColorKey(loaded);
+    bool alpha = SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) || loaded->format->palette || SDL_HasColorKey(loaded);
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (!argb) {
@@ -31,11 +30,9 @@ std::shared_ptr<BitmapData> fromSurface(SDL_Surface* loaded, const std::string& 
         int stride = cairo_image_surface_get_stride(s);
         SDL_LockSurface(argb);
         for (int y = 0; y < argb->h; ++y) {
-            auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
-                                                         y * argb->pitch);
+            auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
             auto* out = reinterpret_cast<uint32_t*>(dst + y * stride);
-            for (int x = 0; x < argb->w; ++x)
-                out[x] = alpha ? premultiply(in[x]) : (in[x] | 0xFF000000u);
+            for (int x = 0; x < argb->w; ++x) out[x] = alpha ? premultiply(in[x]) : (in[x] | 0xFF000000u);
         }
         SDL_UnlockSurface(argb);
         bd->markChanged();
@@ -44,16 +41,13 @@ std::shared_ptr<BitmapData> fromSurface(SDL_Surface* loaded, const std::string& 
     return bd;
 }
 
-}  // namespace
+} // namespace
 
-std::shared_ptr<BitmapData> Images::load(const std::string& path) {
-    return fromSurface(IMG_Load(path.c_str()), path);
-}
+std::shared_ptr<BitmapData> Images::load(const std::string& path) { return fromSurface(IMG_Load(path.c_str()), path); }
 
-std::shared_ptr<BitmapData> Images::decode(const std::vector<uint8_t>& bytes,
-                                           const std::string& nameForTrace) {
+std::shared_ptr<BitmapData> Images::decode(const std::vector<uint8_t>& bytes, const std::string& nameForTrace) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return fromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, nameForTrace);
 }
 
-}  // namespace rt
+} // namespace rt

@@ -18,4 +18,4 @@ public:
                                               const std::string& nameForTrace = "image");
 };
 
-}  // namespace rt
+} // namespace rt

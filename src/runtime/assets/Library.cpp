@@ -48,8 +48,8 @@ std::shared_ptr<const Symbol> Library::symbol(const std::string& library, const 
     if (auto it = loaded_.find(key); it != loaded_.end()) return it->second;
     if (name.empty() || name.find('/') != std::string::npos || library.find("..") != std::string::npos ||
         !has(library, name)) {
-        std::fprintf(stderr, "[library] unknown symbol \"%s\" in library \"%s\" (no file %s)\n",
-                     name.c_str(), library.c_str(), pathOf(library, name).c_str());
+        std::fprintf(stderr, "[library] unknown symbol \"%s\" in library \"%s\" (no file %s)\n", name.c_str(),
+                     library.c_str(), pathOf(library, name).c_str());
         return nullptr;
     }
     auto s = Symbol::load(pathOf(library, name), name);
@@ -97,7 +97,7 @@ std::shared_ptr<DisplayObject> makePart(const std::shared_ptr<const Symbol>& sym
     return holder;
 }
 
-}  // namespace
+} // namespace
 
 std::shared_ptr<DisplayObject> Library::makeText(const SymbolPart& part) {
     auto field = std::make_shared<TextField>();
@@ -140,4 +140,4 @@ std::shared_ptr<DisplayObject> Library::create(const std::string& library, const
     return result;
 }
 
-}  // namespace rt
+} // namespace rt

@@ -45,4 +45,4 @@ private:
     std::map<std::string, std::shared_ptr<const Symbol>> loaded_;
 };
 
-}  // namespace rt
+} // namespace rt

@@ -36,8 +36,7 @@ std::string property(pugi::xml_node node, const std::string& name) {
         std::string decl;
         while (std::getline(decls, decl, ';')) {
             auto colon = decl.find(':');
-            if (colon != std::string::npos && trim(decl.substr(0, colon)) == name)
-                return trim(decl.substr(colon + 1));
+            if (colon != std::string::npos && trim(decl.substr(0, colon)) == name) return trim(decl.substr(colon + 1));
         }
         if (auto a = node.attribute(name.c_str())) return trim(a.value());
     }
@@ -45,9 +44,9 @@ std::string property(pugi::xml_node node, const std::string& name) {
 }
 
 bool parseColor(const std::string& v, uint32_t& out) {
-    static const std::pair<const char*, uint32_t> named[] = {
-        {"black", 0x000000}, {"white", 0xFFFFFF}, {"red", 0xFF0000},
-        {"green", 0x008000}, {"blue", 0x0000FF}, {"yellow", 0xFFFF00}};
+    static const std::pair<const char*, uint32_t> named[] = {{"black", 0x000000}, {"white", 0xFFFFFF},
+                                                             {"red", 0xFF0000},   {"green", 0x008000},
+                                                             {"blue", 0x0000FF},  {"yellow", 0xFFFF00}};
     for (auto [n, c] : named)
         if (v == n) return out = c, true;
     if (v.size() == 7 && v[0] == '#') return out = std::strtoul(v.c_str() + 1, nullptr, 16), true;
@@ -62,7 +61,9 @@ bool parseColor(const std::string& v, uint32_t& out) {
     std::smatch m;
     static const std::regex rgb(R"(rgb\(\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*\))");
     if (std::regex_match(v, m, rgb)) {
-        auto channel = [&](int i) { return std::min<unsigned long>(255, std::strtoul(m[i].str().c_str(), nullptr, 10)); };
+        auto channel = [&](int i) {
+            return std::min<unsigned long>(255, std::strtoul(m[i].str().c_str(), nullptr, 10));
+        };
         return out = (channel(1) << 16) | (channel(2) << 8) | channel(3), true;
     }
     return false;
@@ -151,7 +152,7 @@ int frameNumber(const std::string& id) {
 
 std::atomic<uint64_t> geometryQueries{0};
 
-}  // namespace
+} // namespace
 
 Symbol::Stats Symbol::stats() { return {geometryQueries.load()}; }
 
@@ -182,8 +183,9 @@ std::shared_ptr<Symbol> Symbol::load(const std::string& path, const std::string&
     for (const auto& [w, h] : sizes) {
         if (!std::isfinite(w) || !std::isfinite(h) || w > kMaxSide || h > kMaxSide || w * h > kMaxArea) {
             char fault[160];
-            std::snprintf(fault, sizeof fault, "size %g x %g is beyond the %g x %g (and %g units in all) a symbol may have",
-                          w, h, kMaxSide, kMaxSide, kMaxArea);
+            std::snprintf(fault, sizeof fault,
+                          "size %g x %g is beyond the %g x %g (and %g units in all) a symbol may have", w, h, kMaxSide,
+                          kMaxSide, kMaxArea);
             return refuse(fault);
         }
     }
@@ -228,10 +230,9 @@ std::shared_ptr<Symbol> Symbol::load(const std::string& path, const std::string&
     std::ostringstream text;
     doc.save(text, "", pugi::format_raw);
     std::string data = text.str();
-    Fonts::ensureBundled();  // texts inside the art use the game's font too
+    Fonts::ensureBundled(); // texts inside the art use the game's font too
     GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data.data()),
-                                                   data.size(), &error);
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data.data()), data.size(), &error);
     if (!handle) {
         std::string fault = error ? error->message : "unknown error";
         if (error) g_error_free(error);
@@ -319,8 +320,8 @@ SymbolBox Symbol::boundsOf(const std::string& elementId) const {
     std::string ref = "#" + elementId;
     ++geometryQueries;
     SymbolBox box;
-    if (rsvg_handle_get_geometry_for_layer(handle_, elementId.empty() ? nullptr : ref.c_str(), &viewport, &ink,
-                                           nullptr, nullptr))
+    if (rsvg_handle_get_geometry_for_layer(handle_, elementId.empty() ? nullptr : ref.c_str(), &viewport, &ink, nullptr,
+                                           nullptr))
         box = {ink.x, ink.y, ink.width, ink.height};
     measured_.emplace(elementId, box);
     return box;
@@ -374,4 +375,4 @@ SymbolRaster Symbol::renderFrame(int number, double scale) const {
     return {};
 }
 
-}  // namespace rt
+} // namespace rt

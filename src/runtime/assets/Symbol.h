@@ -27,15 +27,15 @@ struct SymbolBox {
 };
 
 enum class SymbolPartKind {
-    Art,   // drawn content: a named group, or unnamed content (with an empty name)
-    Text,  // a text element, shown as a text field
+    Art,  // drawn content: a named group, or unnamed content (with an empty name)
+    Text, // a text element, shown as a text field
 };
 
 struct SymbolFrame;
 
 struct SymbolPart {
-    std::string name;     // the id in the file; empty for unnamed content
-    std::string elementId;  // the id to render it by (generated for unnamed content)
+    std::string name;      // the id in the file; empty for unnamed content
+    std::string elementId; // the id to render it by (generated for unnamed content)
     SymbolPartKind kind = SymbolPartKind::Art;
     // Art parts only: the translation at the start of the group's transform,
     // which is where the part's own origin lies (a door leaf's hinge, say).
@@ -62,12 +62,12 @@ struct SymbolPart {
 };
 
 struct SymbolFrame {
-    int number = 0;  // 1-based
+    int number = 0; // 1-based
     std::string elementId;
     // The translation at the start of the frame group's transform.
     double originX = 0;
     double originY = 0;
-    std::vector<SymbolPart> parts;  // the frame's direct children
+    std::vector<SymbolPart> parts; // the frame's direct children
 };
 
 // A rendering: the picture and where its top-left pixel lies relative to the
@@ -83,12 +83,12 @@ public:
     // What a symbol may ask for: beyond these a file is refused, since
     // drawing it would stall the game or exhaust its memory.
     static constexpr int kMaxFrames = 500;
-    static constexpr double kMaxSide = 8192;             // design units, either side
-    static constexpr double kMaxArea = 4096.0 * 4096.0;  // design units squared
+    static constexpr double kMaxSide = 8192;            // design units, either side
+    static constexpr double kMaxArea = 4096.0 * 4096.0; // design units squared
 
     // Work asked of the SVG library, counted over every symbol.
     struct Stats {
-        uint64_t geometryQueries = 0;  // ink bounds measured by the SVG library
+        uint64_t geometryQueries = 0; // ink bounds measured by the SVG library
     };
     static Stats stats();
     static void resetStats();
@@ -143,4 +143,4 @@ private:
     std::vector<SymbolFrame> frames_;
 };
 
-}  // namespace rt
+} // namespace rt

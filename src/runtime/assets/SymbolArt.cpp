@@ -41,4 +41,4 @@ void SymbolArt::renderContent(cairo_t* cr) const {
     if (symbol_) symbol_->draw(cr, elementId_);
 }
 
-}  // namespace rt
+} // namespace rt

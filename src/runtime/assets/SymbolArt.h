@@ -33,4 +33,4 @@ private:
     mutable bool measured_ = false;
 };
 
-}  // namespace rt
+} // namespace rt

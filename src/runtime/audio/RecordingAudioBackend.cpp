@@ -31,8 +31,8 @@ int RecordingAudioBackend::play(int clip, int loops, double volume, double pan) 
     const int voice = SilentAudioBackend::play(clip, loops, volume, pan);
     auto c = clips_.find(clip);
     log.push_back("play " + (c == clips_.end() ? std::string("?") : c->second.file.filename().string()) +
-                  " loops=" + std::to_string(loops) + " volume=" + number(volume) + " pan=" + number(pan) +
-                  " -> " + std::to_string(voice));
+                  " loops=" + std::to_string(loops) + " volume=" + number(volume) + " pan=" + number(pan) + " -> " +
+                  std::to_string(voice));
     return voice;
 }
 

@@ -42,7 +42,9 @@ public:
     void stopPropagation() { stopped_ = true; }
     // Stops the event before the next listener.
     void stopImmediatePropagation() { stopped_ = stoppedNow_ = true; }
-    void preventDefault() { if (cancelable_) defaultPrevented_ = true; }
+    void preventDefault() {
+        if (cancelable_) defaultPrevented_ = true;
+    }
     bool isDefaultPrevented() const { return defaultPrevented_; }
     bool propagationStopped() const { return stopped_; }
     bool immediatePropagationStopped() const { return stoppedNow_; }

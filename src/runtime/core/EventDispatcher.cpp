@@ -57,9 +57,7 @@ void EventDispatcher::removeAllEventListeners() {
     listeners_.clear();
 }
 
-bool EventDispatcher::hasEventListener(const std::string& type) const {
-    return listeners_.count(type) != 0;
-}
+bool EventDispatcher::hasEventListener(const std::string& type) const { return listeners_.count(type) != 0; }
 
 bool EventDispatcher::willTrigger(const std::string& type) const {
     for (const EventDispatcher* d = this; d; d = d->bubbleParent())

@@ -38,8 +38,7 @@ void FrameLoop::deliverTimers() {
     std::vector<std::pair<int, uint64_t>> due;
     for (const auto& [seq, timer] : timers_)
         if (timer->due() <= now) due.emplace_back(timer->due(), seq);
-    std::stable_sort(due.begin(), due.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [when, seq] : due) {
         // A handler may have stopped or destroyed a timer that was due.
         auto it = timers_.find(seq);

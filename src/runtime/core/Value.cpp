@@ -21,25 +21,35 @@ const Record kNoRecord;
 const Function kNoFunction;
 const Class kNoClass;
 
-}  // namespace
+} // namespace
 
 Value::Value(unsigned i) : Value(static_cast<unsigned long long>(i)) {}
 Value::Value(long i) : Value(fromWide(i)) {}
 Value::Value(long long i) : Value(fromWide(i)) {}
 Value::Value(unsigned long i) : Value(static_cast<unsigned long long>(i)) {}
 Value::Value(unsigned long long i) {
-    if (i <= static_cast<unsigned long long>(INT32_MAX)) v_ = static_cast<int32_t>(i);
-    else v_ = static_cast<double>(i);
+    if (i <= static_cast<unsigned long long>(INT32_MAX))
+        v_ = static_cast<int32_t>(i);
+    else
+        v_ = static_cast<double>(i);
 }
-Value::Value(Array a) { if (a) v_ = std::move(a); }
-Value::Value(Record r) { if (r) v_ = std::move(r); }
-Value::Value(Function f) { if (f) v_ = std::move(f); }
-Value::Value(Class c) { if (c) v_ = std::move(c); }
+Value::Value(Array a) {
+    if (a) v_ = std::move(a);
+}
+Value::Value(Record r) {
+    if (r) v_ = std::move(r);
+}
+Value::Value(Function f) {
+    if (f) v_ = std::move(f);
+}
+Value::Value(Class c) {
+    if (c) v_ = std::move(c);
+}
 
 std::string numberToString(double d) {
     if (std::isnan(d)) return "NaN";
     if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
-    if (d == 0) return "0";  // also for -0
+    if (d == 0) return "0"; // also for -0
     char buf[64];
     if (d == std::trunc(d) && std::fabs(d) < 1e21) {
         std::snprintf(buf, sizeof buf, "%.0f", d);
@@ -80,7 +90,10 @@ double stringToNumber(std::string_view s) {
         double v = 0;
         for (size_t i = 2; i < body.size(); ++i) {
             char c = body[i];
-            int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            int digit = c >= '0' && c <= '9'   ? c - '0'
+                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                               : -1;
             if (digit < 0) return NAN;
             v = v * 16 + digit;
         }
@@ -208,7 +221,10 @@ void debugInto(const Value& v, std::string& out, std::set<const void*>& open) {
         out += '"';
         for (char c : s) {
             if (c == '"' || c == '\\') out += '\\';
-            if (c == '\n') { out += "\\n"; continue; }
+            if (c == '\n') {
+                out += "\\n";
+                continue;
+            }
             out += c;
         }
         out += '"';
@@ -217,7 +233,10 @@ void debugInto(const Value& v, std::string& out, std::set<const void*>& open) {
         case Value::Kind::String: quote(v.toString()); return;
         case Value::Kind::Array: {
             const auto& a = v.array();
-            if (!open.insert(a.get()).second) { out += "[...]"; return; }
+            if (!open.insert(a.get()).second) {
+                out += "[...]";
+                return;
+            }
             out += '[';
             bool first = true;
             for (const auto& item : a->items) {
@@ -237,7 +256,10 @@ void debugInto(const Value& v, std::string& out, std::set<const void*>& open) {
         }
         case Value::Kind::Record: {
             const auto& r = v.record();
-            if (!open.insert(r.get()).second) { out += "{...}"; return; }
+            if (!open.insert(r.get()).second) {
+                out += "{...}";
+                return;
+            }
             if (!r->className.empty()) out += r->className + ' ';
             out += '{';
             bool first = true;
@@ -256,7 +278,7 @@ void debugInto(const Value& v, std::string& out, std::set<const void*>& open) {
     }
 }
 
-}  // namespace
+} // namespace
 
 std::string Value::debugString() const {
     std::string out;
@@ -321,4 +343,4 @@ Value makeClass(std::string name, std::function<Value(const std::vector<Value>&)
     return Value(std::make_shared<const ClassRef>(ClassRef{std::move(name), std::move(construct)}));
 }
 
-}  // namespace rt
+} // namespace rt

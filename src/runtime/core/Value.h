@@ -95,7 +95,7 @@ public:
     // no number reads as NaN; a whole number prints without a fraction.
     bool toBool() const;
     double toNumber() const;
-    int32_t toInt() const;  // toNumber truncated towards zero; NaN and infinities give 0
+    int32_t toInt() const; // toNumber truncated towards zero; NaN and infinities give 0
     std::string toString() const;
 
     // The held reference, or null when the value is of another kind.
@@ -141,7 +141,9 @@ struct ArrayData {
     void set(size_t i, Value v);
     // Builds the value in place: no temporary to move from.
     template <class T>
-    void push(T&& v) { items.emplace_back(std::forward<T>(v)); }
+    void push(T&& v) {
+        items.emplace_back(std::forward<T>(v));
+    }
 };
 
 struct RecordData {
@@ -151,7 +153,7 @@ struct RecordData {
     std::string className;
 
     bool has(std::string_view name) const;
-    Value get(std::string_view name) const;  // null when absent
+    Value get(std::string_view name) const; // null when absent
     void set(std::string_view name, Value v);
     bool remove(std::string_view name);
     size_t size() const { return fields.size(); }
@@ -162,4 +164,4 @@ Record makeRecord(std::vector<std::pair<std::string, Value>> fields = {}, std::s
 Value makeFunction(std::function<Value(const std::vector<Value>&)> f);
 Value makeClass(std::string name, std::function<Value(const std::vector<Value>&)> construct = {});
 
-}  // namespace rt
+} // namespace rt

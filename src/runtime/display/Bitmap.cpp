@@ -6,8 +6,7 @@
 
 namespace rt {
 
-Bitmap::Bitmap(std::shared_ptr<BitmapData> data, bool smoothing)
-    : data_(std::move(data)), smoothing_(smoothing) {}
+Bitmap::Bitmap(std::shared_ptr<BitmapData> data, bool smoothing) : data_(std::move(data)), smoothing_(smoothing) {}
 
 void Bitmap::bitmapData(std::shared_ptr<BitmapData> data) {
     if (data == data_) return;
@@ -29,8 +28,7 @@ Rectangle Bitmap::contentBounds() const {
 bool Bitmap::hitTestContent(Point local, bool shapeFlag) const {
     if (!contentBounds().contains(local.x, local.y)) return false;
     if (!shapeFlag) return true;
-    return (data_->getPixel32(static_cast<int>(std::floor(local.x)),
-                              static_cast<int>(std::floor(local.y))) >> 24) != 0;
+    return (data_->getPixel32(static_cast<int>(std::floor(local.x)), static_cast<int>(std::floor(local.y))) >> 24) != 0;
 }
 
 void Bitmap::renderContent(cairo_t* cr) const {
@@ -48,8 +46,8 @@ void Bitmap::paint(cairo_t* cr, cairo_surface_t* surface, bool smoothing, double
         cairo_set_matrix(cr, &m);
     }
     cairo_set_source_surface(cr, surface, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), untransformed || !smoothing ? CAIRO_FILTER_NEAREST
-                                                                               : CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_filter(cairo_get_source(cr),
+                             untransformed || !smoothing ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_NONE);
     if (alpha >= 1)
         cairo_paint(cr);
@@ -58,4 +56,4 @@ void Bitmap::paint(cairo_t* cr, cairo_surface_t* surface, bool smoothing, double
     cairo_restore(cr);
 }
 
-}  // namespace rt
+} // namespace rt

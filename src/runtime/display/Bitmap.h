@@ -33,4 +33,4 @@ private:
     bool smoothing_ = false;
 };
 
-}  // namespace rt
+} // namespace rt

@@ -14,8 +14,7 @@ uint32_t premultiply(uint32_t argb) {
     if (a == 255) return argb;
     if (a == 0) return 0;
     auto m = [a](uint32_t c) { return (c * a + 127) / 255; };
-    return (a << 24) | (m((argb >> 16) & 0xFF) << 16) | (m((argb >> 8) & 0xFF) << 8) |
-           m(argb & 0xFF);
+    return (a << 24) | (m((argb >> 16) & 0xFF) << 16) | (m((argb >> 8) & 0xFF) << 8) | m(argb & 0xFF);
 }
 
 uint32_t unpremultiply(uint32_t pixel) {
@@ -23,8 +22,7 @@ uint32_t unpremultiply(uint32_t pixel) {
     if (a == 255) return pixel;
     if (a == 0) return 0;
     auto u = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-    return (a << 24) | (u((pixel >> 16) & 0xFF) << 16) | (u((pixel >> 8) & 0xFF) << 8) |
-           u(pixel & 0xFF);
+    return (a << 24) | (u((pixel >> 16) & 0xFF) << 16) | (u((pixel >> 8) & 0xFF) << 8) | u(pixel & 0xFF);
 }
 
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillColor)
@@ -32,8 +30,7 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillCol
     if (width <= 0 || height <= 0)
         throw std::invalid_argument("BitmapData: invalid size " + std::to_string(width) + " x " +
                                     std::to_string(height) + " (both must be at least 1)");
-    surface_ = cairo_image_surface_create(transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24,
-                                          width, height);
+    surface_ = cairo_image_surface_create(transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width, height);
     checkCreated();
     fillRect(rect(), fillColor);
 }
@@ -56,15 +53,14 @@ void BitmapData::checkCreated() {
         std::string why = surface_ ? cairo_status_to_string(cairo_surface_status(surface_)) : "null";
         if (surface_) cairo_surface_destroy(surface_);
         surface_ = nullptr;
-        throw std::invalid_argument("BitmapData: cannot create a " + std::to_string(width_) +
-                                    " x " + std::to_string(height_) + " surface: " + why);
+        throw std::invalid_argument("BitmapData: cannot create a " + std::to_string(width_) + " x " +
+                                    std::to_string(height_) + " surface: " + why);
     }
 }
 
 BitmapData::~BitmapData() { dispose(); }
 
-std::shared_ptr<BitmapData> BitmapData::create(int width, int height, bool transparent,
-                                               uint32_t fillColor) {
+std::shared_ptr<BitmapData> BitmapData::create(int width, int height, bool transparent, uint32_t fillColor) {
     return std::make_shared<BitmapData>(width, height, transparent, fillColor);
 }
 
@@ -98,8 +94,8 @@ std::shared_ptr<BitmapData> BitmapData::clone() const {
     return copy;
 }
 
-void BitmapData::copyPixels(const BitmapData& source, const PixelRect& sourceRect, int destX,
-                            int destY, bool mergeAlpha) {
+void BitmapData::copyPixels(const BitmapData& source, const PixelRect& sourceRect, int destX, int destY,
+                            bool mergeAlpha) {
     if (!surface_ || !source.surface_) return;
     if (&source == this) {
         // cairo cannot read and write one surface at once.
@@ -108,8 +104,7 @@ void BitmapData::copyPixels(const BitmapData& source, const PixelRect& sourceRec
         return;
     }
     PixelRect src = sourceRect.intersection(source.rect());
-    PixelRect dst = PixelRect{destX + src.x - sourceRect.x, destY + src.y - sourceRect.y,
-                              src.width, src.height}
+    PixelRect dst = PixelRect{destX + src.x - sourceRect.x, destY + src.y - sourceRect.y, src.width, src.height}
                         .intersection(rect());
     if (dst.empty()) return;
     cairo_surface_flush(source.surface_);
@@ -132,10 +127,10 @@ int shiftOf(BitmapChannel c) {
     }
     return 0;
 }
-}  // namespace
+} // namespace
 
-void BitmapData::copyChannel(const BitmapData& source, const PixelRect& sourceRect, int destX,
-                             int destY, BitmapChannel sourceChannel, BitmapChannel destChannel) {
+void BitmapData::copyChannel(const BitmapData& source, const PixelRect& sourceRect, int destX, int destY,
+                             BitmapChannel sourceChannel, BitmapChannel destChannel) {
     if (!surface_ || !source.surface_) return;
     if (!transparent_ && destChannel == BitmapChannel::Alpha) return;
     PixelRect src = sourceRect.intersection(source.rect());
@@ -148,8 +143,7 @@ void BitmapData::copyChannel(const BitmapData& source, const PixelRect& sourceRe
     int ss = shiftOf(sourceChannel);
     for (int y = 0; y < dst.height; ++y)
         for (int x = 0; x < dst.width; ++x)
-            values[y * dst.width + x] =
-                (source.getPixel32(dst.x + x - dx, dst.y + y - dy) >> ss) & 0xFF;
+            values[y * dst.width + x] = (source.getPixel32(dst.x + x - dx, dst.y + y - dy) >> ss) & 0xFF;
     int ds = shiftOf(destChannel);
     for (int y = 0; y < dst.height; ++y)
         for (int x = 0; x < dst.width; ++x) {
@@ -196,4 +190,4 @@ void BitmapData::dispose() {
     ++version_;
 }
 
-}  // namespace rt
+} // namespace rt

@@ -59,8 +59,8 @@ public:
     // `ct` tints the whole. Vectors land at their exact, fractional place.
     void draw(const DisplayObject& source, const Matrix& matrix = Matrix(),
               const ColorTransform& ct = ColorTransform());
-    void draw(const BitmapData& source, const Matrix& matrix = Matrix(),
-              const ColorTransform& ct = ColorTransform(), bool smoothing = false);
+    void draw(const BitmapData& source, const Matrix& matrix = Matrix(), const ColorTransform& ct = ColorTransform(),
+              bool smoothing = false);
 
     // Plain painting, without the display tree's rules. Composes `source`
     // over the picture with its top-left at (x, y), which may lie between
@@ -104,4 +104,4 @@ private:
 uint32_t premultiply(uint32_t argb);
 uint32_t unpremultiply(uint32_t pixel);
 
-}  // namespace rt
+} // namespace rt

@@ -16,7 +16,7 @@ cairo_t* contextFor(cairo_surface_t* surface, const Matrix& m) {
     cairo_set_matrix(cr, &cm);
     return cr;
 }
-}  // namespace
+} // namespace
 
 void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const ColorTransform& ct) {
     if (!surface_) return;
@@ -27,17 +27,15 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const C
     markChanged();
 }
 
-void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const ColorTransform& ct,
-                      bool smoothing) {
+void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const ColorTransform& ct, bool smoothing) {
     if (!surface_ || source.disposed()) return;
     if (&source == this) {
         // cairo cannot read and write one surface at once.
         draw(*clone(), matrix, ct, smoothing);
         return;
     }
-    Bitmap picture(std::shared_ptr<BitmapData>(const_cast<BitmapData*>(&source), [](BitmapData*) {}),
-                   smoothing);
+    Bitmap picture(std::shared_ptr<BitmapData>(const_cast<BitmapData*>(&source), [](BitmapData*) {}), smoothing);
     draw(picture, matrix, ct);
 }
 
-}  // namespace rt
+} // namespace rt

@@ -62,4 +62,4 @@ bool BitmapData::writePng(const std::string& path) const {
     return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
-}  // namespace rt
+} // namespace rt

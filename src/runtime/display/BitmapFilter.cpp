@@ -9,10 +9,9 @@ void grow(FilterExtent& total, const FilterExtent& e) {
     total.right += e.right;
     total.bottom += e.bottom;
 }
-}  // namespace
+} // namespace
 
-std::shared_ptr<BitmapData> applyFilters(const FilterList& filters, const BitmapData& source,
-                                         FilterExtent* total) {
+std::shared_ptr<BitmapData> applyFilters(const FilterList& filters, const BitmapData& source, FilterExtent* total) {
     FilterExtent sum;
     std::shared_ptr<BitmapData> current;
     for (const auto& f : filters) {
@@ -32,4 +31,4 @@ FilterExtent filtersExtent(const FilterList& filters) {
     return sum;
 }
 
-}  // namespace rt
+} // namespace rt

@@ -41,4 +41,4 @@ std::shared_ptr<BitmapData> applyFilters(const FilterList& filters, const Bitmap
 // The growth of applyFilters() without running them.
 FilterExtent filtersExtent(const FilterList& filters);
 
-}  // namespace rt
+} // namespace rt

@@ -5,10 +5,15 @@
 
 namespace rt {
 
-ColorTransform::ColorTransform(double rm, double gm, double bm, double am, double ro, double go,
-                               double bo, double ao)
-    : redMultiplier(rm), greenMultiplier(gm), blueMultiplier(bm), alphaMultiplier(am),
-      redOffset(ro), greenOffset(go), blueOffset(bo), alphaOffset(ao) {}
+ColorTransform::ColorTransform(double rm, double gm, double bm, double am, double ro, double go, double bo, double ao)
+    : redMultiplier(rm),
+      greenMultiplier(gm),
+      blueMultiplier(bm),
+      alphaMultiplier(am),
+      redOffset(ro),
+      greenOffset(go),
+      blueOffset(bo),
+      alphaOffset(ao) {}
 
 uint32_t ColorTransform::color() const {
     auto c = [](double v) { return static_cast<uint32_t>(std::clamp(v, 0.0, 255.0)); };
@@ -47,8 +52,7 @@ uint32_t ColorTransform::apply(uint32_t argb) const {
     };
     return (ch(argb >> 24, alphaMultiplier, alphaOffset) << 24) |
            (ch((argb >> 16) & 0xFF, redMultiplier, redOffset) << 16) |
-           (ch((argb >> 8) & 0xFF, greenMultiplier, greenOffset) << 8) |
-           ch(argb & 0xFF, blueMultiplier, blueOffset);
+           (ch((argb >> 8) & 0xFF, greenMultiplier, greenOffset) << 8) | ch(argb & 0xFF, blueMultiplier, blueOffset);
 }
 
-}  // namespace rt
+} // namespace rt

@@ -9,9 +9,8 @@ namespace rt {
 class ColorTransform {
 public:
     ColorTransform() = default;
-    ColorTransform(double redMultiplier, double greenMultiplier, double blueMultiplier,
-                   double alphaMultiplier, double redOffset = 0, double greenOffset = 0,
-                   double blueOffset = 0, double alphaOffset = 0);
+    ColorTransform(double redMultiplier, double greenMultiplier, double blueMultiplier, double alphaMultiplier,
+                   double redOffset = 0, double greenOffset = 0, double blueOffset = 0, double alphaOffset = 0);
 
     double redMultiplier = 1, greenMultiplier = 1, blueMultiplier = 1, alphaMultiplier = 1;
     double redOffset = 0, greenOffset = 0, blueOffset = 0, alphaOffset = 0;
@@ -36,4 +35,4 @@ public:
     bool operator==(const ColorTransform&) const = default;
 };
 
-}  // namespace rt
+} // namespace rt

@@ -14,8 +14,8 @@ class DisplayObject;
 
 enum class BlendMode {
     Normal,
-    Layer,  // the subtree is composed on its own first, so erasing children cut only into it
-    Erase,  // removes what lies beneath wherever the object is opaque
+    Layer, // the subtree is composed on its own first, so erasing children cut only into it
+    Erase, // removes what lies beneath wherever the object is opaque
 };
 
 struct DisplayEffects {
@@ -29,4 +29,4 @@ struct DisplayEffects {
     ~DisplayEffects();
 };
 
-}  // namespace rt
+} // namespace rt

@@ -17,37 +17,76 @@ void DisplayObject::markDirty(unsigned flags) {
 }
 
 void DisplayObject::x(double v) {
-    if (v != x_) { x_ = v; markDirty(DirtyTransform); }
+    if (v != x_) {
+        x_ = v;
+        markDirty(DirtyTransform);
+    }
 }
 void DisplayObject::y(double v) {
-    if (v != y_) { y_ = v; markDirty(DirtyTransform); }
+    if (v != y_) {
+        y_ = v;
+        markDirty(DirtyTransform);
+    }
 }
 void DisplayObject::scaleX(double v) {
-    if (v != scaleX_) { scaleX_ = v; markDirty(DirtyTransform); }
+    if (v != scaleX_) {
+        scaleX_ = v;
+        markDirty(DirtyTransform);
+    }
 }
 void DisplayObject::scaleY(double v) {
-    if (v != scaleY_) { scaleY_ = v; markDirty(DirtyTransform); }
+    if (v != scaleY_) {
+        scaleY_ = v;
+        markDirty(DirtyTransform);
+    }
 }
 void DisplayObject::rotation(double degrees) {
     double r = std::fmod(degrees, 360.0);
-    if (r > 180) r -= 360;
-    else if (r <= -180) r += 360;
-    if (r != rotation_) { rotation_ = r; markDirty(DirtyTransform); }
+    if (r > 180)
+        r -= 360;
+    else if (r <= -180)
+        r += 360;
+    if (r != rotation_) {
+        rotation_ = r;
+        markDirty(DirtyTransform);
+    }
 }
 void DisplayObject::alpha(double v) {
-    if (v != alpha_) { alpha_ = v; markDirty(DirtyVisibility); }
+    if (v != alpha_) {
+        alpha_ = v;
+        markDirty(DirtyVisibility);
+    }
 }
 void DisplayObject::visible(bool v) {
-    if (v != visible_) { visible_ = v; markDirty(DirtyVisibility); }
+    if (v != visible_) {
+        visible_ = v;
+        markDirty(DirtyVisibility);
+    }
 }
 
 namespace {
 // Exact values at the quarter turns, so that a rotated object lands on whole pixels.
 void cosSin(double degrees, double& cs, double& sn) {
-    if (degrees == 0) { cs = 1; sn = 0; return; }
-    if (degrees == 90) { cs = 0; sn = 1; return; }
-    if (degrees == 180 || degrees == -180) { cs = -1; sn = 0; return; }
-    if (degrees == -90) { cs = 0; sn = -1; return; }
+    if (degrees == 0) {
+        cs = 1;
+        sn = 0;
+        return;
+    }
+    if (degrees == 90) {
+        cs = 0;
+        sn = 1;
+        return;
+    }
+    if (degrees == 180 || degrees == -180) {
+        cs = -1;
+        sn = 0;
+        return;
+    }
+    if (degrees == -90) {
+        cs = 0;
+        sn = -1;
+        return;
+    }
     const double rad = degrees * std::numbers::pi / 180.0;
     cs = std::cos(rad);
     sn = std::sin(rad);
@@ -86,12 +125,8 @@ const DisplayObject* DisplayObject::root() const {
 Point DisplayObject::localToGlobal(Point p) const { return concatenatedMatrix().transformPoint(p); }
 Point DisplayObject::globalToLocal(Point p) const { return concatenatedMatrix().inverted().transformPoint(p); }
 
-double DisplayObject::mouseX() const {
-    return stage_ ? globalToLocal({stage_->pointerX(), stage_->pointerY()}).x : 0;
-}
-double DisplayObject::mouseY() const {
-    return stage_ ? globalToLocal({stage_->pointerX(), stage_->pointerY()}).y : 0;
-}
+double DisplayObject::mouseX() const { return stage_ ? globalToLocal({stage_->pointerX(), stage_->pointerY()}).x : 0; }
+double DisplayObject::mouseY() const { return stage_ ? globalToLocal({stage_->pointerX(), stage_->pointerY()}).y : 0; }
 
 Rectangle DisplayObject::getBounds(const DisplayObject* target) const {
     const Rectangle local = localBounds();

@@ -10,7 +10,7 @@ namespace {
 const ColorTransform identity;
 const FilterList none;
 const std::shared_ptr<DisplayObject> noMask;
-}  // namespace
+} // namespace
 
 DisplayEffects::~DisplayEffects() {
     if (mask && mask->effects_) mask->effects_->maskOwner = nullptr;
@@ -21,9 +21,7 @@ DisplayEffects& DisplayObject::editEffects() {
     return *effects_;
 }
 
-const ColorTransform& DisplayObject::colorTransform() const {
-    return effects_ ? effects_->colorTransform : identity;
-}
+const ColorTransform& DisplayObject::colorTransform() const { return effects_ ? effects_->colorTransform : identity; }
 
 void DisplayObject::colorTransform(const ColorTransform& ct) {
     if (ct == colorTransform()) return;
@@ -49,9 +47,7 @@ void DisplayObject::filters(const FilterList& list) {
 
 bool DisplayObject::hasFilters() const { return effects_ && !effects_->filters.empty(); }
 
-const std::shared_ptr<DisplayObject>& DisplayObject::mask() const {
-    return effects_ ? effects_->mask : noMask;
-}
+const std::shared_ptr<DisplayObject>& DisplayObject::mask() const { return effects_ ? effects_->mask : noMask; }
 
 void DisplayObject::mask(std::shared_ptr<DisplayObject> m) {
     if (m.get() == mask().get() || m.get() == this) return;
@@ -64,9 +60,7 @@ void DisplayObject::mask(std::shared_ptr<DisplayObject> m) {
 
 bool DisplayObject::isMask() const { return effects_ && effects_->maskOwner; }
 
-BlendMode DisplayObject::blendMode() const {
-    return effects_ ? effects_->blendMode : BlendMode::Normal;
-}
+BlendMode DisplayObject::blendMode() const { return effects_ ? effects_->blendMode : BlendMode::Normal; }
 
 void DisplayObject::blendMode(BlendMode mode) {
     if (mode == blendMode()) return;
@@ -74,4 +68,4 @@ void DisplayObject::blendMode(BlendMode mode) {
     markDirty(DirtyContent);
 }
 
-}  // namespace rt
+} // namespace rt

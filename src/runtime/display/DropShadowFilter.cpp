@@ -5,11 +5,19 @@
 
 namespace rt {
 
-DropShadowFilter::DropShadowFilter(double distance, double angle, uint32_t color, double alpha,
-                                   double blurX, double blurY, double strength, int quality,
-                                   bool inner, bool knockout, bool hideObject)
-    : distance(distance), angle(angle), color(color), alpha(alpha), blurX(blurX), blurY(blurY),
-      strength(strength), quality(quality), inner(inner), knockout(knockout),
+DropShadowFilter::DropShadowFilter(double distance, double angle, uint32_t color, double alpha, double blurX,
+                                   double blurY, double strength, int quality, bool inner, bool knockout,
+                                   bool hideObject)
+    : distance(distance),
+      angle(angle),
+      color(color),
+      alpha(alpha),
+      blurX(blurX),
+      blurY(blurY),
+      strength(strength),
+      quality(quality),
+      inner(inner),
+      knockout(knockout),
       hideObject(hideObject) {}
 
 GlowParams DropShadowFilter::params() const {
@@ -21,9 +29,7 @@ GlowParams DropShadowFilter::params() const {
     return p;
 }
 
-std::shared_ptr<BitmapFilter> DropShadowFilter::clone() const {
-    return std::make_shared<DropShadowFilter>(*this);
-}
+std::shared_ptr<BitmapFilter> DropShadowFilter::clone() const { return std::make_shared<DropShadowFilter>(*this); }
 
 FilterExtent DropShadowFilter::extent() const { return glowExtent(params()); }
 
@@ -31,4 +37,4 @@ std::shared_ptr<BitmapData> DropShadowFilter::apply(const BitmapData& source) co
     return renderGlow(source, params());
 }
 
-}  // namespace rt
+} // namespace rt

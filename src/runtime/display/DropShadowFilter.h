@@ -11,9 +11,9 @@ namespace rt {
 
 class DropShadowFilter : public BitmapFilter {
 public:
-    DropShadowFilter(double distance = 4, double angle = 45, uint32_t color = 0, double alpha = 1,
-                     double blurX = 4, double blurY = 4, double strength = 1, int quality = 1,
-                     bool inner = false, bool knockout = false, bool hideObject = false);
+    DropShadowFilter(double distance = 4, double angle = 45, uint32_t color = 0, double alpha = 1, double blurX = 4,
+                     double blurY = 4, double strength = 1, int quality = 1, bool inner = false, bool knockout = false,
+                     bool hideObject = false);
 
     double distance;
     double angle;
@@ -35,4 +35,4 @@ private:
     GlowParams params() const;
 };
 
-}  // namespace rt
+} // namespace rt

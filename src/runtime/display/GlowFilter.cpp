@@ -2,10 +2,16 @@
 
 namespace rt {
 
-GlowFilter::GlowFilter(uint32_t color, double alpha, double blurX, double blurY, double strength,
-                       int quality, bool inner, bool knockout)
-    : color(color), alpha(alpha), blurX(blurX), blurY(blurY), strength(strength),
-      quality(quality), inner(inner), knockout(knockout) {}
+GlowFilter::GlowFilter(uint32_t color, double alpha, double blurX, double blurY, double strength, int quality,
+                       bool inner, bool knockout)
+    : color(color),
+      alpha(alpha),
+      blurX(blurX),
+      blurY(blurY),
+      strength(strength),
+      quality(quality),
+      inner(inner),
+      knockout(knockout) {}
 
 GlowParams GlowFilter::params() const {
     return glowParams(color, alpha, blurX, blurY, strength, quality, inner, knockout);
@@ -15,8 +21,6 @@ std::shared_ptr<BitmapFilter> GlowFilter::clone() const { return std::make_share
 
 FilterExtent GlowFilter::extent() const { return glowExtent(params()); }
 
-std::shared_ptr<BitmapData> GlowFilter::apply(const BitmapData& source) const {
-    return renderGlow(source, params());
-}
+std::shared_ptr<BitmapData> GlowFilter::apply(const BitmapData& source) const { return renderGlow(source, params()); }
 
-}  // namespace rt
+} // namespace rt

@@ -10,8 +10,8 @@ namespace rt {
 
 class GlowFilter : public BitmapFilter {
 public:
-    GlowFilter(uint32_t color = 0xFF0000, double alpha = 1, double blurX = 6, double blurY = 6,
-               double strength = 2, int quality = 1, bool inner = false, bool knockout = false);
+    GlowFilter(uint32_t color = 0xFF0000, double alpha = 1, double blurX = 6, double blurY = 6, double strength = 2,
+               int quality = 1, bool inner = false, bool knockout = false);
 
     uint32_t color;
     double alpha;
@@ -30,4 +30,4 @@ private:
     GlowParams params() const;
 };
 
-}  // namespace rt
+} // namespace rt

@@ -79,30 +79,36 @@ Rectangle Graphics::bounds() const {
     for (const auto& c : commands_) {
         const auto& v = c.v;
         switch (c.op) {
-        case Op::LineStyle: line = v[0] > 0 ? v[0] / 2 : 0; break;
-        case Op::MoveTo: penX = v[0]; penY = v[1]; break;
-        case Op::LineTo:
-            grow(penX, penY, v[0], v[1], line);
-            penX = v[0]; penY = v[1];
-            break;
-        case Op::CurveTo:
-            // The control points' hull holds the curve.
-            grow(penX, penY, v[2], v[3], line);
-            grow(v[0], v[1], v[0], v[1], line);
-            penX = v[2]; penY = v[3];
-            break;
-        case Op::CubicCurveTo:
-            grow(penX, penY, v[4], v[5], line);
-            grow(v[0], v[1], v[2], v[3], line);
-            penX = v[4]; penY = v[5];
-            break;
-        case Op::DrawRect:
-        case Op::DrawRoundRect:
-        case Op::DrawEllipse: grow(v[0], v[1], v[0] + v[2], v[1] + v[3], line); break;
-        case Op::DrawCircle: grow(v[0] - v[2], v[1] - v[2], v[0] + v[2], v[1] + v[2], line); break;
-        case Op::BeginFill:
-        case Op::BeginGradientFill:
-        case Op::EndFill: break;
+            case Op::LineStyle: line = v[0] > 0 ? v[0] / 2 : 0; break;
+            case Op::MoveTo:
+                penX = v[0];
+                penY = v[1];
+                break;
+            case Op::LineTo:
+                grow(penX, penY, v[0], v[1], line);
+                penX = v[0];
+                penY = v[1];
+                break;
+            case Op::CurveTo:
+                // The control points' hull holds the curve.
+                grow(penX, penY, v[2], v[3], line);
+                grow(v[0], v[1], v[0], v[1], line);
+                penX = v[2];
+                penY = v[3];
+                break;
+            case Op::CubicCurveTo:
+                grow(penX, penY, v[4], v[5], line);
+                grow(v[0], v[1], v[2], v[3], line);
+                penX = v[4];
+                penY = v[5];
+                break;
+            case Op::DrawRect:
+            case Op::DrawRoundRect:
+            case Op::DrawEllipse: grow(v[0], v[1], v[0] + v[2], v[1] + v[3], line); break;
+            case Op::DrawCircle: grow(v[0] - v[2], v[1] - v[2], v[0] + v[2], v[1] + v[2], line); break;
+            case Op::BeginFill:
+            case Op::BeginGradientFill:
+            case Op::EndFill: break;
         }
     }
     if (l > r) return {};

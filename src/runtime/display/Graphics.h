@@ -25,22 +25,32 @@ enum class SpreadMethod { Pad, Reflect, Repeat };
 // (Graphics::gradientBox makes one for a box).
 struct GradientFill {
     GradientType type = GradientType::Linear;
-    std::vector<uint32_t> colors;  // 0xRRGGBB
+    std::vector<uint32_t> colors; // 0xRRGGBB
     std::vector<double> alphas;
-    std::vector<int> ratios;  // 0..255 along the gradient
+    std::vector<int> ratios; // 0..255 along the gradient
     Matrix matrix;
     SpreadMethod spread = SpreadMethod::Pad;
-    double focalPointRatio = 0;  // radial only: -1..1 along the x axis
+    double focalPointRatio = 0; // radial only: -1..1 along the x axis
 };
 
 struct GraphicsCommand {
     enum class Op {
-        BeginFill, BeginGradientFill, EndFill, LineStyle, MoveTo, LineTo, CurveTo, CubicCurveTo,
-        DrawRect, DrawRoundRect, DrawCircle, DrawEllipse
+        BeginFill,
+        BeginGradientFill,
+        EndFill,
+        LineStyle,
+        MoveTo,
+        LineTo,
+        CurveTo,
+        CubicCurveTo,
+        DrawRect,
+        DrawRoundRect,
+        DrawCircle,
+        DrawEllipse
     };
     Op op;
     double v[6] = {0, 0, 0, 0, 0, 0};
-    uint32_t color = 0;  // 0xRRGGBB
+    uint32_t color = 0; // 0xRRGGBB
     double alpha = 1;
     std::shared_ptr<const GradientFill> gradient{};
 };
@@ -50,14 +60,13 @@ public:
     void clear();
     void beginFill(uint32_t color, double alpha = 1);
     void beginGradientFill(GradientType type, std::vector<uint32_t> colors, std::vector<double> alphas,
-                           std::vector<int> ratios, const Matrix& matrix = {},
-                           SpreadMethod spread = SpreadMethod::Pad, double focalPointRatio = 0);
+                           std::vector<int> ratios, const Matrix& matrix = {}, SpreadMethod spread = SpreadMethod::Pad,
+                           double focalPointRatio = 0);
     void endFill();
     // A thickness of 0 or less turns lines off. The miter limit is the
     // longest miter as a multiple of the thickness.
-    void lineStyle(double thickness = 0, uint32_t color = 0, double alpha = 1,
-                   CapsStyle caps = CapsStyle::Round, JointStyle joints = JointStyle::Round,
-                   double miterLimit = 3);
+    void lineStyle(double thickness = 0, uint32_t color = 0, double alpha = 1, CapsStyle caps = CapsStyle::Round,
+                   JointStyle joints = JointStyle::Round, double miterLimit = 3);
     void moveTo(double x, double y);
     void lineTo(double x, double y);
     // A quadratic curve through the control point.
@@ -66,8 +75,7 @@ public:
     void drawRect(double x, double y, double w, double h);
     // Corners rounded by an ellipse of ellipseWidth by ellipseHeight (which,
     // when below 0, is taken equal to ellipseWidth).
-    void drawRoundRect(double x, double y, double w, double h, double ellipseWidth,
-                       double ellipseHeight = -1);
+    void drawRoundRect(double x, double y, double w, double h, double ellipseWidth, double ellipseHeight = -1);
     void drawCircle(double x, double y, double radius);
     void drawEllipse(double x, double y, double w, double h);
 

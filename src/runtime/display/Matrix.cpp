@@ -11,8 +11,8 @@ Matrix Matrix::box(double sx, double sy, double rotation, double tx, double ty) 
 }
 
 Matrix Matrix::then(const Matrix& m) const {
-    return {a * m.a + b * m.c,          a * m.b + b * m.d,          c * m.a + d * m.c,
-            c * m.b + d * m.d,          tx * m.a + ty * m.c + m.tx, tx * m.b + ty * m.d + m.ty};
+    return {a * m.a + b * m.c, a * m.b + b * m.d,          c * m.a + d * m.c,
+            c * m.b + d * m.d, tx * m.a + ty * m.c + m.tx, tx * m.b + ty * m.d + m.ty};
 }
 
 void Matrix::scale(double sx, double sy) { concat({sx, 0, 0, sy, 0, 0}); }
@@ -29,8 +29,8 @@ Matrix Matrix::inverted() const {
 }
 
 Rectangle Matrix::transformRect(const Rectangle& r) const {
-    const Point p[4] = {transformPoint({r.x, r.y}), transformPoint({r.right(), r.y}),
-                        transformPoint({r.x, r.bottom()}), transformPoint({r.right(), r.bottom()})};
+    const Point p[4] = {transformPoint({r.x, r.y}), transformPoint({r.right(), r.y}), transformPoint({r.x, r.bottom()}),
+                        transformPoint({r.right(), r.bottom()})};
     double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
     for (const auto& q : p) {
         l = std::min(l, q.x);

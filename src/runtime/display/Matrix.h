@@ -20,7 +20,10 @@ public:
     // This transform followed by `m`.
     Matrix then(const Matrix& m) const;
     void concat(const Matrix& m) { *this = then(m); }
-    void translate(double dx, double dy) { tx += dx; ty += dy; }
+    void translate(double dx, double dy) {
+        tx += dx;
+        ty += dy;
+    }
     void scale(double sx, double sy);
     void rotate(double radians);
     // The inverse; a singular matrix inverts to the identity scaled to zero

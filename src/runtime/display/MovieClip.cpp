@@ -76,4 +76,4 @@ void MovieClip::onEnterFrame(Event&) {
     if (totalFrames() > 1) show(current_ == totalFrames() ? 1 : current_ + 1);
 }
 
-}  // namespace rt
+} // namespace rt

@@ -49,4 +49,4 @@ private:
     bool playing_ = false;
 };
 
-}  // namespace rt
+} // namespace rt

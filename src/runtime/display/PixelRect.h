@@ -25,4 +25,4 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-}  // namespace rt
+} // namespace rt

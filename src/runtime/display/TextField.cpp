@@ -38,7 +38,7 @@ TextStyle with(TextStyle s, Field TextStyle::*field, Value v) {
     s.*field = v;
     return s;
 }
-}  // namespace
+} // namespace
 
 void TextField::textColor(uint32_t c) {
     default_.color = c & 0xFFFFFF;
@@ -113,4 +113,4 @@ void TextField::renderContent(cairo_t* cr) const {
     cairo_restore(cr);
 }
 
-}  // namespace rt
+} // namespace rt

@@ -81,4 +81,4 @@ private:
     double boxHeight_ = 100;
 };
 
-}  // namespace rt
+} // namespace rt

@@ -25,4 +25,4 @@ void TextFormat::applyTo(TextStyle& s) const {
     if (letterSpacing) s.letterSpacing = *letterSpacing;
 }
 
-}  // namespace rt
+} // namespace rt

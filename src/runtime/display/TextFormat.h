@@ -13,7 +13,7 @@ namespace rt {
 struct TextFormat {
     std::optional<std::string> font;
     std::optional<double> size;
-    std::optional<uint32_t> color;  // 0xRRGGBB
+    std::optional<uint32_t> color; // 0xRRGGBB
     std::optional<bool> bold;
     std::optional<bool> italic;
     std::optional<TextAlign> align;
@@ -30,4 +30,4 @@ struct TextFormat {
     bool operator==(const TextFormat&) const = default;
 };
 
-}  // namespace rt
+} // namespace rt

@@ -100,8 +100,10 @@ public:
             case Value::Kind::Record: {
                 // Kept within what the reader accepts, so a written tree reads back.
                 if (++depth_ > Amf3::kMaxDepth) throw Amf3::Error("AMF3: nesting too deep to write");
-                if (v.isArray()) array(v.array());
-                else record(v.record());
+                if (v.isArray())
+                    array(v.array());
+                else
+                    record(v.record());
                 --depth_;
                 return;
             }
@@ -253,8 +255,10 @@ public:
 
     void set(std::string name, Value v) {
         auto [it, fresh] = index_.try_emplace(name, into_.size());
-        if (fresh) into_.emplace_back(std::move(name), std::move(v));
-        else into_[it->second].second = std::move(v);
+        if (fresh)
+            into_.emplace_back(std::move(name), std::move(v));
+        else
+            into_[it->second].second = std::move(v);
     }
 
 private:
@@ -264,8 +268,7 @@ private:
 
 class Reader {
 public:
-    explicit Reader(std::span<const uint8_t> b)
-        : bytes_(b), budget_(b.size() * kExpansion + kExpansionFloor) {}
+    explicit Reader(std::span<const uint8_t> b) : bytes_(b), budget_(b.size() * kExpansion + kExpansionFloor) {}
 
     Value value(int depth = 0) {
         uint8_t m = byte();
@@ -462,7 +465,7 @@ private:
     }
 };
 
-}  // namespace
+} // namespace
 
 void Amf3::registerClassAlias(const std::string& alias, Traits traits) {
     std::lock_guard lock(aliasMutex());
@@ -480,4 +483,4 @@ Value Amf3::decode(std::span<const uint8_t> bytes) {
     return r.value();
 }
 
-}  // namespace rt
+} // namespace rt

@@ -66,4 +66,4 @@ public:
     static constexpr int kMaxDepth = 200;
 };
 
-}  // namespace rt
+} // namespace rt

@@ -70,8 +70,7 @@ fs::path AssetFiles::resolve(const std::string& relative) {
     // Symbolic links inside the root may point anywhere inside it, but not out.
     std::error_code ec;
     const fs::path real = fs::weakly_canonical(full, ec);
-    if (!ec && !within(real, canonicalRoot_))
-        throw refusal(relative, base, "leads outside through a symbolic link");
+    if (!ec && !within(real, canonicalRoot_)) throw refusal(relative, base, "leads outside through a symbolic link");
     return full;
 }
 

@@ -24,7 +24,7 @@ fs::path& overrideDir() {
 
 std::string errnoText(const std::string& what) { return what + ": " + std::strerror(errno); }
 
-}  // namespace
+} // namespace
 
 bool Storage::writeAll(int fd, std::span<const uint8_t> bytes) {
     size_t done = 0;
@@ -77,10 +77,13 @@ Storage::WriteResult Storage::write(const std::string& name, std::span<const uin
     // temporaries can tell this live one from one a killed run left.
     ::flock(fd, LOCK_EX);
     std::string error;
-    if (!writeAll(fd, bytes)) error = errnoText("cannot write " + tmp);
-    else if (::fsync(fd) != 0) error = errnoText("cannot flush " + tmp);
+    if (!writeAll(fd, bytes))
+        error = errnoText("cannot write " + tmp);
+    else if (::fsync(fd) != 0)
+        error = errnoText("cannot flush " + tmp);
     if (::close(fd) != 0 && error.empty()) error = errnoText("cannot close " + tmp);
-    if (error.empty() && ::rename(tmp.c_str(), path->c_str()) != 0) error = errnoText("cannot replace " + path->string());
+    if (error.empty() && ::rename(tmp.c_str(), path->c_str()) != 0)
+        error = errnoText("cannot replace " + path->string());
     if (!error.empty()) {
         ::unlink(tmp.c_str());
         return {false, error};
@@ -140,7 +143,7 @@ bool isTemporary(const fs::path& file) {
     const std::string tail = n.substr(n.size() - 6);
     for (char c : tail)
         if (!std::isalnum(static_cast<unsigned char>(c))) return false;
-    const std::string head = n.substr(1, n.size() - 7);  // "name.tmp-" or "name."
+    const std::string head = n.substr(1, n.size() - 7); // "name.tmp-" or "name."
     const std::string mark = Storage::kTemporaryMark;
     if (head.size() > mark.size() && head.compare(head.size() - mark.size(), mark.size(), mark) == 0) return true;
     if (head.size() < 2 || head.back() != '.') return false;
@@ -148,7 +151,7 @@ bool isTemporary(const fs::path& file) {
     return fs::is_regular_file(file.parent_path() / head.substr(0, head.size() - 1), ec);
 }
 
-}  // namespace
+} // namespace
 
 int Storage::clearStaleTemporaries() {
     int removed = 0;
@@ -175,4 +178,4 @@ bool Storage::exists(const std::string& name) {
     return path && fs::exists(*path, ec);
 }
 
-}  // namespace rt
+} // namespace rt

@@ -20,14 +20,14 @@ class Storage {
 public:
     struct WriteResult {
         bool ok = false;
-        std::string error;  // empty when ok
+        std::string error; // empty when ok
     };
 
     struct ReadResult {
         enum class Status { Ok, Missing, Failed };
         Status status = Status::Missing;
-        std::vector<uint8_t> bytes;  // the file's content when Ok
-        std::string error;           // when Failed
+        std::vector<uint8_t> bytes; // the file's content when Ok
+        std::string error;          // when Failed
         bool ok() const { return status == Status::Ok; }
     };
 
@@ -63,4 +63,4 @@ public:
     static bool writeAll(int fd, std::span<const uint8_t> bytes);
 };
 
-}  // namespace rt
+} // namespace rt

@@ -67,4 +67,4 @@ Zlib::Result Zlib::inflate(std::span<const uint8_t> data, size_t maxOutput) {
     return r;
 }
 
-}  // namespace rt
+} // namespace rt

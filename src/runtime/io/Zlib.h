@@ -13,15 +13,15 @@ class Zlib {
 public:
     enum class Status {
         Ok,
-        NotZlib,   // the bytes do not start with a zlib header: not compressed at all
-        Corrupt,   // a zlib header, but the stream is damaged, truncated or fails its checksum
-        TooLarge,  // the inflated data would exceed the caller's limit
+        NotZlib,  // the bytes do not start with a zlib header: not compressed at all
+        Corrupt,  // a zlib header, but the stream is damaged, truncated or fails its checksum
+        TooLarge, // the inflated data would exceed the caller's limit
     };
 
     struct Result {
         Status status = Status::Ok;
-        std::vector<uint8_t> bytes;  // the inflated data when status is Ok
-        std::string error;           // what went wrong otherwise
+        std::vector<uint8_t> bytes; // the inflated data when status is Ok
+        std::string error;          // what went wrong otherwise
         bool ok() const { return status == Status::Ok; }
     };
 
@@ -37,4 +37,4 @@ public:
     static bool isZlibHeader(std::span<const uint8_t> data);
 };
 
-}  // namespace rt
+} // namespace rt

@@ -12,7 +12,7 @@ struct NetworkInterface {
     std::string name{};
     std::string displayName{};
     int mtu = -1;
-    bool active = false; // up and running
+    bool active = false;           // up and running
     std::string hardwareAddress{}; // "AA:BB:CC:DD:EE:FF", or empty
     std::vector<InterfaceAddress> addresses{};
 };

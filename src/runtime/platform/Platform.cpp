@@ -15,7 +15,8 @@ Platform* currentPlatform = nullptr;
 
 bool Platform::frameSizeFits(int width, int height, std::string* why) {
     std::string reason;
-    if (width <= 0 || height <= 0) reason = "the frame needs a positive width and height";
+    if (width <= 0 || height <= 0)
+        reason = "the frame needs a positive width and height";
     else if (width > kMaxFrameSide || height > kMaxFrameSide)
         reason = "at most " + std::to_string(kMaxFrameSide) + " pixels a side";
     else if (static_cast<long long>(width) * height > kMaxFramePixels)

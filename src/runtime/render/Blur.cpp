@@ -17,7 +17,7 @@ int support(double width) {
 // `outside` on either end.
 void blurRows(float* plane, int width, int height, double w, float outside, std::vector<double>& line) {
     const int n = support(w);
-    const double edge = w / 2.0 - (n - 0.5);  // in (0, 1]
+    const double edge = w / 2.0 - (n - 0.5); // in (0, 1]
     const double scale = 1.0 / w;
     line.assign(static_cast<size_t>(width) + 2 * n, outside);
     for (int y = 0; y < height; ++y) {
@@ -35,8 +35,8 @@ void blurRows(float* plane, int width, int height, double w, float outside, std:
 
 // The same pass down the columns, done a row at a time so that it reads the
 // plane in order: `sum` holds each column's inner taps around the row.
-void blurColumns(std::vector<float>& plane, int width, int height, double w, float outside,
-                 std::vector<float>& out, std::vector<double>& sum) {
+void blurColumns(std::vector<float>& plane, int width, int height, double w, float outside, std::vector<float>& out,
+                 std::vector<double>& sum) {
     const int n = support(w);
     const double edge = w / 2.0 - (n - 0.5);
     const double scale = 1.0 / w;
@@ -63,12 +63,11 @@ void blurColumns(std::vector<float>& plane, int width, int height, double w, flo
     plane.swap(out);
 }
 
-}  // namespace
+} // namespace
 
 int blurReach(double width, int passes) { return passes > 0 ? support(width) * passes : 0; }
 
-void boxBlur(std::vector<float>& plane, int width, int height, double blurX, double blurY,
-             int passes, float outside) {
+void boxBlur(std::vector<float>& plane, int width, int height, double blurX, double blurY, int passes, float outside) {
     if (width <= 0 || height <= 0) return;
     std::vector<double> line;
     std::vector<float> out;
@@ -78,4 +77,4 @@ void boxBlur(std::vector<float>& plane, int width, int height, double blurX, dou
     }
 }
 
-}  // namespace rt
+} // namespace rt

@@ -12,7 +12,7 @@ int blurReach(double width, int passes);
 
 // Blurs a row-major plane of width x height values in place. Values beyond the
 // plane's edges count as `outside`.
-void boxBlur(std::vector<float>& plane, int width, int height, double blurX, double blurY,
-             int passes, float outside = 0.0f);
+void boxBlur(std::vector<float>& plane, int width, int height, double blurX, double blurY, int passes,
+             float outside = 0.0f);
 
-}  // namespace rt
+} // namespace rt

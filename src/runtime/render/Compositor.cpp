@@ -21,11 +21,11 @@ struct Compositor::Entry {
     uint64_t lastUsed = 0;
 
     uint64_t contentVersion = ~uint64_t(0);
-    double linear[4] = {0, 0, 0, 0};  // the scale the raster was made for
-    double seen[4] = {0, 0, 0, 0};    // the scale of the latest frame
-    uint64_t scaleChanged = 0;        // the frame in which the scale last changed
+    double linear[4] = {0, 0, 0, 0}; // the scale the raster was made for
+    double seen[4] = {0, 0, 0, 0};   // the scale of the latest frame
+    uint64_t scaleChanged = 0;       // the frame in which the scale last changed
     std::shared_ptr<BitmapData> raster;
-    int rasterX = 0, rasterY = 0;  // raster's top-left relative to the object's device origin
+    int rasterX = 0, rasterY = 0; // raster's top-left relative to the object's device origin
     // A raster in one colour (most texts) is also kept as coverage alone,
     // which blits at a quarter of the memory traffic.
     std::shared_ptr<cairo_surface_t> coverage;
@@ -46,10 +46,10 @@ struct Compositor::Entry {
 // One composition into one target.
 struct Compositor::Pass {
     cairo_t* cr = nullptr;
-    Matrix rootToDevice;  // from the top of the tree to the target's pixels
-    Rectangle clip;       // the target's area, in its pixels
-    bool exact = false;   // draw vectors and layers afresh at exact positions (drawing into bitmaps)
-    bool provisional = false;  // a raster was stretched in place of a fresh one
+    Matrix rootToDevice;      // from the top of the tree to the target's pixels
+    Rectangle clip;           // the target's area, in its pixels
+    bool exact = false;       // draw vectors and layers afresh at exact positions (drawing into bitmaps)
+    bool provisional = false; // a raster was stretched in place of a fresh one
 };
 
 namespace {
@@ -79,7 +79,8 @@ std::shared_ptr<BitmapData> cropped(const std::shared_ptr<BitmapData>& raster, c
     cairo_surface_flush(whole);
     const int stride = cairo_image_surface_get_stride(whole);
     unsigned char* first = cairo_image_surface_get_data(whole) + used.y * stride + used.x * 4;
-    cairo_surface_t* view = cairo_image_surface_create_for_data(first, CAIRO_FORMAT_ARGB32, used.width, used.height, stride);
+    cairo_surface_t* view = cairo_image_surface_create_for_data(first, CAIRO_FORMAT_ARGB32, used.width, used.height,
+                                                                stride);
     cairo_surface_set_user_data(view, &keepsAlive, cairo_surface_reference(whole),
                                 reinterpret_cast<cairo_destroy_func_t>(cairo_surface_destroy));
     return std::make_shared<BitmapData>(view);
@@ -93,8 +94,7 @@ void setMatrix(cairo_t* cr, const Matrix& m) {
 Matrix translation(double dx, double dy) { return {1, 0, 0, 1, dx, dy}; }
 
 bool alphaOnly(const ColorTransform& ct) {
-    return ct.redMultiplier == 1 && ct.greenMultiplier == 1 && ct.blueMultiplier == 1 &&
-           ct.onlyMultipliers();
+    return ct.redMultiplier == 1 && ct.greenMultiplier == 1 && ct.blueMultiplier == 1 && ct.onlyMultipliers();
 }
 
 Rectangle unite(const Rectangle& a, const Rectangle& b) {
@@ -277,9 +277,7 @@ std::shared_ptr<cairo_surface_t> coverageOf(const BitmapData& bd, uint32_t& colo
 
 struct Hash {
     uint64_t h = 1469598103934665603ull;
-    void add(uint64_t v) {
-        h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-    }
+    void add(uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); }
     void add(double d) {
         uint64_t bits;
         std::memcpy(&bits, &d, sizeof bits);
@@ -289,8 +287,8 @@ struct Hash {
         for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) add(v);
     }
     void add(const ColorTransform& ct) {
-        for (double v : {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier,
-                         ct.redOffset, ct.greenOffset, ct.blueOffset, ct.alphaOffset})
+        for (double v : {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier, ct.redOffset,
+                         ct.greenOffset, ct.blueOffset, ct.alphaOffset})
             add(v);
     }
 };
@@ -318,7 +316,7 @@ void signature(const DisplayObject& obj, Hash& h, bool ownTransform = false) {
     }
 }
 
-}  // namespace
+} // namespace
 
 Compositor::Compositor() = default;
 Compositor::~Compositor() = default;
@@ -385,7 +383,7 @@ Rectangle deviceClip(cairo_t* cr) {
     cairo_restore(cr);
     return {x1, y1, x2 - x1, y2 - y1};
 }
-}  // namespace
+} // namespace
 
 void Compositor::draw(cairo_t* cr, const DisplayObject& obj) {
     Pass pass;
@@ -412,8 +410,8 @@ void Compositor::drawContents(cairo_t* cr, const DisplayObject& obj, const Color
     cairo_restore(cr);
 }
 
-void Compositor::drawNode(Pass& pass, const DisplayObject& obj, const Matrix& parent,
-                          const ColorTransform& parentCt, bool ownState) {
+void Compositor::drawNode(Pass& pass, const DisplayObject& obj, const Matrix& parent, const ColorTransform& parentCt,
+                          bool ownState) {
     if (ownState && (!obj.visible() || obj.isMask())) return;
     Matrix m = ownState ? obj.transform().then(parent) : parent;
     ColorTransform ct = parentCt;
@@ -430,8 +428,8 @@ void Compositor::drawNode(Pass& pass, const DisplayObject& obj, const Matrix& pa
         for (const auto& child : *kids) drawNode(pass, *child, m, ct, true);
 }
 
-std::shared_ptr<BitmapData> Compositor::tinted(Entry& e, const std::shared_ptr<BitmapData>& source,
-                                               uint64_t sourceKey, const ColorTransform& ct) {
+std::shared_ptr<BitmapData> Compositor::tinted(Entry& e, const std::shared_ptr<BitmapData>& source, uint64_t sourceKey,
+                                               const ColorTransform& ct) {
     if (e.tint && e.tintKey == sourceKey && e.tintCt == ct) {
         ++stats_.reused;
         return e.tint;
@@ -444,8 +442,7 @@ std::shared_ptr<BitmapData> Compositor::tinted(Entry& e, const std::shared_ptr<B
     return e.tint;
 }
 
-void Compositor::drawContent(Pass& pass, const DisplayObject& obj, const Matrix& m,
-                             const ColorTransform& ct) {
+void Compositor::drawContent(Pass& pass, const DisplayObject& obj, const Matrix& m, const ColorTransform& ct) {
     cairo_t* cr = pass.cr;
     double alpha = std::clamp(ct.alphaMultiplier, 0.0, 1.0);
     bool plain = alphaOnly(ct);
@@ -454,7 +451,7 @@ void Compositor::drawContent(Pass& pass, const DisplayObject& obj, const Matrix&
         const auto& data = bmp->bitmapData();
         if (!data || data->disposed()) return;
         cairo_surface_t* surface = data->surface();
-        Entry scratch;  // drawing into a bitmap keeps nothing
+        Entry scratch; // drawing into a bitmap keeps nothing
         if (!plain) {
             Hash key;
             key.add(reinterpret_cast<uint64_t>(data.get()));
@@ -575,8 +572,7 @@ void Compositor::drawContent(Pass& pass, const DisplayObject& obj, const Matrix&
     }
     cairo_surface_t* surface = e.raster->surface();
     if (!plain) {
-        surface = tinted(e, e.raster, e.raster->version() ^ reinterpret_cast<uint64_t>(e.raster.get()), ct)
-                      ->surface();
+        surface = tinted(e, e.raster, e.raster->version() ^ reinterpret_cast<uint64_t>(e.raster.get()), ct)->surface();
         alpha = 1;
     }
     cairo_identity_matrix(cr);
@@ -626,7 +622,7 @@ bool rectangleCut(const DisplayObject& obj, const Matrix& rootToDevice, const Re
     return true;
 }
 
-}  // namespace
+} // namespace
 
 void Compositor::drawLayer(Pass& pass, const DisplayObject& obj, const Matrix& m, const ColorTransform& ct) {
     // Whole-pixel base, so that a layer moved by whole pixels is reused.
@@ -675,8 +671,8 @@ void Compositor::drawLayer(Pass& pass, const DisplayObject& obj, const Matrix& m
     cairo_restore(cr);
 }
 
-void Compositor::renderLayer(Pass& inner, const DisplayObject& obj, const Matrix& m,
-                             const ColorTransform& ct, Entry& e, int x0, int y0, int w, int h, bool applyMask) {
+void Compositor::renderLayer(Pass& inner, const DisplayObject& obj, const Matrix& m, const ColorTransform& ct, Entry& e,
+                             int x0, int y0, int w, int h, bool applyMask) {
     auto result = blank(w, h);
     cairo_t* cr = cairo_create(result->surface());
     inner.cr = cr;
@@ -721,4 +717,4 @@ void Compositor::renderLayer(Pass& inner, const DisplayObject& obj, const Matrix
     e.layerY = oy;
 }
 
-}  // namespace rt
+} // namespace rt

@@ -26,9 +26,9 @@ class Stage;
 class Compositor {
 public:
     struct Stats {
-        uint64_t rasterised = 0;  // vector content drawn into a cache
-        uint64_t composed = 0;    // subtrees composed on their own surface
-        uint64_t reused = 0;      // cached rasters and layers used again
+        uint64_t rasterised = 0; // vector content drawn into a cache
+        uint64_t composed = 0;   // subtrees composed on their own surface
+        uint64_t reused = 0;     // cached rasters and layers used again
     };
 
     Compositor();
@@ -60,19 +60,19 @@ private:
     struct Entry;
     struct Pass;
 
-    void drawNode(Pass& pass, const DisplayObject& obj, const Matrix& parent,
-                  const ColorTransform& parentCt, bool ownState);
+    void drawNode(Pass& pass, const DisplayObject& obj, const Matrix& parent, const ColorTransform& parentCt,
+                  bool ownState);
     void drawContent(Pass& pass, const DisplayObject& obj, const Matrix& m, const ColorTransform& ct);
     void drawLayer(Pass& pass, const DisplayObject& obj, const Matrix& m, const ColorTransform& ct);
-    void renderLayer(Pass& pass, const DisplayObject& obj, const Matrix& m, const ColorTransform& ct,
-                     Entry& e, int x0, int y0, int w, int h, bool applyMask);
+    void renderLayer(Pass& pass, const DisplayObject& obj, const Matrix& m, const ColorTransform& ct, Entry& e, int x0,
+                     int y0, int w, int h, bool applyMask);
     Entry& entryFor(const DisplayObject& obj);
-    std::shared_ptr<BitmapData> tinted(Entry& e, const std::shared_ptr<BitmapData>& source,
-                                       uint64_t sourceKey, const ColorTransform& ct);
+    std::shared_ptr<BitmapData> tinted(Entry& e, const std::shared_ptr<BitmapData>& source, uint64_t sourceKey,
+                                       const ColorTransform& ct);
 
     std::unordered_map<const DisplayObject*, std::unique_ptr<Entry>> entries_;
     Stats stats_;
     uint64_t frame_ = 0;
 };
 
-}  // namespace rt
+} // namespace rt

@@ -15,10 +15,10 @@ int passesOf(const GlowParams& p) { return std::clamp(p.quality, 0, 15); }
 // Shifts of a few units in the last digits (cos 90 degrees) are no shift at all.
 double clean(double v) { return std::abs(v) < 1e-6 ? 0.0 : v; }
 
-}  // namespace
+} // namespace
 
-GlowParams glowParams(uint32_t color, double alpha, double blurX, double blurY, double strength,
-                      int quality, bool inner, bool knockout) {
+GlowParams glowParams(uint32_t color, double alpha, double blurX, double blurY, double strength, int quality,
+                      bool inner, bool knockout) {
     GlowParams p;
     p.color = color & 0xFFFFFF;
     p.alpha = alpha;
@@ -126,4 +126,4 @@ std::shared_ptr<BitmapData> renderGlow(const BitmapData& source, const GlowParam
     return out;
 }
 
-}  // namespace rt
+} // namespace rt

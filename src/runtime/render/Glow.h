@@ -12,24 +12,24 @@
 namespace rt {
 
 struct GlowParams {
-    uint32_t color = 0;  // 0xRRGGBB
+    uint32_t color = 0; // 0xRRGGBB
     double alpha = 1;
     double blurX = 4;
     double blurY = 4;
     double strength = 1;
-    int quality = 1;  // box-blur passes
+    int quality = 1; // box-blur passes
     bool inner = false;
     bool knockout = false;
     bool hideObject = false;
-    double offsetX = 0;  // shift of the glow in pixels (the drop shadow's distance)
+    double offsetX = 0; // shift of the glow in pixels (the drop shadow's distance)
     double offsetY = 0;
 };
 
 // The parameters common to glows and shadows; the shift and hideObject stay at their defaults.
-GlowParams glowParams(uint32_t color, double alpha, double blurX, double blurY, double strength,
-                      int quality, bool inner, bool knockout);
+GlowParams glowParams(uint32_t color, double alpha, double blurX, double blurY, double strength, int quality,
+                      bool inner, bool knockout);
 
 FilterExtent glowExtent(const GlowParams& p);
 std::shared_ptr<BitmapData> renderGlow(const BitmapData& source, const GlowParams& p);
 
-}  // namespace rt
+} // namespace rt

@@ -39,7 +39,8 @@ struct Item {
 };
 
 void setColor(cairo_t* cr, uint32_t color, double alpha) {
-    cairo_set_source_rgba(cr, ((color >> 16) & 255) / 255.0, ((color >> 8) & 255) / 255.0, (color & 255) / 255.0, alpha);
+    cairo_set_source_rgba(cr, ((color >> 16) & 255) / 255.0, ((color >> 8) & 255) / 255.0, (color & 255) / 255.0,
+                          alpha);
 }
 
 void setFill(cairo_t* cr, const FillStyle& f) {
@@ -128,23 +129,23 @@ void appendPath(cairo_t* cr, const Item& it) {
     const auto& v = it.cmd.v;
     if (it.open() && !at(cr, it.fromX, it.fromY)) cairo_move_to(cr, it.fromX, it.fromY);
     switch (it.cmd.op) {
-    case Op::LineTo: cairo_line_to(cr, v[0], v[1]); break;
-    case Op::CurveTo: {
-        // The quadratic curve as the cubic that traces it.
-        const double c1x = it.fromX + 2.0 / 3.0 * (v[0] - it.fromX), c1y = it.fromY + 2.0 / 3.0 * (v[1] - it.fromY);
-        const double c2x = v[2] + 2.0 / 3.0 * (v[0] - v[2]), c2y = v[3] + 2.0 / 3.0 * (v[1] - v[3]);
-        cairo_curve_to(cr, c1x, c1y, c2x, c2y, v[2], v[3]);
-        break;
-    }
-    case Op::CubicCurveTo: cairo_curve_to(cr, v[0], v[1], v[2], v[3], v[4], v[5]); break;
-    case Op::DrawRect:
-        cairo_new_sub_path(cr);
-        cairo_rectangle(cr, v[0], v[1], v[2], v[3]);
-        break;
-    case Op::DrawRoundRect: roundRect(cr, v[0], v[1], v[2], v[3], v[4] / 2, v[5] / 2); break;
-    case Op::DrawCircle: ellipse(cr, v[0], v[1], v[2], v[2]); break;
-    case Op::DrawEllipse: ellipse(cr, v[0] + v[2] / 2, v[1] + v[3] / 2, v[2] / 2, v[3] / 2); break;
-    default: break;
+        case Op::LineTo: cairo_line_to(cr, v[0], v[1]); break;
+        case Op::CurveTo: {
+            // The quadratic curve as the cubic that traces it.
+            const double c1x = it.fromX + 2.0 / 3.0 * (v[0] - it.fromX), c1y = it.fromY + 2.0 / 3.0 * (v[1] - it.fromY);
+            const double c2x = v[2] + 2.0 / 3.0 * (v[0] - v[2]), c2y = v[3] + 2.0 / 3.0 * (v[1] - v[3]);
+            cairo_curve_to(cr, c1x, c1y, c2x, c2y, v[2], v[3]);
+            break;
+        }
+        case Op::CubicCurveTo: cairo_curve_to(cr, v[0], v[1], v[2], v[3], v[4], v[5]); break;
+        case Op::DrawRect:
+            cairo_new_sub_path(cr);
+            cairo_rectangle(cr, v[0], v[1], v[2], v[3]);
+            break;
+        case Op::DrawRoundRect: roundRect(cr, v[0], v[1], v[2], v[3], v[4] / 2, v[5] / 2); break;
+        case Op::DrawCircle: ellipse(cr, v[0], v[1], v[2], v[2]); break;
+        case Op::DrawEllipse: ellipse(cr, v[0] + v[2] / 2, v[1] + v[3] / 2, v[2] / 2, v[3] / 2); break;
+        default: break;
     }
 }
 
@@ -184,36 +185,37 @@ bool replay(cairo_t* cr, const Graphics& g, Fill fill, Stroke stroke) {
     };
     for (const auto& c : g.commands()) {
         switch (c.op) {
-        case Op::BeginFill:
-        case Op::BeginGradientFill:
-            if (flush()) return true;
-            filling = true;
-            fillStyle = {c.color, c.alpha, c.gradient};
-            break;
-        case Op::EndFill:
-            if (flush()) return true;
-            filling = false;
-            break;
-        case Op::LineStyle:
-            line = {c.v[0], c.color, c.alpha, static_cast<CapsStyle>(c.v[1]), static_cast<JointStyle>(c.v[2]), c.v[3]};
-            break;
-        case Op::MoveTo:
-            penX = c.v[0];
-            penY = c.v[1];
-            break;
-        case Op::LineTo:
-        case Op::CurveTo:
-        case Op::CubicCurveTo: {
-            Item it{c, penX, penY, line};
-            penX = it.toX();
-            penY = it.toY();
-            group.push_back(std::move(it));
-            break;
-        }
-        case Op::DrawRect:
-        case Op::DrawRoundRect:
-        case Op::DrawCircle:
-        case Op::DrawEllipse: group.push_back({c, penX, penY, line}); break;
+            case Op::BeginFill:
+            case Op::BeginGradientFill:
+                if (flush()) return true;
+                filling = true;
+                fillStyle = {c.color, c.alpha, c.gradient};
+                break;
+            case Op::EndFill:
+                if (flush()) return true;
+                filling = false;
+                break;
+            case Op::LineStyle:
+                line = {c.v[0], c.color, c.alpha, static_cast<CapsStyle>(c.v[1]), static_cast<JointStyle>(c.v[2]),
+                        c.v[3]};
+                break;
+            case Op::MoveTo:
+                penX = c.v[0];
+                penY = c.v[1];
+                break;
+            case Op::LineTo:
+            case Op::CurveTo:
+            case Op::CubicCurveTo: {
+                Item it{c, penX, penY, line};
+                penX = it.toX();
+                penY = it.toY();
+                group.push_back(std::move(it));
+                break;
+            }
+            case Op::DrawRect:
+            case Op::DrawRoundRect:
+            case Op::DrawCircle:
+            case Op::DrawEllipse: group.push_back({c, penX, penY, line}); break;
         }
     }
     return flush();

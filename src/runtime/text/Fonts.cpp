@@ -16,11 +16,10 @@ namespace rt {
 namespace {
 bool anyDirectoryRegistered = false;
 PangoContext* sharedContext = nullptr;
-}  // namespace
+} // namespace
 
 bool Fonts::registerFile(const std::string& path) {
-    if (FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(path.c_str())))
-        return true;
+    if (FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(path.c_str()))) return true;
     std::fprintf(stderr, "[fonts] cannot register font file %s\n", path.c_str());
     return false;
 }
@@ -34,8 +33,7 @@ int Fonts::registerDirectory(const std::string& dir) {
         std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
         if (ext == ".ttf" || ext == ".otf") files.push_back(entry.path());
     }
-    if (ec) std::fprintf(stderr, "[fonts] cannot read font directory %s: %s\n", dir.c_str(),
-                         ec.message().c_str());
+    if (ec) std::fprintf(stderr, "[fonts] cannot read font directory %s: %s\n", dir.c_str(), ec.message().c_str());
     std::sort(files.begin(), files.end());
     int count = 0;
     for (const auto& f : files) count += registerFile(f.string()) ? 1 : 0;
@@ -47,8 +45,9 @@ void Fonts::ensureBundled() {
     if (anyDirectoryRegistered) return;
     std::error_code ec;
     const auto underRoot = AssetFiles::instance().root() / "library/fonts";
-    registerDirectory(std::filesystem::is_directory(underRoot, ec) ? underRoot.string()
-                                                                   : std::string(GNAW_SOURCE_DIR "/content/library/fonts"));
+    registerDirectory(std::filesystem::is_directory(underRoot, ec)
+                          ? underRoot.string()
+                          : std::string(GNAW_SOURCE_DIR "/content/library/fonts"));
 }
 
 PangoContext* Fonts::context() {
@@ -57,7 +56,7 @@ PangoContext* Fonts::context() {
     PangoFontMap* map = pango_cairo_font_map_new();
     pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(map), 72.0);
     sharedContext = pango_font_map_create_context(map);
-    g_object_unref(map);  // the context keeps it
+    g_object_unref(map); // the context keeps it
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -79,4 +78,4 @@ std::vector<std::string> Fonts::registeredFiles() {
     return files;
 }
 
-}  // namespace rt
+} // namespace rt

@@ -39,4 +39,4 @@ public:
     static std::vector<std::string> registeredFiles();
 };
 
-}  // namespace rt
+} // namespace rt

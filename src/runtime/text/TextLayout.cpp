@@ -10,7 +10,7 @@ namespace rt {
 namespace {
 int units(double v) { return static_cast<int>(std::lround(v * PANGO_SCALE)); }
 double fromUnits(int v) { return static_cast<double>(v) / PANGO_SCALE; }
-}  // namespace
+} // namespace
 
 TextBoxSize TextLayout::boxAround(double textWidth, double textHeight) {
     return {textWidth + 2 * kGutter, textHeight + 2 * kGutter};
@@ -18,8 +18,7 @@ TextBoxSize TextLayout::boxAround(double textWidth, double textHeight) {
 
 TextLayout::TextLayout() = default;
 
-TextLayout::TextLayout(std::string text, const TextStyle& style)
-    : text_(std::move(text)), style_(style) {}
+TextLayout::TextLayout(std::string text, const TextStyle& style) : text_(std::move(text)), style_(style) {}
 
 TextLayout::~TextLayout() {
     if (layout_) g_object_unref(layout_);
@@ -148,12 +147,11 @@ void TextLayout::draw(cairo_t* cr, double alpha) const {
         if (style_.align == TextAlign::Right) shift = inner - width_;
     }
     cairo_save(cr);
-    cairo_set_source_rgba(cr, ((style_.color >> 16) & 0xFF) / 255.0,
-                          ((style_.color >> 8) & 0xFF) / 255.0, (style_.color & 0xFF) / 255.0,
-                          alpha);
+    cairo_set_source_rgba(cr, ((style_.color >> 16) & 0xFF) / 255.0, ((style_.color >> 8) & 0xFF) / 255.0,
+                          (style_.color & 0xFF) / 255.0, alpha);
     cairo_move_to(cr, kGutter + shift - x_, kGutter - y_);
     pango_cairo_show_layout(cr, layout_);
     cairo_restore(cr);
 }
 
-}  // namespace rt
+} // namespace rt

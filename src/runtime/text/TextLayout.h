@@ -85,7 +85,7 @@ private:
 
     mutable PangoLayout* layout_ = nullptr;
     mutable bool stale_ = true;
-    mutable double x_ = 0, y_ = 0, width_ = 0, height_ = 0;  // logical extents
+    mutable double x_ = 0, y_ = 0, width_ = 0, height_ = 0; // logical extents
 };
 
-}  // namespace rt
+} // namespace rt

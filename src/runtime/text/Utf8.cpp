@@ -6,9 +6,7 @@
 
 namespace rt::utf8 {
 
-bool valid(std::string_view text) {
-    return g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr);
-}
+bool valid(std::string_view text) { return g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr); }
 
 long length(std::string_view text) { return g_utf8_strlen(text.data(), static_cast<gssize>(text.size())); }
 
@@ -32,4 +30,4 @@ size_t next(std::string_view text, size_t index) {
     return std::min(text.size(), index + static_cast<size_t>(g_utf8_next_char(p) - p));
 }
 
-}  // namespace rt::utf8
+} // namespace rt::utf8

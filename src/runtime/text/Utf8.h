@@ -19,4 +19,4 @@ std::string upper(const std::string& text);
 // lead byte; never beyond the end of the text.
 size_t next(std::string_view text, size_t index);
 
-}  // namespace rt::utf8
+} // namespace rt::utf8

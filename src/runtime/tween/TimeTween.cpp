@@ -7,8 +7,7 @@
 
 namespace rt {
 
-TimeTween::TimeTween(TweenProperty property, double from, double to, double seconds,
-                     easing::Function ease)
+TimeTween::TimeTween(TweenProperty property, double from, double to, double seconds, easing::Function ease)
     : property_(std::move(property)),
       from_(from),
       to_(to),
@@ -16,12 +15,10 @@ TimeTween::TimeTween(TweenProperty property, double from, double to, double seco
       ease_(ease ? std::move(ease) : easing::Function(easing::None::easeNone)),
       startMs_(getTimer()) {
     write(from_);
-    addEventListener(Event::ENTER_FRAME, ListenerKey::of(this, &TimeTween::onFrame),
-                     [this](Event& e) { onFrame(e); });
+    addEventListener(Event::ENTER_FRAME, ListenerKey::of(this, &TimeTween::onFrame), [this](Event& e) { onFrame(e); });
 }
 
-std::shared_ptr<TimeTween> TimeTween::to(TweenProperty property, double to, double seconds,
-                                         easing::Function ease) {
+std::shared_ptr<TimeTween> TimeTween::to(TweenProperty property, double to, double seconds, easing::Function ease) {
     const double from = property.get ? property.get() : 0;
     return std::make_shared<TimeTween>(std::move(property), from, to, seconds, std::move(ease));
 }

@@ -7,8 +7,8 @@
 
 namespace rt {
 
-Tween::Tween(TweenProperty property, easing::Function func, double begin, double finish,
-             double duration, bool useSeconds)
+Tween::Tween(TweenProperty property, easing::Function func, double begin, double finish, double duration,
+             bool useSeconds)
     : property_(std::move(property)),
       func_(func ? std::move(func) : easing::Function(easing::None::easeNone)),
       begin_(begin),
@@ -20,9 +20,7 @@ Tween::Tween(TweenProperty property, easing::Function func, double begin, double
 
 Tween::~Tween() { stopFrames(); }
 
-void Tween::duration(double d) {
-    duration_ = (std::isnan(d) || d <= 0) ? std::numeric_limits<double>::infinity() : d;
-}
+void Tween::duration(double d) { duration_ = (std::isnan(d) || d <= 0) ? std::numeric_limits<double>::infinity() : d; }
 
 void Tween::time(double t) {
     if (t > duration_) {
@@ -106,8 +104,7 @@ void Tween::onFrame(Event&) {
 
 void Tween::startFrames() {
     playing_ = true;
-    addEventListener(Event::ENTER_FRAME, ListenerKey::of(this, &Tween::onFrame),
-                     [this](Event& e) { onFrame(e); });
+    addEventListener(Event::ENTER_FRAME, ListenerKey::of(this, &Tween::onFrame), [this](Event& e) { onFrame(e); });
 }
 
 void Tween::stopFrames() {

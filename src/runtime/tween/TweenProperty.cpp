@@ -44,8 +44,9 @@ TweenProperty TweenProperty::of(const std::shared_ptr<DisplayObject>& object, co
         if (name != n.name) continue;
         // Raw access is safe: the owner check stops the tween before the object goes.
         DisplayObject* raw = object.get();
-        return of(std::weak_ptr<const void>(object), [raw, get = n.get] { return (raw->*get)(); },
-                  [raw, set = n.set](double v) { (raw->*set)(v); });
+        return of(
+            std::weak_ptr<const void>(object), [raw, get = n.get] { return (raw->*get)(); },
+            [raw, set = n.set](double v) { (raw->*set)(v); });
     }
     throw std::invalid_argument("no tweenable display property \"" + name + "\"");
 }

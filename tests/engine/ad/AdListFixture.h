@@ -30,7 +30,8 @@ class AdListFixture : public EngineFixture {
     std::filesystem::create_directories(root / "icons");
     const std::filesystem::path shipped = GNAW_SOURCE_DIR "/content";
     for (const char* n : {"11", "12", "21", "22", "31", "32"})
-      std::filesystem::copy_file(shipped / "ad/5" / (std::string(n) + ".jpg"), root / "ad/5" / (std::string(n) + ".jpg"));
+      std::filesystem::copy_file(shipped / "ad/5" / (std::string(n) + ".jpg"),
+                                 root / "ad/5" / (std::string(n) + ".jpg"));
     std::filesystem::copy_file(shipped / "icons/256.png", root / "icons/256.png");
     // The symbols and fonts stay the shipped ones while the files come from here.
     rt::Fonts::ensureBundled();

@@ -13,9 +13,7 @@ namespace {
 
 class AdList : public AdListFixture {
  protected:
-  static std::string Field(const rt::Value& record, const char* name) {
-    return record.record()->get(name).toString();
-  }
+  static std::string Field(const rt::Value& record, const char* name) { return record.record()->get(name).toString(); }
   static int Id(const rt::Value& record) { return record.record()->get("id").toInt(); }
 };
 
@@ -58,8 +56,9 @@ TEST_F(AdList, RecordCarriesEveryFieldOfItsEntry) {
 }
 
 TEST_F(AdList, MissingFieldsGiveDefaults) {
-  WriteList("<list><games><game><id>1</id><game-id>10</game-id><images><image type=\"screen\">12</image></images>"
-            "</game></games></list>");
+  WriteList(
+      "<list><games><game><id>1</id><game-id>10</game-id><images><image type=\"screen\">12</image></images>"
+      "</game></games></list>");
   rt::Value r = Start(99).getGameDataRandom();
   ASSERT_TRUE(r.isRecord());
   EXPECT_EQ(Field(r, "url"), "");
@@ -149,8 +148,9 @@ TEST_F(AdList, FeaturedChoiceFollowsTheWeights) {
 }
 
 TEST_F(AdList, OnlyAScreenOfExactlyThatTypeMakesACandidate) {
-  WriteList("<l><games><game><id>1</id><game-id>1</game-id><weight>1</weight><images>"
-            "<image type=\"Screen\">12</image></images></game></games></l>");
+  WriteList(
+      "<l><games><game><id>1</id><game-id>1</game-id><weight>1</weight><images>"
+      "<image type=\"Screen\">12</image></images></game></games></l>");
   OAdController& ads = Start(99);
   EXPECT_TRUE(ads.getGameDataRandom().isNull());
   EXPECT_EQ(Field(ads.getGameListRandom().array()->items[0], "screen"), "ad/5/12.jpg");

@@ -47,7 +47,8 @@ TEST_F(MoreGamesArt, NamedPiecesStandWhereTheWindowReachesForThem) {
         "<rect id=\"corner\" x=\"5\" y=\"6\" width=\"40\" height=\"30\" fill=\"#0f0\"/>"
         "<rect id=\"edge\" x=\"45\" y=\"6\" width=\"100\" height=\"8\" fill=\"#00f\"/></g>"
         "<g id=\"spHolder\" transform=\"translate(40 110)\"/>"
-        "<g id=\"btn\" transform=\"translate(50 200)\"><g id=\"frame1\"><rect width=\"120\" height=\"40\" fill=\"#0a0\"/></g>"
+        "<g id=\"btn\" transform=\"translate(50 200)\"><g id=\"frame1\"><rect width=\"120\" height=\"40\" "
+        "fill=\"#0a0\"/></g>"
         "<g id=\"frame2\"><rect y=\"4\" width=\"120\" height=\"40\" fill=\"#070\"/></g>"
         "<text id=\"lbl\" x=\"60\" y=\"28\" font-size=\"20\" fill=\"#fffaf0\" text-anchor=\"middle\">GO</text></g>");
   auto art = OMoreGamesArt::Create("art", "panel");

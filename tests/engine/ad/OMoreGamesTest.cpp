@@ -27,7 +27,8 @@ std::vector<AdListFixture::Game> NineGames() {
   std::vector<AdListFixture::Game> games;
   const char* icons[] = {"11", "21", "31"};
   const char* screens[] = {"12", "22", "32"};
-  for (int i = 1; i <= 9; ++i) games.push_back({i, 100 + i, 10, icons[i % 3], screens[i % 3], "Game " + std::to_string(i)});
+  for (int i = 1; i <= 9; ++i)
+    games.push_back({i, 100 + i, 10, icons[i % 3], screens[i % 3], "Game " + std::to_string(i)});
   return games;
 }
 
@@ -134,7 +135,8 @@ TEST_F(MoreGames, BodyShowsWithTheIconsAndTheStripBecomesOnePicture) {
   EXPECT_NEAR(window->spGameList->y(), expected.y, 1e-6);
   EXPECT_EQ(window->spPages->numChildren(), 2);
   EXPECT_TRUE(window->spPages->visible());
-  for (const auto& g : window->games) EXPECT_NE(g.record()->get("id").toInt(), window->screenGame.record()->get("id").toInt());
+  for (const auto& g : window->games)
+    EXPECT_NE(g.record()->get("id").toInt(), window->screenGame.record()->get("id").toInt());
 }
 
 struct StripCase {
@@ -196,7 +198,8 @@ TEST_F(MoreGames, FailingIconLeavesTheStripInTheBodyButShowsIt) {
 }
 
 TEST_F(MoreGames, PlayLabelComesFromTheTextsAndFitsTheButton) {
-  SStrings::AddStrings(rt::XmlDocument::parse("<r><text id=\"strPlay\">Play this wonderful game right now</text></r>").root());
+  SStrings::AddStrings(
+      rt::XmlDocument::parse("<r><text id=\"strPlay\">Play this wonderful game right now</text></r>").root());
   OMoreGames& w = Open();
   auto label = std::dynamic_pointer_cast<rt::TextField>(w.iPlay->getChildByName("tfPlay"));
   ASSERT_TRUE(label);
@@ -269,9 +272,9 @@ TEST_P(MoreGamesTap, ShortDragOnAnIconOpensItsLinkAndReportsItsPlace) {
   if (GetParam().tap) {
     ASSERT_EQ(desktop->openedLinks.size(), 1u);
     EXPECT_EQ(desktop->openedLinks[0], third.record()->get("url").toString());
-    EXPECT_EQ(Clicks(), std::vector<std::string>{"click_moregames{id=" +
-                                                 std::to_string(third.record()->get("gameId").toInt()) +
-                                                 ",position=3}"});
+    EXPECT_EQ(Clicks(),
+              std::vector<std::string>{"click_moregames{id=" + std::to_string(third.record()->get("gameId").toInt()) +
+                                       ",position=3}"});
   } else {
     EXPECT_TRUE(desktop->openedLinks.empty());
     EXPECT_TRUE(Clicks().empty());
@@ -301,9 +304,9 @@ TEST_F(MoreGames, TapOnTheFeaturedPictureOpensItsLink) {
   platform->click(p.x, p.y);
   ASSERT_EQ(desktop->openedLinks.size(), 1u);
   EXPECT_EQ(desktop->openedLinks[0], w.screenGame.record()->get("url").toString());
-  EXPECT_EQ(Clicks(), std::vector<std::string>{"click_moregames{id=" +
-                                               std::to_string(w.screenGame.record()->get("gameId").toInt()) +
-                                               ",position=0}"});
+  EXPECT_EQ(Clicks(),
+            std::vector<std::string>{
+                "click_moregames{id=" + std::to_string(w.screenGame.record()->get("gameId").toInt()) + ",position=0}"});
   // A movement of 40 pixels is no tap there.
   platform->pointerDown(p.x, p.y);
   platform->pointerUp(p.x + 40, p.y);
@@ -311,8 +314,9 @@ TEST_F(MoreGames, TapOnTheFeaturedPictureOpensItsLink) {
 }
 
 TEST_F(MoreGames, LinkThatIsNoWebLinkIsNotOpened) {
-  WriteList("<l><games><game><id>1</id><game-id>5</game-id><weight>1</weight><url>file:///etc/passwd</url>"
-            "<images><image type=\"screen\">12</image></images></game></games></l>");
+  WriteList(
+      "<l><games><game><id>1</id><game-id>5</game-id><weight>1</weight><url>file:///etc/passwd</url>"
+      "<images><image type=\"screen\">12</image></images></game></games></l>");
   Start(999);
   OTrace::Capture trace;
   OMoreGames& w = Open();

@@ -14,7 +14,7 @@ namespace {
 using Bytes = OFileSystem::Bytes;
 
 class OFileSystemTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override { OFileSystem::release(); }
   TempStorage storage;
 };

@@ -148,9 +148,12 @@ struct OsCase {
 
 TEST(OGlobalDefineOS, FromTheOperatingSystemText) {
   const OsCase cases[] = {
-      {"Linux 6.1.0-13-amd64", OGlobal::OS_Android}, {"LINUX", OGlobal::OS_Android},
-      {"iPhone OS 4.1", OGlobal::OS_iOS},            {"IPAD linux", OGlobal::OS_iOS},
-      {"iphone Linux", OGlobal::OS_iOS},             {"Windows 10", OGlobal::OS_unknown},
+      {"Linux 6.1.0-13-amd64", OGlobal::OS_Android},
+      {"LINUX", OGlobal::OS_Android},
+      {"iPhone OS 4.1", OGlobal::OS_iOS},
+      {"IPAD linux", OGlobal::OS_iOS},
+      {"iphone Linux", OGlobal::OS_iOS},
+      {"Windows 10", OGlobal::OS_unknown},
       {"", OGlobal::OS_unknown},
   };
   for (const OsCase& c : cases) {

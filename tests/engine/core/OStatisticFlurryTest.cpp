@@ -26,10 +26,14 @@ TEST_F(OStatisticFlurryTest, FacadeOperationsBecomeTheGamesEvents) {
       {[] { OStatisticSystem::customEvent("end_game"); }, "end_game"},
       {[] {
          OStatisticSystem::customEvent("start_level",
-                                       rt::makeRecord({{"pack_level", "001_005"}, {"old_stars", -1}, {"old_moves", -1}}));
+                                       rt::makeRecord(
+                                           {{"pack_level", "001_005"}, {"old_stars", -1}, {"old_moves", -1}}));
        },
        "start_level{pack_level=001_005,old_stars=-1,old_moves=-1}"},
-      {[] { OStatisticSystem::customEvent("InGame", rt::makeRecord({{"Event", "undo"}}), 5000); }, "InGame{Event=undo}"},
+      {[] {
+         OStatisticSystem::customEvent("InGame", rt::makeRecord({{"Event", "undo"}}), 5000);
+       },
+       "InGame{Event=undo}"},
   };
   start();
   for (const Case& c : cases) {
@@ -57,7 +61,8 @@ TEST_F(OStatisticFlurryTest, LanguageChangesOnlyFromTheCurrentLanguage) {
   OStatisticSystem::languageChanged("en");
   OStatisticSystem::languageChanged("fr");
   OStatisticSystem::languageChanged("ru");
-  EXPECT_EQ(client->Lines(), (std::vector<std::string>{"language_changed{from=en,to=fr}", "language_changed{from=fr,to=ru}"}));
+  EXPECT_EQ(client->Lines(),
+            (std::vector<std::string>{"language_changed{from=en,to=fr}", "language_changed{from=fr,to=ru}"}));
 }
 
 TEST_F(OStatisticFlurryTest, PlatformWiderThanTwoDigitsStaysWhole) {
@@ -78,10 +83,9 @@ TEST_F(OStatisticFlurryTest, NothingBeforeInitAndNoFailureReachesTheSender) {
 TEST_F(OStatisticFlurryTest, FirstStartStoresTimeStartAndLaterStartsKeepIt) {
   OGame game;
   start(&game);
-  double before = OStatisticFlurry::minutesSinceEpoch(
-      static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                              std::chrono::system_clock::now().time_since_epoch())
-                              .count()));
+  double before = OStatisticFlurry::minutesSinceEpoch(static_cast<double>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count()));
   OStatisticSystem::gameLoaded("en");
   rt::Value first = OGame().GetCustomData(OStatisticSystem::statisticConfig);  // from the file
   ASSERT_TRUE(first.isRecord());

@@ -63,8 +63,9 @@ TEST_F(OStatisticLogClientTest, TheServicesLimitsOnNamesAndParameters) {
   client.logEvent(std::string(255, 'n'), nullptr);
   client.logEvent(std::string(254, 'n'), nullptr);
   ASSERT_EQ(lines().size(), 2u);
-  EXPECT_EQ(lines()[0],
-            R"({"event":"many","parameters":{"p1":"1","p3":"3","p4":"4","p5":"5","p6":"6","p7":"7","p8":"8","p9":"9","p10":"10","p11":"11"}})");
+  EXPECT_EQ(
+      lines()[0],
+      R"({"event":"many","parameters":{"p1":"1","p3":"3","p4":"4","p5":"5","p6":"6","p7":"7","p8":"8","p9":"9","p10":"10","p11":"11"}})");
   EXPECT_EQ(lines()[1].size(), std::string(R"({"event":"","parameters":{}})").size() + 254);
 }
 

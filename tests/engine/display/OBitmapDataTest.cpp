@@ -35,8 +35,9 @@ TEST(OBitmapData, SoftenAveragesTheEightNeighbours) {
 
 TEST(OBitmapData, SkyIsOpaqueAndChangesWithTheSeed) {
   auto sky = [](int seed) {
-    return OBitmapData::GenerateSky(
-        32, 32, rt::makeArray({seed, false, 16, 16, 3, 0xFF0000FFu, 0xFFFFFFFFu, 0xFFFFFF00u, false}));
+    return OBitmapData::GenerateSky(32, 32,
+                                    rt::makeArray(
+                                        {seed, false, 16, 16, 3, 0xFF0000FFu, 0xFFFFFFFFu, 0xFFFFFF00u, false}));
   };
   auto a = sky(1), b = sky(1), c = sky(2);
   int differing = 0;

@@ -15,17 +15,30 @@ TEST(ODisplayColour, HSBToRGB) {
     uint32_t rgb;
   } cases[] = {
       {60, 0.6, 0.99, 0xFCFC64},  // channels cut from 252.45 and 100.98
-      {0, 0.5, 1, 0xFF7F7F},      {360, 0.5, 1, 0xFF7F7F},  {720, 0.5, 1, 0xFF7F7F},
-      {120, 2, 1, 0x00FF00},      {120, 1, 1, 0x00FF00},    {0, 0, 0.97, 0xF7F7F7},
-      {200, 0, 0.97, 0xF7F7F7},   {-30, 1, 1, 0x000000},    {-360, 0.5, 1, 0xFF7F7F},
-      {240, 0.3, 0.99, 0xB0B0FC}, {300, 1, 2, 0xFF00FF},    {45, 0.1, 0.97, 0xF7F1DE},
+      {0, 0.5, 1, 0xFF7F7F},
+      {360, 0.5, 1, 0xFF7F7F},
+      {720, 0.5, 1, 0xFF7F7F},
+      {120, 2, 1, 0x00FF00},
+      {120, 1, 1, 0x00FF00},
+      {0, 0, 0.97, 0xF7F7F7},
+      {200, 0, 0.97, 0xF7F7F7},
+      {-30, 1, 1, 0x000000},
+      {-360, 0.5, 1, 0xFF7F7F},
+      {240, 0.3, 0.99, 0xB0B0FC},
+      {300, 1, 2, 0xFF00FF},
+      {45, 0.1, 0.97, 0xF7F1DE},
       // Negative or undefined input gives no stray bits in other channels.
-      {0, 0.5, -1, 0x000000},     {0, -1, 1, 0xFFFFFF},     {0, 0, -0.5, 0x000000},
-      {NAN, 0.5, 1, 0x000000},    {60, NAN, 1, 0x00FF00},   {60, 0.5, NAN, 0x000000},
-      {HUGE_VAL, 1, 1, 0x000000}, {60, -HUGE_VAL, 1, 0x00FFFF}, {60, 0.5, -HUGE_VAL, 0x000000},
+      {0, 0.5, -1, 0x000000},
+      {0, -1, 1, 0xFFFFFF},
+      {0, 0, -0.5, 0x000000},
+      {NAN, 0.5, 1, 0x000000},
+      {60, NAN, 1, 0x00FF00},
+      {60, 0.5, NAN, 0x000000},
+      {HUGE_VAL, 1, 1, 0x000000},
+      {60, -HUGE_VAL, 1, 0x00FFFF},
+      {60, 0.5, -HUGE_VAL, 0x000000},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(ODisplay::HSBToRGB(c.h, c.s, c.b), c.rgb) << c.h << ", " << c.s << ", " << c.b;
+  for (const auto& c : cases) EXPECT_EQ(ODisplay::HSBToRGB(c.h, c.s, c.b), c.rgb) << c.h << ", " << c.s << ", " << c.b;
 }
 
 TEST(ODisplayColour, HSBAToRGBA) {
@@ -34,7 +47,7 @@ TEST(ODisplayColour, HSBAToRGBA) {
     uint32_t argb;
   } cases[] = {
       {0, 0.9, 0.6, 1, 0xFF990F0F}, {60, 0.6, 0.99, 0.5, 0x7FFCFC64}, {0, 0, 0.99, 0, 0x00FCFCFC},
-      {0, 0, 1, 2, 0xFFFFFFFF},     {0, 0, 1, -1, 0x00FFFFFF},       {0, 0, 1, NAN, 0x00FFFFFF},
+      {0, 0, 1, 2, 0xFFFFFFFF},     {0, 0, 1, -1, 0x00FFFFFF},        {0, 0, 1, NAN, 0x00FFFFFF},
   };
   for (const auto& c : cases) EXPECT_EQ(ODisplay::HSBAToRGBA(c.h, c.s, c.b, c.a), c.argb) << c.a;
 }
@@ -122,10 +135,15 @@ TEST_F(Makers, TextSpriteSetsSizeAndSpacingOnTheFontsField) {
   });
   EXPECT_EQ(ODisplay::SpriteText(rt::makeArray({{}, noField, 30, 0, "x"})), nullptr);
   EXPECT_FALSE(ODisplay::TextRect(noField, 30, 0, "x"));
-  EXPECT_EQ(ODisplay::OBitmapTextInRect(rt::makeArray({{}, noField, 30, 0, "x", "GEL", "yellow", "text 30", 1,
-                                                       100, 30, 0, 0}))->bitmapData()->width(),
-            ODisplay::OBitmapMake(rt::makeArray({{}, rt::makeArray({ODisplay::SpriteRectF(), 0, 0}), 1, "GEL",
-                                                 "yellow", "text 30", 1, 0, 0}))->bitmapData()->width());
+  EXPECT_EQ(ODisplay::OBitmapTextInRect(
+                rt::makeArray({{}, noField, 30, 0, "x", "GEL", "yellow", "text 30", 1, 100, 30, 0, 0}))
+                ->bitmapData()
+                ->width(),
+            ODisplay::OBitmapMake(
+                rt::makeArray(
+                    {{}, rt::makeArray({ODisplay::SpriteRectF(), 0, 0}), 1, "GEL", "yellow", "text 30", 1, 0, 0}))
+                ->bitmapData()
+                ->width());
 }
 
 TEST_F(Makers, HeaderTextIsCentredAsItsFieldBox) {
@@ -133,9 +151,9 @@ TEST_F(Makers, HeaderTextIsCentredAsItsFieldBox) {
   auto text = OSprite::CallRow(rt::makeArray({ODisplay::SpriteTextInRectF(), TestFont(), 40, 0, "Play", 300, 40}));
   const rt::Rectangle b = Bounds(text);
   EXPECT_NEAR(text->x(), (300 - b.width) / 2, 1e-9);
-  auto bitmap = ODisplay::OBitmapTextInRect(rt::makeArray({ODisplay::OBitmapTextInRectF(), TestFont(), 40, 0, "Play",
-                                                           "GEL", "yellow", "text 40", 1, 300, 40, 100, 50, "iText",
-                                                           0, true}));
+  auto bitmap = ODisplay::OBitmapTextInRect(
+      rt::makeArray({ODisplay::OBitmapTextInRectF(), TestFont(), 40, 0, "Play", "GEL", "yellow", "text 40", 1, 300, 40,
+                     100, 50, "iText", 0, true}));
   EXPECT_NEAR(bitmap->prWidth(), b.width, 1e-6);
   EXPECT_DOUBLE_EQ(bitmap->prX(), 100);
   // The bitmap's top-left corner lies on a whole pixel.
@@ -158,8 +176,9 @@ TEST_F(Makers, CompositeDrawsLaterRecordsIntoTheFirst) {
     return rt::makeArray({{}, rt::makeArray({ODisplay::SpriteRectF(), w, h}), 1, "GEL", colour, "spanel ns", 1, x, y});
   };
   auto canvas = ODisplay::OBitmapList(
-      rt::makeArray({{}, rt::makeArray({record(60, 40, "blue", 10, 10), record(10, 10, "red", 40.5, 30),
-                                        record(10, 10, "red", 200, 10)})}));
+      rt::makeArray({{},
+                     rt::makeArray({record(60, 40, "blue", 10, 10), record(10, 10, "red", 40.5, 30),
+                                    record(10, 10, "red", 200, 10)})}));
   auto alone = ODisplay::OBitmapMake(record(10, 10, "red", 40.5, 30));
   const int dx = static_cast<int>(alone->x() - canvas->x()), dy = static_cast<int>(alone->y() - canvas->y());
   const auto& single = alone->bitmapData();
@@ -171,8 +190,8 @@ TEST_F(Makers, CompositeDrawsLaterRecordsIntoTheFirst) {
 
 TEST_F(Makers, RoundFrameTextWithoutThicknessDrawsNoRing) {
   auto row = [](double t) {
-    return rt::makeArray({{}, 150, 60, 10, t, "GEL", "red", "border", 1, "blue", "spanel ns", 1, TestFont(), 30, 0,
-                          "OK", "GEL", "yellow", "text 30", 1, 0, 0});
+    return rt::makeArray({{}, 150,        60, 10, t,    "GEL", "red",    "border",  1, "blue", "spanel ns",
+                          1,  TestFont(), 30, 0,  "OK", "GEL", "yellow", "text 30", 1, 0,      0});
   };
   // With t = 0 the fill of the whole box is the canvas: the canvas is the fill's size.
   auto thin = ODisplay::OBitmapRoundFrameText(row(0));
@@ -185,8 +204,8 @@ TEST_F(Makers, RoundFrameTextWithoutThicknessDrawsNoRing) {
 // The coming-soon window's button: the fill's canvas reaches beyond the ring's margin.
 TEST_F(Makers, AngleFrameTextKeepsTheWholeRing) {
   auto button = ODisplay::OBitmapAngleFrameText(
-      rt::makeArray({{}, 150, 60, 7.5, 5, "GEL", "yellow", "border", 1, "blue", "spanel ns", 1, TestFont(), 30, 0,
-                     "Soon", "GEL", "yellow", "text 30", 1, 325, 400}));
+      rt::makeArray({{}, 150,        60, 7.5, 5,      "GEL", "yellow", "border",  1, "blue", "spanel ns",
+                     1,  TestFont(), 30, 0,   "Soon", "GEL", "yellow", "text 30", 1, 325,    400}));
   EXPECT_DOUBLE_EQ(button->prWidth(), 140);  // the fill comes first
   const auto& bm = button->bitmapData();
   // The canvas is 16 units beyond the fill, 11 beyond the ring: its outer two columns stay clear.
@@ -199,10 +218,13 @@ TEST_F(Makers, ATextWiderThanItsBoxIsSetSmallerKeepingItsCentreAndBaseline) {
   };
   // Centred (in rect) and the three alignments: the box edge or middle and
   // the baseline stay where the full-size text has them.
-  auto full = OSprite::CallRow(rt::makeArray({ODisplay::SpriteTextInRectF(), TestFont(), 40, 2, "MORE GAMES", 2000, 40}));
+  auto full = OSprite::CallRow(
+      rt::makeArray({ODisplay::SpriteTextInRectF(), TestFont(), 40, 2, "MORE GAMES", 2000, 40}));
   const rt::Rectangle fb = Bounds(full);
-  const double fullBaseline = full->y() + fieldOf(full)->y() + rt::TextField::GUTTER + fieldOf(full)->layout().baseline();
-  auto fitted = OSprite::CallRow(rt::makeArray({ODisplay::SpriteTextInRectF(), TestFont(), 40, 2, "MORE GAMES", 120, 40}));
+  const double fullBaseline = full->y() + fieldOf(full)->y() + rt::TextField::GUTTER +
+                              fieldOf(full)->layout().baseline();
+  auto fitted = OSprite::CallRow(
+      rt::makeArray({ODisplay::SpriteTextInRectF(), TestFont(), 40, 2, "MORE GAMES", 120, 40}));
   auto* field = fieldOf(fitted);
   const rt::Rectangle b = Bounds(fitted);
   EXPECT_LE(b.width, 120 + 1e-6);
@@ -215,8 +237,8 @@ TEST_F(Makers, ATextWiderThanItsBoxIsSetSmallerKeepingItsCentreAndBaseline) {
 
   for (int h = 0; h < 3; ++h) {
     SCOPED_TRACE(h);
-    auto t = OSprite::CallRow(rt::makeArray({ODisplay::SpriteTextAlignF(), TestFont(), 40, 0, "RESET PROGRESS", h, 2,
-                                             150, 40}));
+    auto t = OSprite::CallRow(
+        rt::makeArray({ODisplay::SpriteTextAlignF(), TestFont(), 40, 0, "RESET PROGRESS", h, 2, 150, 40}));
     const rt::Rectangle tb = Bounds(t);
     EXPECT_LE(tb.width, 150 + 1e-6);
     const double expectedX = h == 0 ? 0 : h == 1 ? (150 - tb.width) / 2 : 150 - tb.width;

@@ -40,7 +40,7 @@ TEST_F(OSpriteTest, MakeBuildsTheSpriteRowsInOrderAndPlacesTheSprite) {
     EXPECT_EQ(s->prX(), 4);
     EXPECT_EQ(s->y(), 9);
     EXPECT_EQ(s->prWidth(), 40);  // 60 pixels at scale 1.5
-    EXPECT_TRUE(s->visible());  // Make does not read the trailing triple
+    EXPECT_TRUE(s->visible());    // Make does not read the trailing triple
   }
   auto empty = OSprite::Make(rt::makeArray({OSprite::MakeF(), rt::makeArray(), 2, 3}));
   EXPECT_EQ(empty->numChildren(), 0);

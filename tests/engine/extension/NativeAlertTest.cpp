@@ -19,9 +19,8 @@ class NativeAlertTest : public EngineFixture {
 
   std::shared_ptr<NativeAlert> listened() {
     auto alert = std::make_shared<NativeAlert>();
-    alert->addEventListener(NativeAlertEvent::CLOSE, [this](rt::Event& e) {
-      indices.push_back(static_cast<NativeAlertEvent&>(e).index);
-    });
+    alert->addEventListener(NativeAlertEvent::CLOSE,
+                            [this](rt::Event& e) { indices.push_back(static_cast<NativeAlertEvent&>(e).index); });
     return alert;
   }
   std::vector<std::string> indices;

@@ -69,7 +69,8 @@ TEST_F(OShareAndroidTest, ASignedInShareHoldsTheLockUntilTheTimerRunsOut) {
 }
 
 TEST_F(OShareAndroidTest, AnyClientAnswerEndsTheLockEarly) {
-  for (auto [share, answer] : {std::pair{0, OSocialEvent::FB_DIALOG_FINISHED}, {1, OSocialEvent::TW_DIALOG_CANCELLED}}) {
+  for (auto [share, answer] :
+       {std::pair{0, OSocialEvent::FB_DIALOG_FINISHED}, {1, OSocialEvent::TW_DIALOG_CANCELLED}}) {
     if (share == 0)
       OShare::shareByFacebook("1234", Post("s"));
     else

@@ -131,7 +131,12 @@ TEST_F(OGameTest, DamagedFilesGiveAFreshStartAndEachIsKeptUnderItsOwnName) {
       {"truncated", std::vector<uint8_t>(valid.begin(), valid.begin() + valid.size() / 2)},
       {"garbage", {0xDE, 0xAD, 0xBE, 0xEF}},
       {"zlib around garbage", rt::Zlib::deflate(std::vector<uint8_t>{0xFF, 0x00})},
-      {"zlib cut short", [&] { auto z = rt::Zlib::deflate(valid); z.resize(z.size() - 3); return z; }()},
+      {"zlib cut short",
+       [&] {
+         auto z = rt::Zlib::deflate(valid);
+         z.resize(z.size() - 3);
+         return z;
+       }()},
       {"AMF3 null", {0x01}},
       {"not a cache", rt::Amf3::encode(rt::makeRecord({{"a", 1}}))},
   };
@@ -162,7 +167,9 @@ TEST_F(OGameTest, DamagedFilesGiveAFreshStartAndEachIsKeptUnderItsOwnName) {
   for (int k = 1; k <= n; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(rt::Storage::exists(copy(k)), k > n - OGame::kDamagedKept);
-    if (k > n - OGame::kDamagedKept) { EXPECT_EQ(rt::Storage::read(copy(k)).bytes, cases[k - 1].bytes); }
+    if (k > n - OGame::kDamagedKept) {
+      EXPECT_EQ(rt::Storage::read(copy(k)).bytes, cases[k - 1].bytes);
+    }
   }
   OGame::onTrouble = nullptr;
 }

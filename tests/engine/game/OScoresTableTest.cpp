@@ -22,7 +22,7 @@ TEST(OScoresTableTest, KeepsTheBestEntriesHighestFirst) {
   EXPECT_FALSE(t.AddScore("low", 5, 0, 1));
   EXPECT_TRUE(t.AddScore("p0", 45, 0, 1));  // p0 held 30: raised, not added
   EXPECT_EQ(scores(t), (std::vector<int>{50, 45, 40, 20, 15}));
-  EXPECT_FALSE(t.AddScore("p0", 25, 0, 1));  // a lower score of the same name
+  EXPECT_FALSE(t.AddScore("p0", 25, 0, 1));       // a lower score of the same name
   EXPECT_TRUE(t.AddScore("p0", 30, 0, 1, true));  // replace: a new entry
   EXPECT_EQ(scores(t), (std::vector<int>{50, 45, 40, 30, 20}));
   EXPECT_EQ(t.FindByName(0, "p1"), 0);

@@ -15,7 +15,7 @@
 #include "../../runtime/io/TempStorage.h"
 
 class SaveFileFixture : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     OFileSystem::release();
     OFileSystem::init<OFileSystemANDROID>();

@@ -138,13 +138,29 @@ TEST_P(LeaveReturnTest, LeavingAndReturning) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LeaveReturnTest,
     ::testing::Values(
-        LeaveCase{"Linux", true, false, {AnalyticsRecorder::kSessionEnd, "moreGames", "OnDeactivate"}, {AnalyticsRecorder::kSessionStart, "OnActivate"}, true},
+        LeaveCase{"Linux",
+                  true,
+                  false,
+                  {AnalyticsRecorder::kSessionEnd, "moreGames", "OnDeactivate"},
+                  {AnalyticsRecorder::kSessionStart, "OnActivate"},
+                  true},
         LeaveCase{"Linux", true, true, {AnalyticsRecorder::kSessionEnd}, {AnalyticsRecorder::kSessionStart}, true},
         // A desktop window that comes back has its sound back at once.
-        LeaveCase{"Linux", false, false, {AnalyticsRecorder::kSessionEnd, "moreGames", "OnDeactivate"}, {AnalyticsRecorder::kSessionStart, "OnActivate"}, false},
+        LeaveCase{"Linux",
+                  false,
+                  false,
+                  {AnalyticsRecorder::kSessionEnd, "moreGames", "OnDeactivate"},
+                  {AnalyticsRecorder::kSessionStart, "OnActivate"},
+                  false},
         LeaveCase{"Linux", false, true, {AnalyticsRecorder::kSessionEnd}, {AnalyticsRecorder::kSessionStart}, false},
-        LeaveCase{"Windows", true, false, {AnalyticsRecorder::kSessionEnd, "moreGames", "OnDeactivate"}, {AnalyticsRecorder::kSessionStart, "OnActivate"}, false},
-        LeaveCase{"Windows", false, true, {AnalyticsRecorder::kSessionEnd}, {AnalyticsRecorder::kSessionStart}, false}));
+        LeaveCase{"Windows",
+                  true,
+                  false,
+                  {AnalyticsRecorder::kSessionEnd, "moreGames", "OnDeactivate"},
+                  {AnalyticsRecorder::kSessionStart, "OnActivate"},
+                  false},
+        LeaveCase{
+            "Windows", false, true, {AnalyticsRecorder::kSessionEnd}, {AnalyticsRecorder::kSessionStart}, false}));
 
 TEST_F(OApplicationTest, ARebuildKeepsTheRestoreThatWaitsForTheFirstTap) {
   desktop->info.touchScreen = true;
@@ -312,7 +328,8 @@ TEST_F(OApplicationTest, TheDebugPanelGoesOnTopOfTheStageOnce) {
   shell->ShowDebugPanel();
   shell->ShowDebugPanel();
   int panels = 0;
-  for (int i = 0; i < stage().numChildren(); ++i) panels += dynamic_cast<OStats*>(stage().getChildAt(i).get()) != nullptr;
+  for (int i = 0; i < stage().numChildren(); ++i)
+    panels += dynamic_cast<OStats*>(stage().getChildAt(i).get()) != nullptr;
   EXPECT_EQ(panels, 1);
   EXPECT_NE(dynamic_cast<OStats*>(stage().getChildAt(stage().numChildren() - 1).get()), nullptr);
 }

@@ -100,8 +100,8 @@ TEST_F(OIObjectTest, RowsFillAnArrayFieldByIndexAndASingleFieldTakesTheLast) {
 }
 
 TEST_F(OIObjectTest, AnUndeclaredFieldStopsTheBuild) {
-  const rt::Value rows =
-      rt::makeArray({Bound(RectRow(10, 10), "iTitle", 0, true), Bound(RectRow(10, 10), "iMissing", 0, true)});
+  const rt::Value rows = rt::makeArray(
+      {Bound(RectRow(10, 10), "iTitle", 0, true), Bound(RectRow(10, 10), "iMissing", 0, true)});
   try {
     OIObject::Create<Panel>(rows);
     FAIL() << "built";
@@ -116,16 +116,13 @@ TEST_F(OIObjectTest, AnUndeclaredFieldStopsTheBuild) {
 
 TEST_F(OIObjectTest, ARowOfAnotherTypeThanItsFieldStopsTheBuild) {
   // iTitle holds an OSprite; a Probe is one, a plain shape child is not.
-  static const rt::Value plain =
-      OSprite::Factory([](const rt::Array&) { return std::make_shared<rt::Sprite>(); });
-  EXPECT_THROW(OIObject::Create<Panel>(rt::makeArray({rt::makeArray({plain, "iTitle", 0, true})})),
-               std::logic_error);
+  static const rt::Value plain = OSprite::Factory([](const rt::Array&) { return std::make_shared<rt::Sprite>(); });
+  EXPECT_THROW(OIObject::Create<Panel>(rt::makeArray({rt::makeArray({plain, "iTitle", 0, true})})), std::logic_error);
   EXPECT_THROW(OIObject::Create<Panel>(rt::makeArray({rt::makeArray({"iTitle", 0, true})})), std::logic_error);
 }
 
 TEST_F(OIObjectTest, AHiddenRowHidesAnAnimatedChildAtOnce) {
-  auto p = OIObject::Create<Panel>(
-      rt::makeArray({ProbeRow(ODefaultAnimators::Tab(), "iTitle", 0, false)}));
+  auto p = OIObject::Create<Panel>(rt::makeArray({ProbeRow(ODefaultAnimators::Tab(), "iTitle", 0, false)}));
   auto child = std::dynamic_pointer_cast<OIObject>(p->iTitle);
   ASSERT_TRUE(child);
   EXPECT_FALSE(child->visible());

@@ -25,11 +25,10 @@ TEST_F(OInterfaceTest, AnObjectRowBuildsItsChildrenAtTheRawPosition) {
 }
 
 TEST_F(OInterfaceTest, AProgressRowBindsItsBars) {
-  static const rt::Value bar = OSprite::Factory([](const rt::Array&) {
-    return std::make_shared<rt::Bitmap>(rt::BitmapData::create(50, 10, true, 0xFF00FF00));
-  });
-  const rt::Value rows = rt::makeArray({rt::makeArray({bar, "iProgressBG", 0, true}),
-                                        rt::makeArray({bar, "iProgress", 0, true})});
+  static const rt::Value bar = OSprite::Factory(
+      [](const rt::Array&) { return std::make_shared<rt::Bitmap>(rt::BitmapData::create(50, 10, true, 0xFF00FF00)); });
+  const rt::Value rows = rt::makeArray(
+      {rt::makeArray({bar, "iProgressBG", 0, true}), rt::makeArray({bar, "iProgress", 0, true})});
   auto progress = OInterface::OProgressMake(rt::makeArray({OInterface::OProgressMakeF(), rows, nullptr}));
   EXPECT_TRUE(progress->iProgressBG);
   EXPECT_TRUE(progress->iProgress);

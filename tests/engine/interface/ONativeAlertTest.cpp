@@ -55,7 +55,8 @@ TEST_F(ONativeAlertTest, TheOkDialogHasOneButtonAndAnyCloseCallsBack) {
 TEST_F(ONativeAlertTest, YesIsTheFirstButtonAndEverythingElseIsNo) {
   for (auto [press, reply] : {std::pair{0, "yes"}, {1, "no"}, {-1, "no"}}) {
     replies.clear();
-    ONativeAlert::showAlertYESNO("Reset?", "", [this] { replies.push_back("yes"); }, [this] { replies.push_back("no"); });
+    ONativeAlert::showAlertYESNO(
+        "Reset?", "", [this] { replies.push_back("yes"); }, [this] { replies.push_back("no"); });
     EXPECT_EQ(desktop->messageBoxes.back().buttons, (std::vector<std::string>{"Yes", "No"}));
     desktop->answer(press);
     frames(2);

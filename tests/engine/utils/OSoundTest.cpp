@@ -66,9 +66,7 @@ TEST_F(OSoundTest, PlayListIndexDecidesWhichEntryEachPlayMusicStarts) {
       {"an entry added while playing comes second",
        {"+tune.ogg", "P", "+beep.ogg", "P", "P"},
        {"tune.ogg", "tune.ogg", "beep.ogg"}},
-      {"volume 0 plays nothing; back to 1 loads the successor",
-       {"V0", "+tune.ogg", "P", "V1"},
-       {"", "", "tune.ogg"}},
+      {"volume 0 plays nothing; back to 1 loads the successor", {"V0", "+tune.ogg", "P", "V1"}, {"", "", "tune.ogg"}},
       {"volume to 0 stops, to 1 loads the next entry",
        {"+tune.ogg", "+beep.ogg", "P", "V0", "V1"},
        {"tune.ogg", "", "beep.ogg"}},
@@ -140,12 +138,16 @@ TEST_F(OSoundTest, AFailingEntryIsDroppedAndPlayMovesOn) {
   };
   const std::vector<Case> cases = {
       {"a middle entry: the one two places after it plays",
-       {"tune.ogg", "missing.mp3", "beep.ogg", "broken.ogg"}, 2, "broken.ogg",
+       {"tune.ogg", "missing.mp3", "beep.ogg", "broken.ogg"},
+       2,
+       "broken.ogg",
        {"tune.ogg", "beep.ogg", "broken.ogg"}},
       {"the last entry: play wraps to the first",
-       {"tune.ogg", "beep.ogg", "missing.mp3"}, 3, "tune.ogg", {"tune.ogg", "beep.ogg"}},
-      {"the first entry", {"missing.mp3", "tune.ogg", "beep.ogg"}, 1, "beep.ogg",
+       {"tune.ogg", "beep.ogg", "missing.mp3"},
+       3,
+       "tune.ogg",
        {"tune.ogg", "beep.ogg"}},
+      {"the first entry", {"missing.mp3", "tune.ogg", "beep.ogg"}, 1, "beep.ogg", {"tune.ogg", "beep.ogg"}},
       {"only missing files end in silence", {"missing.mp3", "gone.mp3"}, 1, "", {}},
   };
   for (const auto& c : cases) {

@@ -15,13 +15,9 @@ void add(const std::string& xml) { SStrings::AddStrings(rt::XmlDocument::parse(x
 
 TEST(SStrings, BackslashNIsTheOnlyEscape) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"a\\nb", "a\nb"},
-      {"\\n\\n", "\n\n"},
-      {"\\\\n", "\\\n"},  // the first backslash stays, the pair after it breaks the line
-      {"a\\tb\\", "a\\tb\\"},
-      {"\\N", "\\N"},
-      {"\t", "\t"},
-      {"", ""},
+      {"a\\nb", "a\nb"},      {"\\n\\n", "\n\n"}, {"\\\\n", "\\\n"},  // the first backslash stays, the pair after it
+                                                                      // breaks the line
+      {"a\\tb\\", "a\\tb\\"}, {"\\N", "\\N"},     {"\t", "\t"},      {"", ""},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(SStrings::newLinesApply(in), out) << in;
 }
@@ -84,7 +80,7 @@ TEST(SStrings, Replace) {
 
 TEST(SStrings, TimeToString) {
   const std::vector<std::pair<int, std::string>> cases = {
-      {0, "00:00"}, {59, "00:59"}, {60, "01:00"}, {754, "12:34"}, {3599, "59:59"},
+      {0, "00:00"},      {59, "00:59"},     {60, "01:00"},       {754, "12:34"}, {3599, "59:59"},
       {3600, "1:00:00"}, {3661, "1:01:01"}, {36000, "10:00:00"}, {-5, "00:00"},
   };
   for (const auto& [seconds, text] : cases) EXPECT_EQ(SStrings::TimeToString(seconds), text) << seconds;

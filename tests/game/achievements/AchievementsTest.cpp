@@ -53,9 +53,9 @@ TEST_F(AchievementsTest, CountingReportsReachTheirThresholds) {
     const char* id;
   };
   const Case cases[] = {
-      {[&] { a.addDeadEnd(); }, 2, "deadEnds2"},     {[&] { a.addLittleStone(); }, 3, "bags3"},
-      {[&] { a.addStrawBerry(); }, 3, "cheese3"},    {[&] { a.addGate(); }, 3, "jars3"},
-      {[&] { a.addLevelStone(); }, 2, "stones2"},    {[&] { a.addSuperSolution(); }, 1, "super1"},
+      {[&] { a.addDeadEnd(); }, 2, "deadEnds2"},  {[&] { a.addLittleStone(); }, 3, "bags3"},
+      {[&] { a.addStrawBerry(); }, 3, "cheese3"}, {[&] { a.addGate(); }, 3, "jars3"},
+      {[&] { a.addLevelStone(); }, 2, "stones2"}, {[&] { a.addSuperSolution(); }, 1, "super1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -140,7 +140,7 @@ TEST_F(AchievementsTest, AnAchievementReachedWhileSignedOutIsSentAtTheNextSignIn
   online(true);
   achievements().showAchivments();  // the view asks for a sign-in
   frame();                          // signed in: the waiting id goes out
-  frame();                      // the service confirms it
+  frame();                          // the service confirms it
   EXPECT_TRUE(service->unlocked().contains("super1"));
   EXPECT_EQ(achievements().completeAchievements(), Ids{"super1"});
   EXPECT_TRUE(achievements().pendingAchievements().empty());

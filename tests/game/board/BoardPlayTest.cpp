@@ -102,7 +102,9 @@ TEST(BoardPlayTest, PressesWithoutStepTakeRecordsOnlyWithSeveralMice) {
     while (p.rules().Tail(0) != before && undosToBefore < 5) {
       p.prevStep();
       ++undosToBefore;
-      if (p.rules().Tail(0) != before) { EXPECT_EQ(p.rules().Tail(0), after); }
+      if (p.rules().Tail(0) != before) {
+        EXPECT_EQ(p.rules().Tail(0), after);
+      }
     }
     EXPECT_EQ(undosToBefore, several ? 3 : 2);
     EXPECT_EQ(p.getMoves(), 1 + undosToBefore);
@@ -275,7 +277,7 @@ TEST(BoardPlayTest, DemoStepsOnItsClockAndCountsRuns) {
   }
   EXPECT_EQ(firstStepFrame, 31);
   EXPECT_EQ(frame, 31 * 6);
-  EXPECT_EQ(p.getMoves(), 2);  // runs: mouse 1, then mouse 0 (the two bad steps are ignored)
+  EXPECT_EQ(p.getMoves(), 2);                             // runs: mouse 1, then mouse 0 (the two bad steps are ignored)
   EXPECT_EQ(p.rules().Tail(0), (Cells{{0, 4}, {0, 3}}));  // stays on the exit, not collapsed
   EXPECT_FALSE(p.isEndGame());
   EXPECT_EQ(rec.wins, 0);

@@ -35,12 +35,9 @@ TEST(BoardRulesTest, PushTargets) {
     Grid grid;
     RC head, bag, target;
   } cases[] = {
-      {Grid::Square, {2, 2}, {1, 2}, {0, 2}},
-      {Grid::Square, {2, 2}, {2, 3}, {2, 4}},
-      {Grid::Hex, {2, 2}, {1, 3}, {1, 4}},
-      {Grid::Hex, {2, 3}, {3, 4}, {3, 5}},
-      {Grid::Hex, {2, 3}, {2, 4}, {1, 5}},
-      {Grid::Hex, {1, 2}, {2, 2}, {3, 2}},
+      {Grid::Square, {2, 2}, {1, 2}, {0, 2}}, {Grid::Square, {2, 2}, {2, 3}, {2, 4}},
+      {Grid::Hex, {2, 2}, {1, 3}, {1, 4}},    {Grid::Hex, {2, 3}, {3, 4}, {3, 5}},
+      {Grid::Hex, {2, 3}, {2, 4}, {1, 5}},    {Grid::Hex, {1, 2}, {2, 2}, {3, 2}},
       {Grid::Hex, {2, 2}, {2, 1}, {3, 0}},  // down-left, twice
   };
   for (const Case& c : cases) {

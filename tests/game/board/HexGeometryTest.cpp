@@ -38,7 +38,8 @@ TEST(HexGeometryTest, SizingForARoomOf470By580) {
     EXPECT_EQ(e, c.edge) << c.columns << "x" << c.rows;
     EXPECT_EQ(HexLayout::getLogicalWidth(e, c.columns), c.width);
     EXPECT_EQ(HexLayout::getLogicalHeight(e, c.rows), c.height);
-    EXPECT_FALSE(HexLayout::getLogicalWidth(e + 1, c.columns) <= 470 && HexLayout::getLogicalHeight(e + 1, c.rows) <= 580)
+    EXPECT_FALSE(HexLayout::getLogicalWidth(e + 1, c.columns) <= 470 &&
+                 HexLayout::getLogicalHeight(e + 1, c.rows) <= 580)
         << "a larger edge would fit too";
   }
 }

@@ -74,7 +74,9 @@ TEST(LevelCheckTest, LegalOddities) {
 }
 
 TEST(LevelCheckTest, AJarOfNoMouseIsADesignFault) {
-  auto faults = [](const std::string& xml) { return LevelCheck::designFaults(Slevel(rt::XmlDocument::parse(xml).root())); };
+  auto faults = [](const std::string& xml) {
+    return LevelCheck::designFaults(Slevel(rt::XmlDocument::parse(xml).root()));
+  };
   EXPECT_TRUE(faults(levelXml()).empty());
   const auto orphan = faults(levelXml("<gtpos value=\"1,2,3\"/>", "<gtpos value=\"1,3,3;7,0,3\"/>"));
   ASSERT_EQ(orphan.size(), 1u);

@@ -115,8 +115,10 @@ std::vector<BoardRules> stepsOf(const BoardRules& b, int mouse, bool& won) {
   for (RC c : b.legalTargets(mouse)) {
     BoardRules next = b;
     if (!next.step(mouse, c).moved) continue;
-    if (mouse == 0 && next.exitReached()) won = true;
-    else out.push_back(std::move(next));
+    if (mouse == 0 && next.exitReached())
+      won = true;
+    else
+      out.push_back(std::move(next));
   }
   return out;
 }

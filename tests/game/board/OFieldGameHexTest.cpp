@@ -36,7 +36,7 @@ TEST_F(OFieldGameHexTest, TheEdgeFitsTheRoomAndTheWrapperCentresTheBoard) {
 TEST_F(OFieldGameHexTest, PicturesStandOnTheirCellsCentres) {
   build(hexLevel(4, 4));
   EXPECT_EQ(board->getLogicalHeight(), 554);  // edge 70
-  const auto& c01 = *board->iCellArray[1];  // row 0, column 1: half a cell lower
+  const auto& c01 = *board->iCellArray[1];    // row 0, column 1: half a cell lower
   EXPECT_DOUBLE_EQ(c01.x(), 175);
   EXPECT_NEAR(c01.y(), 121.24, 0.005);
   EXPECT_NEAR(board->iCellArray[4 * 1 + 2]->y(), 181.87, 0.005);

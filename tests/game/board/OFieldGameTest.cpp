@@ -61,7 +61,8 @@ class WideBoardTest : public BoardFixture {
 // The margin beside the design frame holds no panel: the board keeps to its
 // own panel, scaled.
 TEST_F(WideBoardTest, AWideStageGivesTheBoardOnlyItsPanel) {
-  build(R"(<level><type value="sq"/><fsize value="4"/><number value="1"/><pos value="0,1;0,0"/><expos value="3,3"/></level>)");
+  build(
+      R"(<level><type value="sq"/><fsize value="4"/><number value="1"/><pos value="0,1;0,0"/><expos value="3,3"/></level>)");
   EXPECT_EQ(board->maxWidthField, 564);
   EXPECT_EQ(board->maxHeightField, 672);
   EXPECT_EQ(board->iSizeCell, 141);

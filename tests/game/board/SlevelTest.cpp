@@ -54,15 +54,16 @@ TEST(SlevelTest, PieceListsAndDefaults) {
   EXPECT_TRUE(empty.GatePos().empty());
   EXPECT_EQ(empty.ExitPos(), (std::vector<int>{0}));  // no expos: the exit list [0]
   EXPECT_EQ(empty.indexImage, (std::vector<int32_t>{0}));
-  EXPECT_FALSE(empty.recordXML);                      // no record: no solution
+  EXPECT_FALSE(empty.recordXML);  // no record: no solution
   EXPECT_TRUE(empty.recordSteps().empty());
   EXPECT_EQ(empty.SnakePos(), (Slevel::MouseList{{{0}}}));  // empty pos: one mouse of one cell {0}
   EXPECT_EQ(empty.LevelType(), "");
   EXPECT_EQ(empty.lvlXml.localName(), "level");
 
-  Slevel l(levelOf(
-      "<level><stpos value=\"2,1\"/><lstpos value=\"0,3,9;1,1\"/><sbpos value=\"4,4\"/>"
-      "<gtpos value=\"0,0,1;1,1,0\"/><expos value=\"3, 2\"/><col value=\"0xff00ff,12\"/><type value=\"hex\"/></level>"));
+  Slevel l(
+      levelOf("<level><stpos value=\"2,1\"/><lstpos value=\"0,3,9;1,1\"/><sbpos value=\"4,4\"/>"
+              "<gtpos value=\"0,0,1;1,1,0\"/><expos value=\"3, 2\"/><col value=\"0xff00ff,12\"/><type "
+              "value=\"hex\"/></level>"));
   EXPECT_EQ(l.StonePos(), (Cells{{2, 1}}));
   EXPECT_EQ(l.LittleStonePos(), (Cells{{0, 3}, {1, 1}}));  // a third number is ignored
   EXPECT_EQ(l.StrawBerryPos(), (Cells{{4, 4}}));
@@ -117,7 +118,8 @@ TEST(SlevelTest, NumberRule) {
   struct Case {
     const char* text;
     int value;
-  } cases[] = {{"12", 12}, {" 12 ", 12}, {"-3", -3}, {"2.9", 2}, {"-2.9", -2}, {"", 0}, {"abc", 0}, {"1a", 0}, {"0x10", 16}};
+  } cases[] = {{"12", 12}, {" 12 ", 12}, {"-3", -3}, {"2.9", 2},  {"-2.9", -2},
+               {"", 0},    {"abc", 0},   {"1a", 0},  {"0x10", 16}};
   for (const Case& c : cases) EXPECT_EQ(Slevel::toInt(c.text), c.value) << c.text;
   EXPECT_EQ(Slevel::toUint("0xFFFFFFFF"), 0xFFFFFFFFu);
 }

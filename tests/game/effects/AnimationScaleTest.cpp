@@ -48,8 +48,9 @@ TEST_F(AnimationScaleTest, TheCopyPulsesAboutTheObjectsCentreInTwentyOneFrames) 
   EXPECT_EQ(pulse.layerBitmap->y(), 70);
   EXPECT_EQ(pulse.bitmapAnimObject->x(), -30);
   EXPECT_EQ(pulse.bitmapAnimObject->y(), -20);
-  EXPECT_EQ(scales(pulse, 26), "101 102 103 104 105 104 103 102 101 100 99 98 97 96 95 95 96 97 98 99 100 "
-                               "101 102 103 104 105");
+  EXPECT_EQ(scales(pulse, 26),
+            "101 102 103 104 105 104 103 102 101 100 99 98 97 96 95 95 96 97 98 99 100 "
+            "101 102 103 104 105");
   // The copy shows the button's pixels.
   EXPECT_EQ(pulse.bitmapAnimObject->bitmapData()->getPixel32(30, 20), 0xFFCC3300u);
 }

@@ -19,7 +19,9 @@ class FinalAnimationTest : public EngineFixture {
     Emmiter::random = [r] { return r; };
     auto e = std::make_shared<FinalAnimation>(
         start, stars, 10, PictureClass::library("Star"), nullptr, [this] { doneAt = frameNo; },
-        [this](int index) { landings.push_back({index, frameNo}); });
+        [this](int index) {
+          landings.push_back({index, frameNo});
+        });
     e->x(100);
     e->y(200);
     stage().addChild(e);

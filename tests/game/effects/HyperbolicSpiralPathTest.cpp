@@ -13,9 +13,9 @@ TEST(HyperbolicSpiralPathTest, AnglesLieInAFullTurnFromStraightRight) {
   struct Case {
     double x, y, angle;
   };
-  for (const Case& c : {Case{0, 0, 0}, Case{0.005, -0.005, 0}, Case{1, 0, 0}, Case{1, 1, pi / 4},
-                        Case{0, 2, pi / 2}, Case{-1, 1, 3 * pi / 4}, Case{-1, 0, pi}, Case{-1, -1, 5 * pi / 4},
-                        Case{0.01, -3, 3 * pi / 2}, Case{1, -1, 7 * pi / 4}}) {
+  for (const Case& c : {Case{0, 0, 0}, Case{0.005, -0.005, 0}, Case{1, 0, 0}, Case{1, 1, pi / 4}, Case{0, 2, pi / 2},
+                        Case{-1, 1, 3 * pi / 4}, Case{-1, 0, pi}, Case{-1, -1, 5 * pi / 4}, Case{0.01, -3, 3 * pi / 2},
+                        Case{1, -1, 7 * pi / 4}}) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
     EXPECT_NEAR(HyperbolicSpiralPath::atan(c.x, c.y), c.angle, 1e-12);
   }

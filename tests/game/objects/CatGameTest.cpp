@@ -32,8 +32,8 @@ class CatGameTest : public EngineFixture {
   explicit CatGameTest(bool cache = true) {
     host->cacheOn = cache;
     std::vector<OSoundClass> classes;
-    for (const char* m : {"CatEatSound", "CatAngrySound", "CatAngry2Sound", "CatCryingSound", "CatJouful",
-                          "CatGapeSound"})
+    for (const char* m :
+         {"CatEatSound", "CatAngrySound", "CatAngry2Sound", "CatCryingSound", "CatJouful", "CatGapeSound"})
       classes.push_back(TestSound(m));
     OSound::RegisterEmbedSounds(classes);
     OStatisticSystem::setClient(taps);
@@ -118,8 +118,8 @@ TEST_F(CatGameTest, ATapOnTheWatchingCatAngersItForTwoAndAHalfSeconds) {
 }
 
 TEST_F(CatGameTest, ATapInAnyOtherMoodOnlyCounts) {
-  for (auto show : {&CatGame::showAngry, &CatGame::showCrying, &CatGame::showGape, &CatGame::showJouful,
-                    &CatGame::showEat}) {
+  for (auto show :
+       {&CatGame::showAngry, &CatGame::showCrying, &CatGame::showGape, &CatGame::showJouful, &CatGame::showEat}) {
     (cat.get()->*show)();
     const int before = cat->state;
     tap();

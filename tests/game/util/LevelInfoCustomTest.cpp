@@ -49,7 +49,7 @@ TEST_F(LevelInfoCustomTest, RecordsWinsSkipsAndWatchedSolutions) {
 }
 
 TEST_F(LevelInfoCustomTest, EveryFinishCountsForTheAchievements) {
-  level(0, 0).levelComplete({3, 2});                 // completed
+  level(0, 0).levelComplete({3, 2});                    // completed
   level(0, 1).levelComplete({0, LevelInfo::kSkipped});  // skipped
   level(0, 0).levelComplete({0, LevelInfo::kSkipped});  // a skip of a level with stars still counts
   EXPECT_EQ(achievements().skipLevels(), 2);

@@ -45,8 +45,10 @@ TEST_F(PacksManagerCustomTest, BuildsPacksFromTheListAndTheLevelFiles) {
 }
 
 TEST(PacksManagerCustomNameTest, APackWithoutANameTakesTheDigitsOfItsId) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"pack3", "strNamePack3"}, {"pack10", "strNamePack1"}, {"p0ack27b9", "strNamePack27"}, {"packX", "strNamePack0"}};
+  const std::pair<const char*, const char*> cases[] = {{"pack3", "strNamePack3"},
+                                                       {"pack10", "strNamePack1"},
+                                                       {"p0ack27b9", "strNamePack27"},
+                                                       {"packX", "strNamePack0"}};
   for (const auto& [id, name] : cases) EXPECT_EQ(PacksManagerCustom::defaultPackName(id), name) << id;
 }
 
@@ -92,8 +94,9 @@ TEST_F(PacksManagerCustomTest, LevelLocksAndPackCompletion) {
 }
 
 TEST_F(PacksManagerCustomTest, APackOpensAtExactlyItsThreshold) {
-  const std::pair<std::vector<int>, bool> cases[] = {
-      {{3, 1, -1, -1}, true}, {{3, 2, -1, -1}, false}, {{3, 3, 0, -1}, false}};
+  const std::pair<std::vector<int>, bool> cases[] = {{{3, 1, -1, -1}, true},
+                                                     {{3, 2, -1, -1}, false},
+                                                     {{3, 3, 0, -1}, false}};
   for (const auto& [stars, locked] : cases) {
     setStars(0, stars);
     EXPECT_EQ(packs().getInfoPack(1)->locked(), locked) << packs().currentStars();
@@ -109,13 +112,10 @@ TEST_F(PacksManagerCustomTest, NextLevelUpToTheEndOfTheGame) {
     bool end;
   };
   const Case cases[] = {
-      {0, 0, 1, 0, 1, false},
-      {0, 3, 1, 0, 3, false},  // 4 stars: pack 2 needs 5, nothing changes
-      {0, 3, 2, 1, 0, false},  // 8 stars: pack 2 opens
-      {1, 2, 2, 1, 2, false},  // pack 3 needs 9
-      {1, 2, 3, 2, 0, false},
-      {2, 0, 3, 2, 1, false},
-      {2, 1, 3, 2, 1, true},  // the last level of the last pack
+      {0, 0, 1, 0, 1, false}, {0, 3, 1, 0, 3, false},  // 4 stars: pack 2 needs 5, nothing changes
+      {0, 3, 2, 1, 0, false},                          // 8 stars: pack 2 opens
+      {1, 2, 2, 1, 2, false},                          // pack 3 needs 9
+      {1, 2, 3, 2, 0, false}, {2, 0, 3, 2, 1, false}, {2, 1, 3, 2, 1, true},  // the last level of the last pack
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.pack << "/" << c.level << " with " << c.starsOfPack1);
@@ -205,9 +205,9 @@ TEST_F(PacksManagerCustomTest, LoadingReadsMissingLevelsAsNeverFinishedAndIgnore
   level(0, 0).stars = 2;
   level(2, 0).stars = 3;  // its pack has no entry in the record: memory stays
   rt::Record saved = rt::makeRecord(
-      {{"level", rt::makeRecord({{"1", rt::makeRecord({{"stars", 1}, {"moves", 9}, {"bestMoves", 8},
-                                                       {"solutionUsed", true}})},
-                                 {"7", rt::makeRecord({{"stars", 3}})}})},
+      {{"level",
+        rt::makeRecord({{"1", rt::makeRecord({{"stars", 1}, {"moves", 9}, {"bestMoves", 8}, {"solutionUsed", true}})},
+                        {"7", rt::makeRecord({{"stars", 3}})}})},
        {"bonusHintAdded", false}});
   record()->set("pack", rt::makeRecord({{"0", saved}, {"5", saved}}));
   packs().loadData();
@@ -265,11 +265,11 @@ TEST_F(PacksManagerCustomTest, StarRatingByTheLevelsBounds) {
     int pack, level, moves, rating;
   };
   const Case cases[] = {
-      {0, 1, 2, 4}, {0, 1, 3, 3}, {0, 1, 4, 2}, {0, 1, 5, 1},  // bounds 4 and 3
-      {0, 0, 0, 4}, {0, 0, 1, 3}, {0, 0, 2, 1},                // bounds 1 and 1
-      {1, 0, 9, 2}, {1, 0, 10, 1},                             // the second pack's row
-      {0, 2, 3, 1},  // its row is in the second `full`, which is not read
-      {2, 1, 0, 1},  // no row
+      {0, 1, 2, 4}, {0, 1, 3, 3},  {0, 1, 4, 2}, {0, 1, 5, 1},  // bounds 4 and 3
+      {0, 0, 0, 4}, {0, 0, 1, 3},  {0, 0, 2, 1},                // bounds 1 and 1
+      {1, 0, 9, 2}, {1, 0, 10, 1},                              // the second pack's row
+      {0, 2, 3, 1},                                             // its row is in the second `full`, which is not read
+      {2, 1, 0, 1},                                             // no row
   };
   for (const Case& c : cases) {
     packs().startLevel(c.pack, c.level);

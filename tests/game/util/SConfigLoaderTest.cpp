@@ -216,22 +216,22 @@ TEST_P(SConfigVariables, LanguagePrecedence) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SConfigVariables,
-    ::testing::Values(
-        Precedence{{}, R"(<var id="language">de</var>)", "de"},
-        Precedence{{{"Lang", "ru"}}, R"(<var id="language">de</var>)", "ru"},
-        Precedence{{{"language", "fr"}}, R"(<var id="language">de</var>)", "fr"},
-        Precedence{{{"language", "fr"}}, R"(<var id="Lang">ru</var>)", "ru"},
-        // A launch parameter that is present but empty hides the file's variable.
-        Precedence{{{"language", ""}}, R"(<var id="language">de</var>)", "en"},
-        Precedence{{{"Lang", ""}}, R"(<var id="Lang">ru</var><var id="language">de</var>)", "de"},
-        Precedence{{}, R"(<var id="language"></var>)", "en"},
-        Precedence{{}, R"(<var id="Lang">es</var><var id="language">de</var>)", "es"},
-        Precedence{{}, "", "en"}));
+    ::testing::Values(Precedence{{}, R"(<var id="language">de</var>)", "de"},
+                      Precedence{{{"Lang", "ru"}}, R"(<var id="language">de</var>)", "ru"},
+                      Precedence{{{"language", "fr"}}, R"(<var id="language">de</var>)", "fr"},
+                      Precedence{{{"language", "fr"}}, R"(<var id="Lang">ru</var>)", "ru"},
+                      // A launch parameter that is present but empty hides the file's variable.
+                      Precedence{{{"language", ""}}, R"(<var id="language">de</var>)", "en"},
+                      Precedence{{{"Lang", ""}}, R"(<var id="Lang">ru</var><var id="language">de</var>)", "de"},
+                      Precedence{{}, R"(<var id="language"></var>)", "en"},
+                      Precedence{{}, R"(<var id="Lang">es</var><var id="language">de</var>)", "es"},
+                      Precedence{{}, "", "en"}));
 
 TEST(SConfigCheats, OnlyTrueOrOneSwitchesThemOn) {
-  const std::vector<std::pair<std::string, bool>> cases = {
-      {"true", true}, {"1", true}, {" 1 ", true}, {"1.0", true}, {"TRUE", false},
-      {"True", false}, {"yes", false}, {"false", false}, {"0", false}, {"2", false}};
+  const std::vector<std::pair<std::string, bool>> cases = {{"true", true}, {"1", true},      {" 1 ", true},
+                                                           {"1.0", true},  {"TRUE", false},  {"True", false},
+                                                           {"yes", false}, {"false", false}, {"0", false},
+                                                           {"2", false}};
   for (const auto& [value, on] : cases) {
     SConfig::cheatsEnabled = !on;
     SConfigLoader::readConfigXML({{"cheatsEnabled", value}}, rt::XmlNode());

@@ -30,8 +30,8 @@ class SMovieBitmapTest : public EngineFixture {
     return std::make_shared<SBitmapConvert>(SquareClip(frameCount));
   }
   std::shared_ptr<SMovieBitmap> player(std::shared_ptr<const SBitmapConvert> c, int loops = 0, double speed = 1,
-                                       SMovieBitmap::Callback onLoop = nullptr,
-                                       SMovieBitmap::Callback onEnd = nullptr, bool autoRemove = false) {
+                                       SMovieBitmap::Callback onLoop = nullptr, SMovieBitmap::Callback onEnd = nullptr,
+                                       bool autoRemove = false) {
     auto p = SMovieBitmap::create(c, 0, 0, loops, autoRemove, std::move(onEnd), speed, std::move(onLoop));
     players.push_back(p);
     return p;
@@ -61,8 +61,8 @@ TEST_F(SMovieBitmapTest, TicksAdvanceByTheSpeedWrapLoopAndEnd) {
     const char* name;
     int frames, loops;
     double speed;
-    std::string shown;      // the frame on show after each tick
-    std::string events;     // "loop@t", "end@t", "sound@t" (a frame-0 sound)
+    std::string shown;   // the frame on show after each tick
+    std::string events;  // "loop@t", "end@t", "sound@t" (a frame-0 sound)
   };
   const std::vector<Case> cases = {
       {"speed 1: the loop callback comes with frame 0 again; a frame-0 sound waits for a goto", 10, 0, 1,
@@ -70,8 +70,8 @@ TEST_F(SMovieBitmapTest, TicksAdvanceByTheSpeedWrapLoopAndEnd) {
       // Added up, ten steps of 0.4 make 3.9999999999999996, so frame 4 waits for tick 11.
       {"speed 0.4: two or three ticks a frame, the wrap at 10.0 after 25 ticks", 10, 0, 0.4,
        "00112223334455666778889900011", "sound@1 loop@25 sound@26"},
-      {"speed 0.5, one loop: loop then end on tick 8, frame 3 stays, frame 0 on tick 9", 4, 1, 0.5,
-       "0112233301", "sound@1 loop@8 end@8 sound@9"},
+      {"speed 0.5, one loop: loop then end on tick 8, frame 3 stays, frame 0 on tick 9", 4, 1, 0.5, "0112233301",
+       "sound@1 loop@8 end@8 sound@9"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -102,7 +102,8 @@ TEST_F(SMovieBitmapTest, EndingCallsBackOnceLeavesTheParentAndKeepsPlaying) {
   auto conv = converter(2);
   int ends = 0;
   auto holder = std::make_shared<rt::Sprite>();
-  auto p = player(conv, 2, 1, nullptr, [&] { ++ends; }, true);
+  auto p = player(
+      conv, 2, 1, nullptr, [&] { ++ends; }, true);
   holder->addChild(p);
   frames(3);  // wraps on tick 2: one loop left
   EXPECT_EQ(ends, 0);
@@ -145,8 +146,7 @@ TEST_F(SMovieBitmapTest, FrameSoundsPlayOncePerPassOnThePassesOfTheirCycle) {
     frame();
     perTick.push_back(played());
   }
-  EXPECT_EQ(perTick, (std::vector<std::string>{"beep", "tune", "", "", "beep", "", "", "", "beep", "tune", "",
-                                               ""}));
+  EXPECT_EQ(perTick, (std::vector<std::string>{"beep", "tune", "", "", "beep", "", "", "", "beep", "tune", "", ""}));
   // play re-arms: the sounds of the position now are due again.
   p->gotoAndPlay(0);
   EXPECT_EQ(played(), "beep");

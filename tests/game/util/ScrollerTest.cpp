@@ -116,7 +116,7 @@ TEST_F(ScrollerTest, ReleasesOffTheTilesSettleWithoutATap) {
   Drag(100, 300, -5, 50, 550);  // slid off the picture below
   Drag(265, 300, 0, 50);        // the gap between tiles 0 and 1 (255 .. 275)
   EXPECT_TRUE(taps.empty());
-  Drag(100, 250, 0, 50);        // the transparent rim of tile 0 still is the tile
+  Drag(100, 250, 0, 50);  // the transparent rim of tile 0 still is the tile
   EXPECT_EQ(taps, std::vector<int>{0});
 }
 
@@ -158,7 +158,7 @@ TEST_F(ScrollerTest, TheGridStaysAndCountsTapsRowByRow) {
   EXPECT_EQ(grid->shift(), 50);
   Drag(160, 250, 0, 50);
   EXPECT_EQ(taps, (std::vector<int>{7, 1}));  // where the finger left
-  Drag(420, 500, 0, 50);  // below the grid
+  Drag(420, 500, 0, 50);                      // below the grid
   Settle();
   EXPECT_EQ(grid->shift(), 50);
   EXPECT_EQ(taps.size(), 2u);

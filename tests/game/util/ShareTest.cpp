@@ -31,7 +31,8 @@ class RecordingShare : public OShare {
     std::string action = actions.array()->size() ? actions.array()->get(0).record()->get("name").toString() : "";
     handed.push_back("facebook " + id + "\n" + r->get("name").toString() + "\n" + r->get("description").toString() +
                      "\n" + r->get("link").toString() + "\n" + r->get("caption").toString() + "\n" +
-                     (r->has("picture") ? r->get("picture").toString() : "") + "\n" + action + "\n" + r->get("properties").toString());
+                     (r->has("picture") ? r->get("picture").toString() : "") + "\n" + action + "\n" +
+                     r->get("properties").toString());
   }
   void shareByTwitterImpl(const std::string& message, const std::string&) override {
     handed.push_back("twitter " + message);
@@ -51,8 +52,13 @@ class ShareTest : public EngineFixture {
       <text id="strTwitterBody">Hey! I've just played [gameName] and thought you should check it out. [strGameURLAppStore]</text>
       <text id="strTwitterBodyEndLevel">I gained [numStars] stars on the level [numLevel] of the [numPack] pack in Gnawbright. [strGameURLAppStore]</text>
       <text id="strTwitterBodyEndGame">I completed the game Gnawbright and gained [numStars] stars!</text>)");
-    Share::settings = {"Gnawbright", "Android", kStore, "1234", "https://maker.example/gnawbright.png",
-                       [] { return std::string(); }, [this] { ++pressed; }};
+    Share::settings = {"Gnawbright",
+                       "Android",
+                       kStore,
+                       "1234",
+                       "https://maker.example/gnawbright.png",
+                       [] { return std::string(); },
+                       [this] { ++pressed; }};
     OShare::release();
     OShare::init<RecordingShare>();
     RecordingShare::handed.clear();
@@ -66,7 +72,8 @@ class ShareTest : public EngineFixture {
 };
 
 TEST_F(ShareTest, EachShareHandsOverItsFilledTexts) {
-  const std::string props = R"([{"name":"Get it free at","text":"iTunes AppStore","href":")" + std::string(kStore) + "\"}]";
+  const std::string props = R"([{"name":"Get it free at","text":"iTunes AppStore","href":")" + std::string(kStore) +
+                            "\"}]";
   const std::string head = std::string("facebook 1234\nCheck out Gnawbright on the Android\n");
   const std::string tail = std::string("\n") + kStore + "\nGnawbright\n";
   struct Case {
@@ -74,9 +81,10 @@ TEST_F(ShareTest, EachShareHandsOverItsFilledTexts) {
     std::string handed;
   };
   const Case cases[] = {
-      {[] { Share::SendByFacebook(); },
-       head + "Hey! I've just played Gnawbright and thought you should check it out. It's a fantastic game from Velquist!" +
-           tail + "https://maker.example/gnawbright.png\nFree Install\n" + props},
+      {[] { Share::SendByFacebook(); }, head +
+                                            "Hey! I've just played Gnawbright and thought you should check it out. "
+                                            "It's a fantastic game from Velquist!" +
+                                            tail + "https://maker.example/gnawbright.png\nFree Install\n" + props},
       {[] { Share::SendByFacebookEndLevel(1, 4, 3); },
        head + "I gained 3 stars on the level 5 of the 2 pack in Gnawbright." + tail + "\nFree Install\n" + props},
       {[] { Share::SendByFacebookEndGame(217); },

@@ -94,7 +94,8 @@ class GameWindowFixture : public EngineFixture, public WindowStage {
     auto& packs = PacksManagerCustom::instance();
     auto pack = std::make_shared<PackInfoCustom>(0, "strPack1");
     packs.addPack(pack);
-    for (const rt::XmlNode& lvl : levels.root().children("level")) pack->addLevel(std::make_shared<LevelInfoCustom>(lvl));
+    for (const rt::XmlNode& lvl : levels.root().children("level"))
+      pack->addLevel(std::make_shared<LevelInfoCustom>(lvl));
     packs.starTable = stars.root().child("full");
     packs.startLevel(0, 0);
     OpenStage(stage(), width, height, log);
@@ -144,8 +145,8 @@ class GameWindowFixture : public EngineFixture, public WindowStage {
     const std::string up = "ButtonText" + std::to_string(skin);
     const std::string down = "ButtonText" + std::to_string(skin % 4 + 1);
     return rt::makeArray({GL::MakeImageButtonShiftF(), w, h, SStrings::getString(text), size, "yellow",
-                          rt::makeArray({GL::Picture(up), GL::Picture(up), GL::Picture(down)}), x, y, 0, 0, field,
-                          0, true});
+                          rt::makeArray({GL::Picture(up), GL::Picture(up), GL::Picture(down)}), x, y, 0, 0, field, 0,
+                          true});
   }
 
   // The game screen of the current level in the root, its first `steps` frames run.
@@ -176,9 +177,7 @@ class GameWindowFixture : public EngineFixture, public WindowStage {
     frame();
   }
   std::shared_ptr<rt::DisplayObject> Hud(const char* name) const { return game->bgObjects->getChildByName(name); }
-  std::string MovesText() const {
-    return std::dynamic_pointer_cast<rt::TextField>(Hud("moves"))->text();
-  }
+  std::string MovesText() const { return std::dynamic_pointer_cast<rt::TextField>(Hud("moves"))->text(); }
   // The centre of board cell (row, col) in stage pixels.
   rt::Point CellCentre(int row, int col) {
     auto& b = board();
@@ -192,8 +191,10 @@ class GameWindowFixture : public EngineFixture, public WindowStage {
     rt::Point p;
     for (const auto& [row, col] : cells) {
       p = CellCentre(row, col);
-      if (first) platform->pointerDown(p.x, p.y);
-      else platform->pointerMove(p.x, p.y);
+      if (first)
+        platform->pointerDown(p.x, p.y);
+      else
+        platform->pointerMove(p.x, p.y);
       first = false;
     }
     platform->pointerUp(p.x, p.y);

@@ -9,12 +9,12 @@ namespace {
 class OWBuySolutionTest : public GameWindowFixture {
  protected:
   static rt::Value DialogTable() {
-    return rt::makeArray({Header(800, 40, "strYouHaveSolution", 0, 150, "iSolutionText"),
-                          TextButton(500, 69, "strUseSolution", 30, 3, 150, 300, "iUseSolution"),
-                          rt::makeArray({GL::MakeImageButtonShiftF(), 160, 166, "", 0, "yellow",
-                                         rt::makeArray({GL::Picture("NoBtn"), GL::Picture("NoBtn"),
-                                                        GL::Picture("NoBtn")}),
-                                         620, 20, 0, 0, "iNo", 0, true})});
+    return rt::makeArray(
+        {Header(800, 40, "strYouHaveSolution", 0, 150, "iSolutionText"),
+         TextButton(500, 69, "strUseSolution", 30, 3, 150, 300, "iUseSolution"),
+         rt::makeArray({GL::MakeImageButtonShiftF(), 160, 166, "", 0, "yellow",
+                        rt::makeArray({GL::Picture("NoBtn"), GL::Picture("NoBtn"), GL::Picture("NoBtn")}), 620, 20, 0,
+                        0, "iNo", 0, true})});
   }
   OWBuySolution& OpenDialog() {
     dialog = OIObject::Create<OWBuySolution>(table, host);

@@ -16,17 +16,17 @@ rt::Value Counter() {
   rt::Array faces = rt::makeArray();
   for (const char* face : {" ", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
     faces->push(Bind(rt::makeArray({GL::HeaderF(), 30, 50, "yellow", face, 0, 0}), nullptr, 0, false));
-  const rt::Value wheel =
-      rt::makeArray({OInterface::OTabMakeF(), faces, 30, 50, OA_AlphaFade::Record({0}, {1}, -1, 0, 4), nullptr});
+  const rt::Value wheel = rt::makeArray(
+      {OInterface::OTabMakeF(), faces, 30, 50, OA_AlphaFade::Record({0}, {1}, -1, 0, 4), nullptr});
   rt::Array digits = rt::makeArray();
-  for (int k = 0; k < 2; ++k) digits->push(Bind(rt::makeArray({ODisplay::IDisplayObjectMakeF(), wheel, 30 * k, 0}), "iDigits", k));
+  for (int k = 0; k < 2; ++k)
+    digits->push(Bind(rt::makeArray({ODisplay::IDisplayObjectMakeF(), wheel, 30 * k, 0}), "iDigits", k));
   return rt::makeArray({OInterface::OCounterMakeF(), digits, 100, 50, nullptr});
 }
 
 rt::Value CountdownTable() {
   return Table({Header("Hold back to close the game", 35, 0, 200),
-                Bind(rt::makeArray({ODisplay::IDisplayObjectMakeF(), Counter(), 350, 320}),
-                     "iCount")});
+                Bind(rt::makeArray({ODisplay::IDisplayObjectMakeF(), Counter(), 350, 320}), "iCount")});
 }
 
 class Countdown : public WindowsFixture {};
@@ -46,8 +46,8 @@ struct TimeCase {
 TEST_F(Countdown, ShowsTheSecondsLeftAndNeverGoesUp) {
   auto w = Open<OWCloseApp>(CountdownTable());
   int at = 0;
-  for (const TimeCase& c : std::vector<TimeCase>{
-           {17, 9}, {1000, 9}, {1001, 8}, {8000, 2}, {8001, 1}, {9999, 1}, {10000, 0}, {15000, 0}}) {
+  for (const TimeCase& c :
+       std::vector<TimeCase>{{17, 9}, {1000, 9}, {1001, 8}, {8000, 2}, {8001, 1}, {9999, 1}, {10000, 0}, {15000, 0}}) {
     SCOPED_TRACE(c.ms);
     frame(c.ms - at);
     at = c.ms;

@@ -80,7 +80,8 @@ TEST_F(Story, PagesAfterTheFirstAreDrawnOnTheNextFramesAsTheyWouldBeAtOnce) {
   auto w = Open<OWComics>(ComicsTable());
   frames(3);
   ASSERT_EQ(w->pagesDrawn, 4u);
-  for (int page = 1; page <= 4; ++page) EXPECT_TRUE(same(*w->frames[page - 1]->bitmapData(), *direct(*w, page))) << page;
+  for (int page = 1; page <= 4; ++page)
+    EXPECT_TRUE(same(*w->frames[page - 1]->bitmapData(), *direct(*w, page))) << page;
 }
 
 TEST_F(Story, PagesChangeEvery5000MsWithAOneSecondCrossFadeAndTheLastOneCloses) {

@@ -11,7 +11,8 @@ namespace {
 using namespace windows_test;
 
 rt::Value QuestionTable(bool withNo = true) {
-  std::vector<rt::Value> rows = {Header("Do you want to quit?", 50, 0, 170), Picture("iYes", "YesBtn", 160, 166, 220, 280)};
+  std::vector<rt::Value> rows = {Header("Do you want to quit?", 50, 0, 170),
+                                 Picture("iYes", "YesBtn", 160, 166, 220, 280)};
   if (withNo) rows.push_back(Picture("iNo", "NoBtn", 160, 166, 420, 290));
   return Table(rows);
 }

@@ -99,7 +99,7 @@ struct FinishCase {
   const char* name;
   int levelIndex;
   bool cache;
-  int stars;        // recorded
+  int stars;  // recorded
   bool superSolution;
   const char* result;
 };
@@ -116,7 +116,7 @@ TEST_P(OWGameFinish, AWinByDragsRecordsTheStarsAndPushesTheResults) {
   for (; frame_ < 120 && game->State() == OWGame::ST_PLAY; ++frame_) frame();
   ASSERT_NE(game->State(), OWGame::ST_PLAY);
   EXPECT_FALSE(game->bgLayer->mouseChildren());  // no input after the winning step
-  EXPECT_FALSE(host->showInGameMenu);  // nor from the device keys
+  EXPECT_FALSE(host->showInGameMenu);            // nor from the device keys
   if (c.cache) {
     EXPECT_EQ(game->State(), OWGame::ST_ANIMATION_END);
     EXPECT_TRUE(game->finalAnimation);

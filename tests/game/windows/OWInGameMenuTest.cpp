@@ -73,9 +73,7 @@ TEST_F(OWInGameMenuTest, EachButtonReportsAndLeadsOn) {
 }
 
 TEST_F(OWInGameMenuTest, SkipRecordsAFinishWithoutStarsAndStartsTheNextLevel) {
-  const struct {
-    int starsBefore, movesBefore, starsAfter;
-  } cases[] = {{-1, LevelInfo::kNoMoves, 0}, {2, 5, 2}};
+  const struct { int starsBefore, movesBefore, starsAfter; } cases[] = {{-1, LevelInfo::kNoMoves, 0}, {2, 5, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.starsBefore);
     packs().startLevel(0, 0);

@@ -17,9 +17,12 @@ rt::Value LanguageTable() {
 class Language : public WindowsFixture {
  protected:
   Language() {
-    SConfig::list_language = {{"en", "text_en", "English", "UI_EN"},   {"de", "text_de", "Deutsch", "UI_DE"},
-                              {"fr", "text_fr", "Français", "UI_FR"},  {"ru", "text_ru", "Русский", "UI_RU"},
-                              {"es", "text_es", "Español", "LibraryDefault"}, {"uk", "text_uk", "Українська", "LibraryDefault"}};
+    SConfig::list_language = {{"en", "text_en", "English", "UI_EN"},
+                              {"de", "text_de", "Deutsch", "UI_DE"},
+                              {"fr", "text_fr", "Français", "UI_FR"},
+                              {"ru", "text_ru", "Русский", "UI_RU"},
+                              {"es", "text_es", "Español", "LibraryDefault"},
+                              {"uk", "text_uk", "Українська", "LibraryDefault"}};
   }
 };
 

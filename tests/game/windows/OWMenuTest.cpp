@@ -33,9 +33,7 @@ void TapDrawn(rt::HeadlessPlatform& platform, const std::shared_ptr<SMovieBitmap
 
 class Menu : public WindowsFixture {
  protected:
-  explicit Menu(bool cache = true) {
-    host->cacheOn = cache;
-  }
+  explicit Menu(bool cache = true) { host->cacheOn = cache; }
   std::shared_ptr<OWMenu> OpenMenu() {
     auto w = Open<OWMenu>(MenuTable());
     frame();
@@ -91,7 +89,9 @@ TEST_F(Menu, TheCatSnapsOncePerRunWhenTheFoodPassesIt) {
     const bool before = w->cat->played;
     frame();
     if (!before && w->cat->played && snapsAt < 0) snapsAt = f;
-    if (snapsAt >= 0 && f == snapsAt) { EXPECT_GT(w->dragItems->x(), w->cat->x()); }
+    if (snapsAt >= 0 && f == snapsAt) {
+      EXPECT_GT(w->dragItems->x(), w->cat->x());
+    }
   }
   EXPECT_GT(snapsAt, 0);
   EXPECT_FALSE(w->catNotPlayedYet);

@@ -14,12 +14,13 @@ using namespace windows_test;
 
 rt::Value OptionsTable() {
   auto box = [](const char* field, const char* off, const char* on, double x) {
-    return Bind(rt::makeArray({GL::MakeImageCheckBoxF(), 153, 153, rt::makeArray({GL::Picture(off), GL::Picture(on)}),
-                               x, 180}),
+    return Bind(rt::makeArray(
+                    {GL::MakeImageCheckBoxF(), 153, 153, rt::makeArray({GL::Picture(off), GL::Picture(on)}), x, 180}),
                 field);
   };
   return Table({box("iSound", "SoundOn", "SoundOff", 40), box("iMusic", "MusicOn", "MusicOff", 210),
-                Picture("iBack", "BackButton", 100, 100, 20, 480), TextButton("iProfile", "Reset progress", 375, 400, 180),
+                Picture("iBack", "BackButton", 100, 100, 20, 480),
+                TextButton("iProfile", "Reset progress", 375, 400, 180),
                 TextButton("iLanguage", "Language", 375, 400, 260), TextButton("iCredits", "Credits", 375, 400, 340)});
 }
 
@@ -74,8 +75,9 @@ struct OpenCase {
 };
 
 TEST_F(Options, TheDialogButtonsOpenOverTheDimmedOptions) {
-  for (const OpenCase& c : std::vector<OpenCase>{
-           {"iLanguage", 28, ""}, {"iProfile", 33, "btn_click type=reset_game"}, {"iCredits", 34, ""}}) {
+  for (const OpenCase& c : std::vector<OpenCase>{{"iLanguage", 28, ""},
+                                                 {"iProfile", 33, "btn_click type=reset_game"},
+                                                 {"iCredits", 34, ""}}) {
     SCOPED_TRACE(c.button);
     events->log.clear();
     auto w = Open<OWOptions>(OptionsTable());

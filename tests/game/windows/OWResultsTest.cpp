@@ -60,7 +60,9 @@ TEST_F(OWResultsTest, TitleStarsRecordAndTheCatsPoseFollowTheFinish) {
     EXPECT_EQ(Cell(2, 4), c.title);
     EXPECT_EQ(w->iRecord->visible(), c.recordText != nullptr);
     EXPECT_EQ(w->record->visible(), c.recordText != nullptr);
-    if (c.recordText) { EXPECT_EQ(Cell(3, 4), c.recordText); }
+    if (c.recordText) {
+      EXPECT_EQ(Cell(3, 4), c.recordText);
+    }
     Frames(90);
     EXPECT_EQ(Bells(), c.bells);
     EXPECT_FALSE(w->cat->played);
@@ -127,8 +129,7 @@ TEST_F(OWResultsTest, NextOnTheLastLevelOfTheLastPackEndsTheGame) {
   auto w = Win(2, 1, 3);
   TapOn(*w->iNextLevel);
   EXPECT_EQ(host->closedAll, 1);
-  EXPECT_EQ(root->Drain(), (std::vector<int>{WindowIds::miGameSP, WindowIds::miSelectPack,
-                                             WindowIds::miEndGame}));
+  EXPECT_EQ(root->Drain(), (std::vector<int>{WindowIds::miGameSP, WindowIds::miSelectPack, WindowIds::miEndGame}));
 }
 
 TEST_F(OWResultsTest, Screenshot) {

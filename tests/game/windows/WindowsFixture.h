@@ -29,8 +29,7 @@ inline rt::Value Bind(rt::Array row, rt::Value field, int index = 0, bool visibl
 inline rt::Value Header(const std::string& text, double size, double x, double y) {
   return Bind(rt::makeArray({GL::HeaderF(), 800, size, "yellow", text, x, y}), nullptr);
 }
-inline rt::Value Picture(const std::string& field, const std::string& picture, double w, double h, double x,
-                         double y) {
+inline rt::Value Picture(const std::string& field, const std::string& picture, double w, double h, double x, double y) {
   return Bind(rt::makeArray({GL::MakeImageButtonShiftF(), w, h, "", 30, "yellow", Pictures(picture, picture, picture),
                              x, y, 0, 0}),
               field);

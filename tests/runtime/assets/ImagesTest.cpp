@@ -8,9 +8,7 @@
 #include <filesystem>
 
 namespace {
-std::string tempFile(const char* name) {
-    return (std::filesystem::temp_directory_path() / name).string();
-}
+std::string tempFile(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
 // A 4 x 2 picture: left half half-transparent red, right half opaque blue.
 SDL_Surface* sample() {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -19,7 +17,7 @@ SDL_Surface* sample() {
         for (int x = 0; x < 4; ++x) px[y * (s->pitch / 4) + x] = x < 2 ? 0x80FF0000 : 0xFF0000FF;
     return s;
 }
-}  // namespace
+} // namespace
 
 TEST(Images, LoadsPngWithAlpha) {
     std::string path = tempFile("gnaw-images-test.png");

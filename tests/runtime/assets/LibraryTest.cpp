@@ -12,7 +12,7 @@ rt::Library& testLibrary() {
     static rt::Library lib(GNAW_TEST_DATA "/library");
     return lib;
 }
-}  // namespace
+} // namespace
 
 TEST(Library, MakesASpriteWithNamedParts) {
     auto obj = testLibrary().create("test", "Badge");
@@ -66,10 +66,10 @@ TEST(Library, PicturesStretchBySettingTheirSize) {
 
 TEST(Library, PartsAreHitWhereTheirArtIs) {
     auto obj = testLibrary().create("test", "Badge");
-    auto right = std::dynamic_pointer_cast<rt::Sprite>(obj)->getChildByName("right");  // a circle about (25, -10)
+    auto right = std::dynamic_pointer_cast<rt::Sprite>(obj)->getChildByName("right"); // a circle about (25, -10)
     EXPECT_TRUE(right->hitTestPoint(25, -10, true));
-    EXPECT_TRUE(right->hitTestPoint(16, -19, false));  // inside the bounds
-    EXPECT_FALSE(right->hitTestPoint(16, -19, true));  // outside the circle
+    EXPECT_TRUE(right->hitTestPoint(16, -19, false)); // inside the bounds
+    EXPECT_FALSE(right->hitTestPoint(16, -19, true)); // outside the circle
 }
 
 TEST(Library, UnknownNameGivesNull) { EXPECT_EQ(testLibrary().create("test", "Nobody"), nullptr); }

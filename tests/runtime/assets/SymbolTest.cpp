@@ -22,7 +22,8 @@ Library& testLibrary() {
 // with the object.
 struct TempLibrary {
     explicit TempLibrary(const std::string& tag)
-        : dir(std::filesystem::temp_directory_path() / ("gnaw-" + tag + "-" + std::to_string(::getpid()))), lib(dir.string()) {}
+        : dir(std::filesystem::temp_directory_path() / ("gnaw-" + tag + "-" + std::to_string(::getpid()))),
+          lib(dir.string()) {}
     ~TempLibrary() { std::filesystem::remove_all(dir); }
     void write(const std::string& library, const std::string& name, const std::string& svg) const {
         std::filesystem::create_directories(dir / library);
@@ -37,20 +38,20 @@ void expectBox(const rt::SymbolBox& b, double x, double y, double w, double h) {
     EXPECT_NEAR(b.width, w, 0.01);
     EXPECT_NEAR(b.height, h, 0.01);
 }
-}  // namespace
+} // namespace
 
 TEST(Symbol, RecordsNamedPartsInDocumentOrder) {
     auto s = testLibrary().symbol("test", "Badge");
     ASSERT_TRUE(s);
     EXPECT_FALSE(s->isClip());
     ASSERT_EQ(s->parts().size(), 4u);
-    EXPECT_EQ(s->parts()[0].name, "");  // the unnamed background, still a part of its own
+    EXPECT_EQ(s->parts()[0].name, ""); // the unnamed background, still a part of its own
     EXPECT_EQ(s->parts()[1].name, "left");
     EXPECT_EQ(s->parts()[2].name, "right");
     EXPECT_EQ(s->parts()[3].name, "caption");
     expectBox(s->bounds(), -50, -30, 100, 60);
     expectBox(s->boundsOf(s->part("left")->elementId), -40, -20, 30, 20);
-    expectBox(s->boundsOf(s->part("right")->elementId), 15, -20, 20, 20);  // its transform counts
+    expectBox(s->boundsOf(s->part("right")->elementId), 15, -20, 20, 20); // its transform counts
     EXPECT_EQ(s->part("nose"), nullptr);
 }
 
@@ -101,13 +102,13 @@ TEST(Symbol, RendersTheWholeSymbolAndFrames) {
     ASSERT_TRUE(whole.bitmap);
     EXPECT_EQ(whole.x, -50);
     EXPECT_EQ(whole.bitmap->getPixel32(1, 1), 0xFF202020u);
-    EXPECT_EQ(whole.bitmap->getPixel32(75, 20), 0xFF00FF00u);  // the circle's centre at (25, -10)
+    EXPECT_EQ(whole.bitmap->getPixel32(75, 20), 0xFF00FF00u); // the circle's centre at (25, -10)
 
     auto walker = testLibrary().symbol("test", "Walker");
     auto f3 = walker->renderFrame(3, 1.5);
     ASSERT_TRUE(f3.bitmap);
-    EXPECT_EQ(f3.x, -8);  // floor(-7.5)
-    EXPECT_EQ(f3.bitmap->height(), 46);  // -7.5 .. 37.5 rounded out
+    EXPECT_EQ(f3.x, -8);                // floor(-7.5)
+    EXPECT_EQ(f3.bitmap->height(), 46); // -7.5 .. 37.5 rounded out
     EXPECT_FALSE(walker->renderFrame(4, 1).bitmap);
 }
 
@@ -129,16 +130,21 @@ std::string clipWithNestedArt(int nested) {
     auto inner = [&](const char* colour) {
         std::string out;
         for (int i = 0; i < nested; ++i)
-            out += std::string("<g><rect x=\"") + std::to_string(i % 10) + "\" width=\"2\" height=\"2\" fill=\"" + colour +
-                   "\"/>" + (i % 3 == 0 ? "<g><circle cx=\"5\" cy=\"1\" r=\"1\"/></g>" : "") + "</g>";
+            out += std::string("<g><rect x=\"") + std::to_string(i % 10) + "\" width=\"2\" height=\"2\" fill=\"" +
+                   colour + "\"/>" + (i % 3 == 0 ? "<g><circle cx=\"5\" cy=\"1\" r=\"1\"/></g>" : "") + "</g>";
         return out;
     };
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\">"
-           "<g id=\"body\"><rect x=\"-5\" y=\"-5\" width=\"20\" height=\"10\"/>" + inner("#ff0000") + "</g>"
-           "<g id=\"frame1\"><g id=\"paw1\">" + inner("#00ff00") + "</g></g>"
-           "<g id=\"frame2\"><g id=\"paw2\">" + inner("#0000ff") + "</g><rect width=\"30\" height=\"1\"/></g></svg>";
+           "<g id=\"body\"><rect x=\"-5\" y=\"-5\" width=\"20\" height=\"10\"/>" +
+           inner("#ff0000") +
+           "</g>"
+           "<g id=\"frame1\"><g id=\"paw1\">" +
+           inner("#00ff00") +
+           "</g></g>"
+           "<g id=\"frame2\"><g id=\"paw2\">" +
+           inner("#0000ff") + "</g><rect width=\"30\" height=\"1\"/></g></svg>";
 }
-}  // namespace
+} // namespace
 
 // Measuring an element walks the document, so a symbol measures nothing
 // as it loads and each part it keeps once, when first asked, however much
@@ -175,7 +181,7 @@ TEST(Symbol, MeasuresOnlyThePartsItKeepsOnceWhenAsked) {
         EXPECT_FALSE(clip->getBounds(clip.get()).isEmpty());
         ASSERT_TRUE(s->renderFrame(2, 1).bitmap);
         EXPECT_EQ(rt::Symbol::stats().geometryQueries, 6u) << nested;
-        expectBox(s->bounds(), -5, -5, 35, 10);  // the whole symbol, measured on demand
+        expectBox(s->bounds(), -5, -5, 35, 10); // the whole symbol, measured on demand
         EXPECT_EQ(rt::Symbol::stats().geometryQueries, 7u) << nested;
     }
     std::filesystem::remove_all(dir);
@@ -231,15 +237,16 @@ TEST(Symbol, InkOfAnElementIsWhereItsPaintLies) {
 // but not described, and a frame keeps the translation it starts with.
 TEST(Symbol, StillGroupsDescribeTheirNamedPiecesDownTheTree) {
     TempLibrary temp("pieces");
-    temp.write("pieces", "Panel",
-               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">"
-               "<g id=\"panel\" transform=\"translate(10 20)\"><rect width=\"5\" height=\"5\"/>"
-               "<rect id=\"corner\" x=\"3\" y=\"4\" width=\"6\" height=\"6\"/>"
-               "<g id=\"knob\" transform=\"translate(50, 5)\"><circle id=\"dot\" r=\"2\"/><circle r=\"1\"/></g>"
-               "<text id=\"label\" x=\"7\" y=\"9\" style=\"font-size:14px;fill:#102030\">Go</text></g>"
-               "<g id=\"plain\"><rect width=\"1\" height=\"1\"/></g>"
-               "<g id=\"btn\"><g id=\"frame1\" transform=\"translate(2 3)\"><rect id=\"face\" width=\"9\" height=\"9\"/></g>"
-               "<g id=\"frame2\"/></g></svg>");
+    temp.write(
+        "pieces", "Panel",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">"
+        "<g id=\"panel\" transform=\"translate(10 20)\"><rect width=\"5\" height=\"5\"/>"
+        "<rect id=\"corner\" x=\"3\" y=\"4\" width=\"6\" height=\"6\"/>"
+        "<g id=\"knob\" transform=\"translate(50, 5)\"><circle id=\"dot\" r=\"2\"/><circle r=\"1\"/></g>"
+        "<text id=\"label\" x=\"7\" y=\"9\" style=\"font-size:14px;fill:#102030\">Go</text></g>"
+        "<g id=\"plain\"><rect width=\"1\" height=\"1\"/></g>"
+        "<g id=\"btn\"><g id=\"frame1\" transform=\"translate(2 3)\"><rect id=\"face\" width=\"9\" height=\"9\"/></g>"
+        "<g id=\"frame2\"/></g></svg>");
     auto s = temp.lib.symbol("pieces", "Panel");
     ASSERT_TRUE(s);
     const rt::SymbolPart* panel = s->part("panel");
@@ -270,7 +277,7 @@ TEST(Symbol, StillGroupsDescribeTheirNamedPiecesDownTheTree) {
 
     const rt::SymbolPart* btn = s->part("btn");
     ASSERT_TRUE(btn);
-    EXPECT_TRUE(btn->pieces.empty());  // a clip has frames, not pieces
+    EXPECT_TRUE(btn->pieces.empty()); // a clip has frames, not pieces
     ASSERT_EQ(btn->frames.size(), 2u);
     EXPECT_DOUBLE_EQ(btn->frames[0].originX, 2);
     EXPECT_DOUBLE_EQ(btn->frames[0].originY, 3);

@@ -84,8 +84,8 @@ TEST(EventDispatcher, ListenerMayRemoveItselfAndFreeItsObject) {
     int after = 0;
     obj->addEventListener("close", [&](Event&) { ++after; });
     obj->dispatchEvent(Event("close"));
-    EXPECT_FALSE(alive);  // freed once the dispatch returned
-    EXPECT_EQ(after, 1);  // the other listener still ran
+    EXPECT_FALSE(alive); // freed once the dispatch returned
+    EXPECT_EQ(after, 1); // the other listener still ran
 }
 
 TEST(EventDispatcher, ListenerOfAFreedOwnerIsSkipped) {

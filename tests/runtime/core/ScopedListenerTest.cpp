@@ -62,7 +62,7 @@ TEST(ScopedListener, MovingTakesTheRegistrationAlong) {
     ScopedListener b(std::move(a));
     EXPECT_FALSE(a.active());
     EXPECT_TRUE(b.active());
-    a.reset();  // the empty source removes nothing
+    a.reset(); // the empty source removes nothing
     pings(*d);
     EXPECT_EQ(first.calls, 1);
 

@@ -41,9 +41,8 @@ TEST_F(TimerTest, TicksOnScheduleThenCompletes) {
     t.addEventListener(rt::TimerEvent::TIMER, [&](rt::Event&) {
         log.push_back("tick " + std::to_string(rt::getTimer() - 1000) + " #" + std::to_string(t.currentCount()));
     });
-    t.addEventListener(rt::TimerEvent::TIMER_COMPLETE, [&](rt::Event&) {
-        log.push_back("complete running=" + std::to_string(t.running()));
-    });
+    t.addEventListener(rt::TimerEvent::TIMER_COMPLETE,
+                       [&](rt::Event&) { log.push_back("complete running=" + std::to_string(t.running())); });
     t.start();
     runUntil(1000 + 500);
     // Frames fall at 16 ms steps: the first frame at or after each due time

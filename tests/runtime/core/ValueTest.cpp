@@ -7,10 +7,14 @@
 using rt::Value;
 
 TEST(Value, TextToNumber) {
-    struct Case { const char* text; double expected; };
+    struct Case {
+        const char* text;
+        double expected;
+    };
     const Case cases[] = {
-        {"", 0}, {"   ", 0}, {"42", 42}, {"  7 ", 7}, {"\t-3.5\n", -3.5}, {"1e3", 1000},
-        {"0x1A", 26}, {"+2", 2}, {"-Infinity", -INFINITY},
+        {"", 0},      {"   ", 0},         {"42", 42},
+        {"  7 ", 7},  {"\t-3.5\n", -3.5}, {"1e3", 1000},
+        {"0x1A", 26}, {"+2", 2},          {"-Infinity", -INFINITY},
     };
     for (const auto& c : cases) EXPECT_EQ(rt::stringToNumber(c.text), c.expected) << '"' << c.text << '"';
     for (const char* bad : {"abc", "12px", "1 2", "inf", "nan", "--1", "0x", "0xZ"})
@@ -18,10 +22,21 @@ TEST(Value, TextToNumber) {
 }
 
 TEST(Value, NumberToText) {
-    struct Case { double n; const char* text; };
+    struct Case {
+        double n;
+        const char* text;
+    };
     const Case cases[] = {
-        {3.0, "3"}, {-12.0, "-12"}, {0.5, "0.5"}, {0.1, "0.1"}, {1.0 / 3, "0.3333333333333333"},
-        {1e21, "1e+21"}, {1.5e-7, "1.5e-7"}, {-0.0, "0"}, {NAN, "NaN"}, {INFINITY, "Infinity"},
+        {3.0, "3"},
+        {-12.0, "-12"},
+        {0.5, "0.5"},
+        {0.1, "0.1"},
+        {1.0 / 3, "0.3333333333333333"},
+        {1e21, "1e+21"},
+        {1.5e-7, "1.5e-7"},
+        {-0.0, "0"},
+        {NAN, "NaN"},
+        {INFINITY, "Infinity"},
         {2147483648.0, "2147483648"},
     };
     for (const auto& c : cases) EXPECT_EQ(rt::numberToString(c.n), c.text);
@@ -105,5 +120,5 @@ TEST(Value, DebugStringCutsCycles) {
     auto list = rt::makeArray({Value(rec)});
     rec->set("self", Value(list));
     EXPECT_EQ(Value(list).debugString(), "[PlayerRecord {name: \"snake\", n: 1, self: [...]}]");
-    rec->remove("self");  // values hold their contents strongly: undo the cycle so both are freed
+    rec->remove("self"); // values hold their contents strongly: undo the cycle so both are freed
 }

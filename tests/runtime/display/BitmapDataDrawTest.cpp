@@ -16,7 +16,7 @@ TEST(BitmapDataDraw, IgnoresTheSourcesTransformAndHonoursItsDescendants) {
     auto inner = std::make_shared<rt::Sprite>();
     inner->x(10);
     inner->scaleX(2);
-    inner->addChild(filledRect(0xFF0000, 5, 5));  // lands on x 10..20
+    inner->addChild(filledRect(0xFF0000, 5, 5)); // lands on x 10..20
     auto hidden = filledRect(0x0000FF, 40, 20);
     hidden->visible(false);
     auto faint = filledRect(0x000000, 5, 5, 30, 0);
@@ -29,8 +29,8 @@ TEST(BitmapDataDraw, IgnoresTheSourcesTransformAndHonoursItsDescendants) {
     bd.draw(*source);
     EXPECT_EQ(bd.getPixel32(15, 2), 0xFFFF0000u);
     EXPECT_EQ(bd.getPixel32(9, 2), 0u);
-    EXPECT_EQ(bd.getPixel32(21, 2), 0u);     // nothing of the hidden child
-    EXPECT_EQ(bd.getPixel32(32, 2) >> 24, 0x80u);  // the child's alpha counts
+    EXPECT_EQ(bd.getPixel32(21, 2), 0u);          // nothing of the hidden child
+    EXPECT_EQ(bd.getPixel32(32, 2) >> 24, 0x80u); // the child's alpha counts
 }
 
 TEST(BitmapDataDraw, MatrixAndColourTransformApplyToTheWhole) {
@@ -49,12 +49,12 @@ TEST(BitmapDataDraw, ChildFiltersAreDrawn) {
     auto sq = filledRect(0xFF0000, 10, 10, 5, 5);
     sq->filters({std::make_shared<rt::DropShadowFilter>(4, 90, 0x000000, 1, 2, 2, 1, 1)});
     holder->addChild(sq);
-    holder->filters({std::make_shared<rt::DropShadowFilter>(4, 0, 0x00FF00, 1, 2, 2, 1, 1)});  // its own: ignored
+    holder->filters({std::make_shared<rt::DropShadowFilter>(4, 0, 0x00FF00, 1, 2, 2, 1, 1)}); // its own: ignored
     BitmapData bd(30, 30, true, 0);
     bd.draw(*holder);
     EXPECT_EQ(bd.getPixel32(10, 10), 0xFFFF0000u);
-    EXPECT_EQ(bd.getPixel32(10, 17), 0xFF000000u);  // the child's shadow below
-    EXPECT_EQ(bd.getPixel32(17, 10), 0u);           // no green to the right
+    EXPECT_EQ(bd.getPixel32(10, 17), 0xFF000000u); // the child's shadow below
+    EXPECT_EQ(bd.getPixel32(17, 10), 0u);          // no green to the right
 }
 
 TEST(BitmapDataDraw, DrawsOtherPictures) {
@@ -63,6 +63,6 @@ TEST(BitmapDataDraw, DrawsOtherPictures) {
     bd.draw(src, rt::Matrix(1, 0, 0, 1, 3, 3));
     EXPECT_EQ(bd.getPixel32(4, 4), 0xFF00FF00u);
     EXPECT_EQ(bd.getPixel32(2, 2), 0u);
-    bd.draw(bd, rt::Matrix(1, 0, 0, 1, -3, -3));  // into itself
+    bd.draw(bd, rt::Matrix(1, 0, 0, 1, -3, -3)); // into itself
     EXPECT_EQ(bd.getPixel32(1, 1), 0xFF00FF00u);
 }

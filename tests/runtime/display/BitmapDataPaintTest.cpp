@@ -18,7 +18,7 @@ TEST(BitmapDataPaint, PaintComposesAtAPlaceAndAnOpacity) {
     EXPECT_EQ(target.getPixel32(4, 2) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(target.getPixel32(5, 3), 0u);
     const uint64_t before = target.version();
-    target.paint(red, 0, 0, 7);  // no more than fully opaque
+    target.paint(red, 0, 0, 7); // no more than fully opaque
     EXPECT_EQ(target.getPixel32(0, 0), 0xFFFF0000u);
     EXPECT_GT(target.version(), before);
 }
@@ -30,7 +30,7 @@ TEST(BitmapDataPaint, TiledRepeatsThroughTheMask) {
     mask.fillRect({4, 0, 4, 2}, 0xFF000000);
     BitmapData target(8, 2, true, 0);
     target.paintTiled(tile, mask);
-    EXPECT_EQ(target.getPixel32(2, 0), 0u);  // the mask is clear there
+    EXPECT_EQ(target.getPixel32(2, 0), 0u); // the mask is clear there
     EXPECT_EQ(target.getPixel32(4, 1), 0xFFFF0000u);
     EXPECT_EQ(target.getPixel32(5, 1), 0xFF0000FFu);
     EXPECT_EQ(target.getPixel32(7, 0), 0xFF0000FFu);
@@ -47,7 +47,7 @@ TEST(BitmapDataPaint, StretchedKeepsItsEdgeColours) {
         EXPECT_EQ(target.getPixel32(39, y), 0xFF0000FFu);
     }
     const uint32_t middle = target.getPixel32(20, 5);
-    EXPECT_GT(middle & 0xFF, 0x20u);  // smoothed between the two
+    EXPECT_GT(middle & 0xFF, 0x20u); // smoothed between the two
     EXPECT_GT((middle >> 16) & 0xFF, 0x20u);
 }
 
@@ -66,7 +66,7 @@ TEST(BitmapDataPaint, TextAndPngFile) {
                 left += x < 30;
             }
     EXPECT_GT(inked, 20);
-    EXPECT_EQ(left, 0);  // nothing left of where the box was put
+    EXPECT_EQ(left, 0); // nothing left of where the box was put
 
     const auto path = std::filesystem::temp_directory_path() / ("gnaw-paint-" + std::to_string(::getpid()) + ".png");
     EXPECT_TRUE(target.writePng(path.string()));

@@ -19,7 +19,7 @@ TEST(BitmapData, PixelsRoundTripUnpremultiplied) {
     bd.setPixel32(2, 1, 0x80FF8000);
     EXPECT_EQ(bd.getPixel32(1, 1), 0xFF336699u);
     EXPECT_EQ(bd.getPixel32(2, 1), 0x80FF8000u);
-    bd.setPixel32(9, 9, 0xFFFFFFFF);  // outside: ignored
+    bd.setPixel32(9, 9, 0xFFFFFFFF); // outside: ignored
     EXPECT_EQ(bd.getPixel32(9, 9), 0u);
 }
 
@@ -72,7 +72,7 @@ TEST(BitmapData, CopyPixelsWithinOnePicture) {
 }
 
 TEST(BitmapData, CopyChannelMovesOneChannel) {
-    BitmapData src(2, 2, true, 0xFF00C000);  // green 0xC0
+    BitmapData src(2, 2, true, 0xFF00C000); // green 0xC0
     BitmapData dst(2, 2, true, 0xFFFFFFFF);
     dst.copyChannel(src, src.rect(), 0, 0, BitmapChannel::Green, BitmapChannel::Alpha);
     EXPECT_EQ(dst.getPixel32(1, 1), 0xC0FFFFFFu);

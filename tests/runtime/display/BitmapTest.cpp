@@ -8,7 +8,7 @@ TEST(Bitmap, BoundsAndHitsFollowTheData) {
     rt::Bitmap bmp(data);
     EXPECT_EQ(bmp.contentBounds(), (rt::Rectangle{0, 0, 4, 2}));
     EXPECT_TRUE(bmp.hitTestContent({3.5, 1.5}, false));
-    EXPECT_FALSE(bmp.hitTestContent({3.5, 1.5}, true));  // transparent there
+    EXPECT_FALSE(bmp.hitTestContent({3.5, 1.5}, true)); // transparent there
     EXPECT_TRUE(bmp.hitTestContent({0.5, 0.5}, true));
     EXPECT_FALSE(bmp.hitTestContent({4.5, 0.5}, false));
     EXPECT_FALSE(bmp.isInteractive());

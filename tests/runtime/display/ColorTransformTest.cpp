@@ -12,9 +12,9 @@ TEST(ColorTransform, AppliesMultipliersAndOffsetsToAPixel) {
         uint32_t in, out;
     } cases[] = {
         {ColorTransform(), 0x80336699, 0x80336699},
-        {ColorTransform(0.5, 0.5, 0.5, 1), 0xFFFFFFFF, 0xFF7F7F7F},  // truncated, not rounded
+        {ColorTransform(0.5, 0.5, 0.5, 1), 0xFFFFFFFF, 0xFF7F7F7F}, // truncated, not rounded
         {ColorTransform(1, 1, 1, 0.5), 0xFF102030, 0x7F102030},
-        {ColorTransform(1, 1, 1, 1, 300, -300, 16, 0), 0xFF102030, 0xFFFF0040},  // cut to 0..255
+        {ColorTransform(1, 1, 1, 1, 300, -300, 16, 0), 0xFF102030, 0xFFFF0040}, // cut to 0..255
         {ColorTransform(2, 0, 1, 1, 0, 10, 0, -0x40), 0xC0402010, 0x80800A10},
     };
     for (const auto& c : cases) EXPECT_EQ(c.ct.apply(c.in), c.out) << std::hex << c.in;

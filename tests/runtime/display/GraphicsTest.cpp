@@ -12,11 +12,11 @@ using rt::Graphics;
 using rt::GraphicsPainter;
 
 TEST(Graphics, HitTestingFollowsTheGeometry) {
-    Graphics ring;  // two circles in one fill: a ring
+    Graphics ring; // two circles in one fill: a ring
     ring.beginFill(0);
     ring.drawCircle(50, 50, 20);
     ring.drawCircle(50, 50, 10);
-    Graphics rounded;  // corners of 20 by 10
+    Graphics rounded; // corners of 20 by 10
     rounded.beginFill(0);
     rounded.drawRoundRect(0, 0, 100, 50, 40, 20);
     Graphics line;
@@ -32,11 +32,16 @@ TEST(Graphics, HitTestingFollowsTheGeometry) {
         double x, y;
         bool hit;
     } cases[] = {
-        {"ring body", ring, 65, 50, true},   {"ring hole", ring, 50, 50, false},
-        {"ring outside", ring, 75, 50, false}, {"rounded middle", rounded, 50, 25, true},
-        {"rounded corner cut", rounded, 2, 1, false}, {"rounded edge", rounded, 50, 1, true},
-        {"line on", line, 50, 1.5, true},    {"line off", line, 50, 2.5, false},
-        {"ellipse centre", ellipse, 50, 10, true}, {"ellipse corner", ellipse, 3, 2, false},
+        {"ring body", ring, 65, 50, true},
+        {"ring hole", ring, 50, 50, false},
+        {"ring outside", ring, 75, 50, false},
+        {"rounded middle", rounded, 50, 25, true},
+        {"rounded corner cut", rounded, 2, 1, false},
+        {"rounded edge", rounded, 50, 1, true},
+        {"line on", line, 50, 1.5, true},
+        {"line off", line, 50, 2.5, false},
+        {"ellipse centre", ellipse, 50, 10, true},
+        {"ellipse corner", ellipse, 3, 2, false},
     };
     for (const auto& c : cases) EXPECT_EQ(GraphicsPainter::hits(c.g, c.x, c.y), c.hit) << c.what;
 }
@@ -63,7 +68,7 @@ std::shared_ptr<rt::BitmapData> paint(const Graphics& g, int w, int h) {
     bd->markChanged();
     return bd;
 }
-}  // namespace
+} // namespace
 
 TEST(Graphics, JointsCapsAndMiterLimit) {
     // A sharp corner at (20, 10): a miter reaches far beyond it, a bevel does not.
@@ -76,14 +81,14 @@ TEST(Graphics, JointsCapsAndMiterLimit) {
         return paint(g, 40, 30)->getPixel32(24, 10) >> 24;
     };
     EXPECT_GT(corner(rt::JointStyle::Miter, 10), 0x80u);
-    EXPECT_EQ(corner(rt::JointStyle::Miter, 1), 0u);  // cut back to a bevel
+    EXPECT_EQ(corner(rt::JointStyle::Miter, 1), 0u); // cut back to a bevel
     EXPECT_EQ(corner(rt::JointStyle::Bevel, 10), 0u);
     auto cap = [](rt::CapsStyle caps) {
         Graphics g;
         g.lineStyle(6, 0x000000, 1, caps);
         g.moveTo(10, 10);
         g.lineTo(20, 10);
-        return paint(g, 30, 20)->getPixel32(21, 10) >> 24;  // a pixel past the end
+        return paint(g, 30, 20)->getPixel32(21, 10) >> 24; // a pixel past the end
     };
     EXPECT_EQ(cap(rt::CapsStyle::None), 0u);
     EXPECT_EQ(cap(rt::CapsStyle::Square), 0xFFu);
@@ -99,7 +104,7 @@ std::shared_ptr<rt::BitmapData> gradientRect(rt::GradientType type, std::vector<
     g.drawRect(0, 0, w, h);
     return paint(g, w, h);
 }
-}  // namespace
+} // namespace
 
 TEST(Graphics, GradientFillsRunAcrossTheirBox) {
     auto l = gradientRect(rt::GradientType::Linear, {0xFF0000, 0x0000FF}, {1, 1}, 100, 10);
@@ -114,6 +119,6 @@ TEST(Graphics, GradientFillsRunAcrossTheirBox) {
 
     auto r = gradientRect(rt::GradientType::Radial, {0xFFFFFF, 0x000000}, {1, 0}, 60, 60);
     EXPECT_TRUE(near(r->getPixel32(30, 30), 0xFFFFFFFF, 6));
-    EXPECT_LT(r->getPixel32(59, 30) >> 24, 0x10u);  // faded out at the radius
-    EXPECT_LT(r->getPixel32(1, 1) >> 24, 0x08u);    // padded beyond it
+    EXPECT_LT(r->getPixel32(59, 30) >> 24, 0x10u); // faded out at the radius
+    EXPECT_LT(r->getPixel32(1, 1) >> 24, 0x08u);   // padded beyond it
 }

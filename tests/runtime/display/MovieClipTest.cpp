@@ -15,7 +15,7 @@ std::shared_ptr<MovieClip> threeFrames() {
         {filledRect(0, 10, 30, -5, -5)},
     });
 }
-}  // namespace
+} // namespace
 
 TEST(MovieClip, ShowsTheChildrenOfTheCurrentFrame) {
     auto clip = threeFrames();
@@ -23,7 +23,7 @@ TEST(MovieClip, ShowsTheChildrenOfTheCurrentFrame) {
     EXPECT_EQ(clip->currentFrame(), 1);
     EXPECT_EQ(clip->numChildren(), 1);
     auto extra = filledRect(0, 1, 1);
-    clip->addChild(extra);  // added by code: stays on every frame, on top
+    clip->addChild(extra); // added by code: stays on every frame, on top
     clip->gotoAndStop(2);
     EXPECT_EQ(clip->numChildren(), 3);
     EXPECT_EQ(clip->getChildAt(0), clip->frameChildren(2)[0]);

@@ -58,11 +58,12 @@ class StageTest : public ::testing::Test, public Scene {};
 TEST_F(StageTest, DownAndUpBubbleToTheStageAndMakeAClick) {
     stage->pointerDown(20, 20);
     stage->pointerUp(22, 22);
-    const std::vector<std::string> expected = {
-        "rollOver stage<stage", "rollOver panel<panel", "rollOver button<button",
-        "mouseDown button<button", "mouseDown panel<button", "mouseDown stage<button",
-        "mouseUp button<button", "mouseUp panel<button", "mouseUp stage<button",
-        "click button<button", "click panel<button", "click stage<button"};
+    const std::vector<std::string> expected = {"rollOver stage<stage",   "rollOver panel<panel",
+                                               "rollOver button<button", "mouseDown button<button",
+                                               "mouseDown panel<button", "mouseDown stage<button",
+                                               "mouseUp button<button",  "mouseUp panel<button",
+                                               "mouseUp stage<button",   "click button<button",
+                                               "click panel<button",     "click stage<button"};
     EXPECT_EQ(log, expected);
 }
 
@@ -92,42 +93,54 @@ TEST_F(StageTest, HitTargetHonoursVisibilityMouseEnabledMouseChildrenAndHitArea)
         {"hidden button", [](Scene& t) { t.button->visible(false); }, 20, 20, "panel"},
         {"button not mouse-enabled", [](Scene& t) { t.button->mouseEnabled(false); }, 20, 20, "panel"},
         {"panel without mouse children", [](Scene& t) { t.panel->mouseChildren(false); }, 20, 20, "panel"},
-        {"panel neither enabled nor with children", [](Scene& t) {
+        {"panel neither enabled nor with children",
+         [](Scene& t) {
              t.panel->mouseChildren(false);
              t.panel->mouseEnabled(false);
-         }, 20, 20, "stage"},
+         },
+         20, 20, "stage"},
         {"panel not enabled, child still is", [](Scene& t) { t.panel->mouseEnabled(false); }, 20, 20, "button"},
-        {"panel not enabled, its drawing lets through", [](Scene& t) { t.panel->mouseEnabled(false); }, 100, 100, "stage"},
-        {"hit area moves the hit region", [](Scene& t) {
+        {"panel not enabled, its drawing lets through", [](Scene& t) { t.panel->mouseEnabled(false); }, 100, 100,
+         "stage"},
+        {"hit area moves the hit region",
+         [](Scene& t) {
              auto area = std::make_shared<rt::Shape>();
              area->graphics().beginFill(0);
              area->graphics().drawRect(100, 100, 10, 10);
              area->visible(false); // a hidden hit area still works
              t.button->addChild(area);
              t.button->hitArea(area);
-         }, 115, 115, "button"},
-        {"hit area replaces the own drawing", [](Scene& t) {
+         },
+         115, 115, "button"},
+        {"hit area replaces the own drawing",
+         [](Scene& t) {
              auto area = std::make_shared<rt::Shape>();
              area->graphics().beginFill(0);
              area->graphics().drawRect(100, 100, 10, 10);
              t.button->hitArea(area);
              t.stage->addChild(area);
-         }, 20, 20, "panel"},
-        {"circle geometry, not its bounds", [](Scene& t) {
+         },
+         20, 20, "panel"},
+        {"circle geometry, not its bounds",
+         [](Scene& t) {
              t.button->graphics().clear();
              t.button->removeChild(t.label.get());
              t.button->graphics().beginFill(0);
              t.button->graphics().drawCircle(25, 25, 25);
-         }, 12, 12, "panel"},
-        {"a mask above is never hit", [](Scene& t) {
+         },
+         12, 12, "panel"},
+        {"a mask above is never hit",
+         [](Scene& t) {
              auto mask = std::make_shared<rt::Sprite>();
              mask->name("mask");
              mask->graphics().beginFill(0);
              mask->graphics().drawRect(0, 0, 200, 200);
              t.stage->addChild(mask);
              t.panel->mask(mask);
-         }, 20, 20, "button"},
-        {"nor what a mask holds", [](Scene& t) {
+         },
+         20, 20, "button"},
+        {"nor what a mask holds",
+         [](Scene& t) {
              auto mask = std::make_shared<rt::Sprite>();
              auto inner = std::make_shared<rt::Sprite>();
              inner->name("inner");
@@ -136,36 +149,45 @@ TEST_F(StageTest, HitTargetHonoursVisibilityMouseEnabledMouseChildrenAndHitArea)
              mask->addChild(inner);
              t.stage->addChild(mask);
              t.panel->mask(mask);
-         }, 20, 20, "button"},
-        {"a mask shape is no part of its container's drawing", [](Scene& t) {
+         },
+         20, 20, "button"},
+        {"a mask shape is no part of its container's drawing",
+         [](Scene& t) {
              auto mask = std::make_shared<rt::Shape>();
              mask->graphics().beginFill(0);
              mask->graphics().drawRect(160, 160, 30, 30);
              t.panel->addChild(mask);
              t.button->mask(mask);
-         }, 180, 180, "stage"},
-        {"a masked object takes no press outside its mask", [](Scene& t) {
+         },
+         180, 180, "stage"},
+        {"a masked object takes no press outside its mask",
+         [](Scene& t) {
              auto mask = std::make_shared<rt::Shape>();
              mask->graphics().beginFill(0);
              mask->graphics().drawRect(0, 0, 30, 200);
              t.stage->addChild(mask);
              t.panel->mask(mask);
-         }, 40, 20, "stage"},
-        {"but does inside it", [](Scene& t) {
+         },
+         40, 20, "stage"},
+        {"but does inside it",
+         [](Scene& t) {
              auto mask = std::make_shared<rt::Shape>();
              mask->graphics().beginFill(0);
              mask->graphics().drawRect(0, 0, 30, 200);
-             mask->visible(false);  // a hidden mask still masks
+             mask->visible(false); // a hidden mask still masks
              t.stage->addChild(mask);
              t.panel->mask(mask);
-         }, 20, 20, "button"},
-        {"topmost sibling wins", [](Scene& t) {
+         },
+         20, 20, "button"},
+        {"topmost sibling wins",
+         [](Scene& t) {
              auto cover = std::make_shared<rt::Sprite>();
              cover->name("cover");
              cover->graphics().beginFill(0);
              cover->graphics().drawRect(0, 0, 200, 200);
              t.stage->addChild(cover);
-         }, 20, 20, "cover"},
+         },
+         20, 20, "cover"},
     };
     for (const auto& c : cases) {
         Scene t;

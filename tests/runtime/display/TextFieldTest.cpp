@@ -14,7 +14,7 @@ TEST(TextField, SizesItselfGrowingRightFromTheLeftEdge) {
     EXPECT_NEAR(tf.height(), tf.textHeight() + 4, 1e-9);
     tf.text("Abcdef");
     EXPECT_GT(tf.width(), w);
-    EXPECT_DOUBLE_EQ(tf.x(), 30);  // the left edge stays
+    EXPECT_DOUBLE_EQ(tf.x(), 30); // the left edge stays
 }
 
 TEST(TextField, CentreAndRightSizingKeepTheirEdge) {
@@ -54,7 +54,7 @@ TEST(TextField, FixedBoxIgnoresItsText) {
     tf.text("a long text that does not fit");
     EXPECT_DOUBLE_EQ(tf.width(), 50);
     EXPECT_DOUBLE_EQ(tf.height(), 30);
-    EXPECT_DOUBLE_EQ(tf.scaleX(), 1);  // the box, not a scale
+    EXPECT_DOUBLE_EQ(tf.scaleX(), 1); // the box, not a scale
 }
 
 TEST(TextField, WordWrapKeepsTheWidthAndGrowsDown) {
@@ -78,7 +78,7 @@ TEST(TextField, NewTextTakesTheDefaultFormat) {
     EXPECT_DOUBLE_EQ(*tf.defaultTextFormat().size, 12);
     tf.text("y");
     EXPECT_DOUBLE_EQ(*tf.getTextFormat().size, 12);
-    tf.textColor(0x123456);  // the shorthands change both
+    tf.textColor(0x123456); // the shorthands change both
     tf.text("z");
     EXPECT_EQ(*tf.getTextFormat().color, 0x123456u);
 }

@@ -11,21 +11,21 @@
 
 class TempStorage {
 public:
-  TempStorage() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "gnawbright-test-XXXXXX").string();
-    dir_ = mkdtemp(tmpl.data());
-    rt::Storage::setDirectory(dir_);
-  }
-  ~TempStorage() {
-    rt::Storage::setDirectory({});
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  TempStorage(const TempStorage&) = delete;
-  TempStorage& operator=(const TempStorage&) = delete;
+    TempStorage() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "gnawbright-test-XXXXXX").string();
+        dir_ = mkdtemp(tmpl.data());
+        rt::Storage::setDirectory(dir_);
+    }
+    ~TempStorage() {
+        rt::Storage::setDirectory({});
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    TempStorage(const TempStorage&) = delete;
+    TempStorage& operator=(const TempStorage&) = delete;
 
-  const std::filesystem::path& dir() const { return dir_; }
+    const std::filesystem::path& dir() const { return dir_; }
 
 private:
-  std::filesystem::path dir_;
+    std::filesystem::path dir_;
 };

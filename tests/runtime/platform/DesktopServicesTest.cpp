@@ -46,8 +46,8 @@ TEST(DesktopServicesTest, OnlyHttpAndHttpsLinksAreOpened) {
             EXPECT_FALSE(sdl.openLink(c.url));
         }
     }
-    EXPECT_EQ(headless.openedLinks,
-              (std::vector<std::string>{"https://example.org/app?id=1&x=2", "http://example.org", "HTTPS://example.org/"}));
+    EXPECT_EQ(headless.openedLinks, (std::vector<std::string>{"https://example.org/app?id=1&x=2", "http://example.org",
+                                                              "HTTPS://example.org/"}));
 }
 
 class HeadlessMessageBoxTest : public ::testing::Test {
@@ -118,7 +118,7 @@ TEST(SdlDesktopServicesTest, ABoxsTextIsBrokenIntoLinesAtSpaces) {
         {"short", 10, "short"},
         {"one two three four", 9, "one two\nthree\nfour"},
         {"keep\nbreaks as they are", 40, "keep\nbreaks as they are"},
-        {"a \"global/gameParams.xml\" b", 8, "a\n\"global/gameParams.xml\"\nb"},  // a long word keeps its own line
+        {"a \"global/gameParams.xml\" b", 8, "a\n\"global/gameParams.xml\"\nb"}, // a long word keeps its own line
         {"", 5, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(rt::SdlDesktopServices::wrap(c.text, c.width), c.lines) << c.text;

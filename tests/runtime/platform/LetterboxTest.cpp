@@ -30,12 +30,13 @@ TEST_P(Letterbox, PlacesAnOpeningSizedFrameInTheResizedWindow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, Letterbox,
-    ::testing::Values(Case{"same size", 800, 600, false, {0, 0, 800, 600, 1}},
-                      Case{"wider: bars left and right", 1200, 700, false, {600 - 1400.0 / 3, 0, 2800.0 / 3, 700, 7.0 / 6}},
-                      Case{"smaller, same shape", 640, 480, false, {0, 0, 640, 480, 0.8}},
-                      Case{"taller: bars above and below", 800, 1000, false, {0, 200, 800, 600, 1}},
-                      Case{"cover of a wider window is cut above and below", 1200, 700, true, {0, -100, 1200, 900, 1.5}},
-                      Case{"an empty window takes the frame unscaled", 0, 0, false, {0, 0, 0, 0, 1}}),
+    ::testing::Values(
+        Case{"same size", 800, 600, false, {0, 0, 800, 600, 1}},
+        Case{"wider: bars left and right", 1200, 700, false, {600 - 1400.0 / 3, 0, 2800.0 / 3, 700, 7.0 / 6}},
+        Case{"smaller, same shape", 640, 480, false, {0, 0, 640, 480, 0.8}},
+        Case{"taller: bars above and below", 800, 1000, false, {0, 200, 800, 600, 1}},
+        Case{"cover of a wider window is cut above and below", 1200, 700, true, {0, -100, 1200, 900, 1.5}},
+        Case{"an empty window takes the frame unscaled", 0, 0, false, {0, 0, 0, 0, 1}}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& c : name)
@@ -43,4 +44,4 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-}  // namespace
+} // namespace

@@ -27,7 +27,7 @@ struct Scene {
     std::shared_ptr<rt::BitmapData> frame() { return renderFrame(compositor, *stage); }
 };
 
-}  // namespace
+} // namespace
 
 TEST(Compositor, SteadyFrameRasterisesNothing) {
     Scene s;
@@ -47,13 +47,13 @@ TEST(Compositor, SteadyFrameRasterisesNothing) {
     s.stage->addChild(std::make_shared<rt::Bitmap>(rt::BitmapData::create(8, 8, true, 0xFF00FF00)));
 
     s.frame();
-    EXPECT_EQ(s.compositor.stats().rasterised, 7u);  // five shapes, the text, the glowing square
+    EXPECT_EQ(s.compositor.stats().rasterised, 7u); // five shapes, the text, the glowing square
     EXPECT_EQ(s.compositor.stats().composed, 1u);
     s.compositor.resetStats();
     s.frame();
     EXPECT_EQ(s.compositor.stats().rasterised, 0u);
     EXPECT_EQ(s.compositor.stats().composed, 0u);
-    EXPECT_EQ(s.compositor.stats().reused, 6u + 1u);  // six rasters and the glowing layer
+    EXPECT_EQ(s.compositor.stats().reused, 6u + 1u); // six rasters and the glowing layer
 
     // A change redoes only what changed; moving by whole pixels redoes nothing.
     s.compositor.resetStats();
@@ -76,7 +76,7 @@ TEST(Compositor, SteadyFrameRasterisesNothing) {
         EXPECT_EQ(s.compositor.stats().rasterised, step.rasterised) << step.scale;
     }
     auto f = s.frame();
-    EXPECT_TRUE(near(f->getPixel32(11, 5), 0xFF112233));  // twenty wide at scale 2, under the next one from 12
+    EXPECT_TRUE(near(f->getPixel32(11, 5), 0xFF112233)); // twenty wide at scale 2, under the next one from 12
 }
 
 TEST(Compositor, ColourTransformsReachTheSubtree) {
@@ -107,7 +107,7 @@ TEST(Compositor, FiltersGlowAroundTheObject) {
         EXPECT_NEAR(static_cast<int>((glow >> 16) & 0xFF), red, 2) << x;
         EXPECT_EQ(glow & 0xFF, 0xFFu);
     }
-    EXPECT_TRUE(near(f->getPixel32(30, 40), 0xFFFFFFFF));  // beyond the reach of 4
+    EXPECT_TRUE(near(f->getPixel32(30, 40), 0xFFFFFFFF)); // beyond the reach of 4
 }
 
 TEST(Compositor, MaskCutsTheObject) {
@@ -118,14 +118,14 @@ TEST(Compositor, MaskCutsTheObject) {
     s.stage->addChild(mask);
     sq->mask(mask);
     auto f = s.frame();
-    EXPECT_TRUE(near(f->getPixel32(25, 25), 0xFFFF0000));  // inside the mask
-    EXPECT_TRUE(near(f->getPixel32(12, 12), 0xFFFFFFFF));  // masked away
+    EXPECT_TRUE(near(f->getPixel32(25, 25), 0xFFFF0000)); // inside the mask
+    EXPECT_TRUE(near(f->getPixel32(12, 12), 0xFFFFFFFF)); // masked away
     EXPECT_TRUE(mask->isMask());
     sq->mask(nullptr);
     EXPECT_FALSE(mask->isMask());
     f = s.frame();
     EXPECT_TRUE(near(f->getPixel32(12, 12), 0xFFFF0000));
-    EXPECT_TRUE(near(f->getPixel32(25, 25), 0xFF000000));  // the old mask is drawn again
+    EXPECT_TRUE(near(f->getPixel32(25, 25), 0xFF000000)); // the old mask is drawn again
 }
 
 namespace {
@@ -174,7 +174,7 @@ std::shared_ptr<rt::Sprite> maskedContent(rt::Stage& stage) {
     return content;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Compositor, ARectangleMaskCutsItsLayerWithoutBeingDrawn) {
     // Each case is set up twice, once with its masks drawn as paths, which
@@ -185,7 +185,7 @@ TEST(Compositor, ARectangleMaskCutsItsLayerWithoutBeingDrawn) {
         int masksCut;
         std::function<std::shared_ptr<rt::Shape>(bool asPath)> mask;
         double contentAlpha = 1;
-        bool nested = false;  // a masked sprite inside, with a rectangle mask of its own
+        bool nested = false; // a masked sprite inside, with a rectangle mask of its own
     } cases[] = {
         {"plain rectangle", 1, [](bool asPath) { return rectMask(10, 8, 60, 45, asPath); }},
         {"scaled and moved rectangle", 1,
@@ -197,7 +197,8 @@ TEST(Compositor, ARectangleMaskCutsItsLayerWithoutBeingDrawn) {
              m->y(9);
              return m;
          }},
-        {"rectangle reaching past the frame", 1, [](bool asPath) { return rectMask(-20.5, 10, 140.5, 200.25, asPath); }},
+        {"rectangle reaching past the frame", 1,
+         [](bool asPath) { return rectMask(-20.5, 10, 140.5, 200.25, asPath); }},
         {"nested rectangles", 2, [](bool asPath) { return rectMask(8, 4, 100, 70, asPath); }, 1, true},
         {"edge between pixels", 0, [](bool asPath) { return rectMask(10.5, 8, 60, 45, asPath); }},
         {"rotated rectangle", 0,
@@ -278,7 +279,7 @@ TEST(Compositor, ALayerWhoseContentGrewFromNothingShowsItAtItsFinalScale) {
     EXPECT_TRUE(near(f->getPixel32(62, 52), 0xFFFFFFFF));
     s.compositor.resetStats();
     s.frame();
-    EXPECT_EQ(s.compositor.stats().composed, 0u);  // settled: the layer is kept again
+    EXPECT_EQ(s.compositor.stats().composed, 0u); // settled: the layer is kept again
     EXPECT_EQ(s.compositor.stats().rasterised, 0u);
 }
 
@@ -294,7 +295,7 @@ TEST(Compositor, EraseCutsIntoItsLayer) {
     s.stage->addChild(group);
     auto f = s.frame();
     EXPECT_TRUE(near(f->getPixel32(15, 15), 0xFFFF0000));
-    EXPECT_TRUE(near(f->getPixel32(25, 25), 0xFF00FF00));  // the hole shows what is beneath the layer
+    EXPECT_TRUE(near(f->getPixel32(25, 25), 0xFF00FF00)); // the hole shows what is beneath the layer
 }
 
 TEST(Compositor, UntransformedBitmapsStandOnWholePixels) {
@@ -320,7 +321,7 @@ TEST(Compositor, ScaledBitmapsFilterBilinearlyWhenSmoothed) {
         bmp->scaleY(20);
         s.stage->addChild(bmp);
         auto f = s.frame();
-        uint32_t mid = f->getPixel32(18, 10) & 0xFF;  // just left of the boundary at 20
+        uint32_t mid = f->getPixel32(18, 10) & 0xFF; // just left of the boundary at 20
         if (smoothing)
             EXPECT_GT(mid, 0x20u);
         else
@@ -365,9 +366,11 @@ TEST(Compositor, LargeArtShowsAsItIsDrawnWhateverItsMeasuredBounds) {
         drawn->draw(*art, art->transform());
         int differ = 0;
         for (int y = 0; y < 840; ++y)
-            for (int x = 0; x < 1200; ++x) differ += !near(shown->getPixel32(x, y) | 0xFF000000u, drawn->getPixel32(x, y) | 0xFF000000u);
+            for (int x = 0; x < 1200; ++x)
+                differ += !near(shown->getPixel32(x, y) | 0xFF000000u, drawn->getPixel32(x, y) | 0xFF000000u);
         EXPECT_EQ(differ, 0) << scale;
-        EXPECT_NE(shown->getPixel32(static_cast<int>(500 * scale), static_cast<int>(650 * scale)), 0xFFFFFFFFu) << scale;
+        EXPECT_NE(shown->getPixel32(static_cast<int>(500 * scale), static_cast<int>(650 * scale)), 0xFFFFFFFFu)
+            << scale;
     }
     std::filesystem::remove_all(dir);
 }

@@ -13,7 +13,9 @@
 
 #include "runtime/display/BitmapData.h"
 
-inline std::string goldenPath(const std::string& name) { return std::string(GNAW_TEST_DATA "/golden/") + name + ".png"; }
+inline std::string goldenPath(const std::string& name) {
+    return std::string(GNAW_TEST_DATA "/golden/") + name + ".png";
+}
 
 inline void expectMatchesGolden(const rt::BitmapData& picture, const std::string& name) {
     const std::string path = goldenPath(name);

@@ -37,7 +37,7 @@ std::shared_ptr<rt::Sprite> scene() {
     g.drawCircle(50, 120, 30);
     g.beginFill(0x2E7D32, 0.8);
     g.drawCircle(130, 120, 26);
-    g.drawCircle(130, 120, 14);  // the hole of the ring
+    g.drawCircle(130, 120, 14); // the hole of the ring
     g.endFill();
     root->addChild(panel);
 
@@ -63,7 +63,7 @@ std::shared_ptr<rt::Sprite> scene() {
     return root;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Golden, SceneOnTheStage) {
     auto stage = std::make_shared<rt::Stage>(240, 160);

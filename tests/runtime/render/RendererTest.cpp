@@ -44,43 +44,55 @@ TEST(Renderer, DrawsTransformsVisibilityAndAlpha) {
     const std::vector<Case> cases = {
         {"background", [](rt::Stage&) {}, 5, 5, 0xFFFFFFFF},
         {"square at origin", [](rt::Stage& s) { s.addChild(square(0x0000FF)); }, 5, 5, 0xFF0000FF},
-        {"moved and scaled inside a container", [](rt::Stage& s) {
+        {"moved and scaled inside a container",
+         [](rt::Stage& s) {
              auto c = std::make_shared<rt::Sprite>();
              c->x(20);
              c->scaleX(2);
              c->addChild(square(0xFF0000));
              s.addChild(c);
-         }, 38, 5, 0xFFFF0000},
-        {"rotated a quarter turn", [](rt::Stage& s) {
+         },
+         38, 5, 0xFFFF0000},
+        {"rotated a quarter turn",
+         [](rt::Stage& s) {
              auto sq = square(0xFF0000);
              sq->x(20);
              sq->rotation(90); // covers x 10..20
              s.addChild(sq);
-         }, 15, 5, 0xFFFF0000},
-        {"hidden container hides its children", [](rt::Stage& s) {
+         },
+         15, 5, 0xFFFF0000},
+        {"hidden container hides its children",
+         [](rt::Stage& s) {
              auto c = std::make_shared<rt::Sprite>();
              c->addChild(square(0));
              c->visible(false);
              s.addChild(c);
-         }, 5, 5, 0xFFFFFFFF},
-        {"half alpha over white", [](rt::Stage& s) {
+         },
+         5, 5, 0xFFFFFFFF},
+        {"half alpha over white",
+         [](rt::Stage& s) {
              auto sq = square(0x000000);
              sq->alpha(0.5);
              s.addChild(sq);
-         }, 5, 5, 0xFF808080},
-        {"group alpha blends overlapping children once", [](rt::Stage& s) {
+         },
+         5, 5, 0xFF808080},
+        {"group alpha blends overlapping children once",
+         [](rt::Stage& s) {
              auto c = std::make_shared<rt::Sprite>();
              c->addChild(square(0x000000));
              c->addChild(square(0x000000));
              c->alpha(0.5);
              s.addChild(c);
-         }, 5, 5, 0xFF808080},
-        {"fill alpha", [](rt::Stage& s) {
+         },
+         5, 5, 0xFF808080},
+        {"fill alpha",
+         [](rt::Stage& s) {
              auto sh = std::make_shared<rt::Shape>();
              sh->graphics().beginFill(0x000000, 0.5);
              sh->graphics().drawCircle(10, 10, 8);
              s.addChild(sh);
-         }, 10, 10, 0xFF808080},
+         },
+         10, 10, 0xFF808080},
     };
     for (const auto& c : cases) {
         const uint32_t px = pixelAfter(c.build, c.x, c.y);

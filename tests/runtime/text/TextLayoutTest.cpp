@@ -16,7 +16,7 @@ TextStyle sized(double size) {
 }
 // Unhinted DejaVu Sans: ascent plus descent is 2384 of 2048 units per em.
 double lineHeight(double size) { return size * 2384.0 / 2048.0; }
-}  // namespace
+} // namespace
 
 TEST(TextLayout, MeasuresAKnownString) {
     TextLayout t("Ab", sized(20));
@@ -108,7 +108,7 @@ TEST(TextLayout, DrawsInItsColourInsideTheGutter) {
     for (int y = 0; y < h * 2; ++y)
         for (int x = 0; x < w * 2; ++x) {
             uint32_t p = px[y * stride + x];
-            if (x < 3 || y < 3) gutter |= p;  // within 1.5 units of the box edge
+            if (x < 3 || y < 3) gutter |= p; // within 1.5 units of the box edge
             if ((p >> 24) > (strongest >> 24)) strongest = p;
         }
     cairo_surface_destroy(surf);
@@ -121,5 +121,5 @@ TEST(TextLayout, FixedBoxAlignsShortText) {
     s.align = TextAlign::Right;
     TextLayout t("i", s);
     t.setBoxWidth(200);
-    EXPECT_NEAR(t.box().width, t.textWidth() + 4, 1e-9);  // the box rule ignores the fixed width
+    EXPECT_NEAR(t.box().width, t.textWidth() + 4, 1e-9); // the box rule ignores the fixed width
 }

@@ -9,7 +9,7 @@ namespace {
 struct Case {
     const char* text;
     bool valid;
-    long length;  // valid texts only
+    long length; // valid texts only
     const char* upper;
 };
 
@@ -19,13 +19,15 @@ TEST(Utf8, ValidityLengthAndUpperCase) {
         {"mouse 7", true, 7, "MOUSE 7"},
         {"сыр и мышь", true, 10, "СЫР И МЫШЬ"},
         {"straße", true, 6, "STRASSE"},
-        {"bad \xff byte", false, 0, "bad \xff byte"},     // left as it is
-        {"cut \xd0", false, 0, "cut \xd0"},               // a character cut in half
+        {"bad \xff byte", false, 0, "bad \xff byte"}, // left as it is
+        {"cut \xd0", false, 0, "cut \xd0"},           // a character cut in half
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(rt::utf8::valid(c.text), c.valid);
-        if (c.valid) { EXPECT_EQ(rt::utf8::length(c.text), c.length); }
+        if (c.valid) {
+            EXPECT_EQ(rt::utf8::length(c.text), c.length);
+        }
         EXPECT_EQ(rt::utf8::upper(c.text), c.upper);
     }
 }
@@ -44,4 +46,4 @@ TEST(Utf8, HeadAndNextGoByCharacters) {
     EXPECT_EQ(rt::utf8::next("a\xe2\x82", 1), 3u);
 }
 
-}  // namespace
+} // namespace

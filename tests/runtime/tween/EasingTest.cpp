@@ -54,8 +54,7 @@ TEST(EasingTest, EveryCurveStartsAtBeginEndsAtFinishAndPassesItsMidpoint) {
 
 TEST(EasingTest, QuadraticInOutIsSymmetricAboutTheMiddle) {
     for (double t : {1.0, 2.5, 4.0}) {
-        EXPECT_NEAR(e::Regular::easeInOut(t, 0, 100, 10) + e::Regular::easeInOut(10 - t, 0, 100, 10), 100,
-                    1e-9);
+        EXPECT_NEAR(e::Regular::easeInOut(t, 0, 100, 10) + e::Regular::easeInOut(10 - t, 0, 100, 10), 100, 1e-9);
     }
 }
 

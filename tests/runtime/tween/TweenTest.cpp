@@ -27,16 +27,15 @@ protected:
     }
     void TearDown() override { rt::setClock(nullptr); }
 
-    std::shared_ptr<Tween> make(e::Function f, double begin, double finish, double duration,
-                                bool useSeconds = false) {
+    std::shared_ptr<Tween> make(e::Function f, double begin, double finish, double duration, bool useSeconds = false) {
         auto t = std::make_shared<Tween>(rt::TweenProperty::of([this] { return value; },
                                                                [this](double v) {
                                                                    value = v;
                                                                    ++writes;
                                                                }),
                                          f, begin, finish, duration, useSeconds);
-        for (const char* type : {TweenEvent::MOTION_STOP, TweenEvent::MOTION_FINISH, TweenEvent::MOTION_RESUME,
-                                 TweenEvent::MOTION_LOOP})
+        for (const char* type :
+             {TweenEvent::MOTION_STOP, TweenEvent::MOTION_FINISH, TweenEvent::MOTION_RESUME, TweenEvent::MOTION_LOOP})
             t->addEventListener(type, [this](rt::Event& ev) { events.push_back(ev.type()); });
         return t;
     }
@@ -195,7 +194,8 @@ TEST_F(TweenTest, ADroppedTweenStopsWriting) {
 
 TEST_F(TweenTest, AGoneOwnerStopsTheTween) {
     auto owner = std::make_shared<double>(0);
-    Tween t(rt::TweenProperty::of(owner, [p = owner.get()] { return *p; }, [p = owner.get()](double v) { *p = v; }),
+    Tween t(rt::TweenProperty::of(
+                owner, [p = owner.get()] { return *p; }, [p = owner.get()](double v) { *p = v; }),
             e::None::easeNone, 0, 100, 10);
     frames(1);
     EXPECT_EQ(*owner, 10);
@@ -210,8 +210,8 @@ TEST_F(TweenTest, DisplayPropertiesAreTweenedByName) {
         const char* name;
         double (rt::DisplayObject::*get)() const;
     } cases[] = {
-        {"x", &rt::DisplayObject::x},         {"y", &rt::DisplayObject::y},
-        {"alpha", &rt::DisplayObject::alpha}, {"scaleX", &rt::DisplayObject::scaleX},
+        {"x", &rt::DisplayObject::x},           {"y", &rt::DisplayObject::y},
+        {"alpha", &rt::DisplayObject::alpha},   {"scaleX", &rt::DisplayObject::scaleX},
         {"scaleY", &rt::DisplayObject::scaleY}, {"rotation", &rt::DisplayObject::rotation},
     };
     for (const auto& c : cases) {

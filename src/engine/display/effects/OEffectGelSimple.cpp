@@ -42,8 +42,8 @@ rt::Record OEffectGelSimple::HueColor(double hue) {
   if (h >= 360.0) h = 0;
   const int k = static_cast<int>(std::floor(h / 30));
   const int next = (k + 1) % 12;
-  const double saturation =
-      (kSectorSaturation[k] + (kSectorSaturation[next] - kSectorSaturation[k]) * (h / 30 - k)) / 100;
+  const double saturation = (kSectorSaturation[k] + (kSectorSaturation[next] - kSectorSaturation[k]) * (h / 30 - k)) /
+                            100;
   return rt::makeRecord({{"iCH", h}, {"iCS", saturation}, {"iCB", 1}, {"iSS", 1}, {"iSB", 0.3}});
 }
 

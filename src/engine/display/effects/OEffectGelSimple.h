@@ -30,8 +30,8 @@ class OEffectGelSimple : public OEffect {
   static rt::Record HueColor(double hue);
 
   // Current settings.
-  uint32_t iColor = 0;  // fill, 0xRRGGBB
-  int iBorder = 0;      // margin in whole pixels
+  uint32_t iColor = 0;   // fill, 0xRRGGBB
+  int iBorder = 0;       // margin in whole pixels
   rt::GlowFilter iF1G0;  // inner glow
   rt::GlowFilter iF1G1;  // outer glow
   rt::DropShadowFilter iF0S;

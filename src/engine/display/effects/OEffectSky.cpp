@@ -8,10 +8,21 @@
 namespace {
 
 rt::Record DefaultSky() {
-  return rt::makeRecord({{"iBaseX", 64},   {"iBaseY", 64},     {"iNumOctaves", 8}, {"iSkyH", 0},
-                         {"iSkyS", 0.9},   {"iSkyB", 0.6},     {"iCloudH", 0},     {"iCloudS", 0.5},
-                         {"iCloudB", 0.99}, {"iCloudA", 1},    {"iStarH", 0},      {"iStarS", 0},
-                         {"iStarB", 0.99}, {"iStarA", 1},      {"iNight", false}});
+  return rt::makeRecord({{"iBaseX", 64},
+                         {"iBaseY", 64},
+                         {"iNumOctaves", 8},
+                         {"iSkyH", 0},
+                         {"iSkyS", 0.9},
+                         {"iSkyB", 0.6},
+                         {"iCloudH", 0},
+                         {"iCloudS", 0.5},
+                         {"iCloudB", 0.99},
+                         {"iCloudA", 1},
+                         {"iStarH", 0},
+                         {"iStarS", 0},
+                         {"iStarB", 0.99},
+                         {"iStarA", 1},
+                         {"iNight", false}});
 }
 
 }  // namespace
@@ -41,8 +52,8 @@ void OEffectSky::Init(const std::string& color, const std::string&, double) {
   iSkyColor = ODisplay::HSBAToRGBA(hue, field("iSkyS").toNumber(), field("iSkyB").toNumber(), 1);
   iCloudColor = ODisplay::HSBAToRGBA(hue, field("iCloudS").toNumber(), field("iCloudB").toNumber(),
                                      field("iCloudA").toNumber());
-  iStarColor = ODisplay::HSBAToRGBA(field("iStarH").toNumber(), field("iStarS").toNumber(),
-                                    field("iStarB").toNumber(), field("iStarA").toNumber());
+  iStarColor = ODisplay::HSBAToRGBA(field("iStarH").toNumber(), field("iStarS").toNumber(), field("iStarB").toNumber(),
+                                    field("iStarA").toNumber());
   iNight = field("iNight").toBool();
 }
 
@@ -50,9 +61,9 @@ std::shared_ptr<OBM> OEffectSky::Apply(const rt::Value& spriteRow, double shapeS
   std::shared_ptr<OBM> r = OBM::Make(rt::makeArray({{}, spriteRow, shapeScale, x, y, 0}));
   static std::mt19937 random{std::random_device{}()};
   const int seed = std::uniform_int_distribution<int>(0, 999)(random);
-  auto sky = OBitmapData::GenerateSky(
-      r->iBM->width(), r->iBM->height(),
-      rt::makeArray({seed, false, iBaseX, iBaseY, iNumOctaves, iSkyColor, iCloudColor, iStarColor, iNight}));
+  auto sky = OBitmapData::GenerateSky(r->iBM->width(), r->iBM->height(),
+                                      rt::makeArray({seed, false, iBaseX, iBaseY, iNumOctaves, iSkyColor, iCloudColor,
+                                                     iStarColor, iNight}));
   // The sky takes the shape's alpha and is laid over it: the edges blend
   // towards the black shape, the outside stays clear.
   sky->data()->copyChannel(*r->iBM, r->iBM->rect(), 0, 0, rt::BitmapChannel::Alpha, rt::BitmapChannel::Alpha);

@@ -137,8 +137,8 @@ std::shared_ptr<OBM> OEffects::Make(const rt::Array& record) {
 }
 
 std::shared_ptr<OBM> OEffects::Apply(const rt::Value& sprite, double shapeScale, const std::string& effect,
-                                     const std::string& color, const std::string& preset, double presetScale,
-                                     double x, double y) {
+                                     const std::string& color, const std::string& preset, double presetScale, double x,
+                                     double y) {
   std::shared_ptr<OEffect> e = GetEffect(effect);
   if (!e) return nullptr;
   e->Init(color, preset, presetScale);

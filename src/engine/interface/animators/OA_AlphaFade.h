@@ -18,8 +18,7 @@ class OA_AlphaFade : public OAnimator {
   // The maker value for a record's "F".
   static const rt::Value& MakeF() { return MakerOf<OA_AlphaFade>(); }
   // {F: MakeF(), iSInd: outgoing, iEInd: incoming, iSAlpha: from, iEAlpha: to, iPIter: steps}
-  static rt::Value Record(std::vector<int> outgoing, std::vector<int> incoming, double from, double to,
-                          int steps);
+  static rt::Value Record(std::vector<int> outgoing, std::vector<int> incoming, double from, double to, int steps);
 
   double iSAlpha;
   double iEAlpha;

@@ -14,8 +14,7 @@ OA_AlphaInd::OA_AlphaInd(const rt::Record& record, OIObject* target)
 rt::Value OA_AlphaInd::Record(std::vector<int> children, double from, double to, int steps) {
   rt::Array ind = rt::makeArray();
   for (int i : children) ind->push(i);
-  return rt::makeRecord(
-      {{"F", MakeF()}, {"iInd", ind}, {"iSAlpha", from}, {"iEAlpha", to}, {"iPIter", steps}});
+  return rt::makeRecord({{"F", MakeF()}, {"iInd", ind}, {"iSAlpha", from}, {"iEAlpha", to}, {"iPIter", steps}});
 }
 
 int OA_AlphaInd::Start() {

@@ -34,17 +34,10 @@ void OAnimatorManager::OnEnterFrame() {
   if (queue_.empty()) return;
   std::shared_ptr<OAnimator> head = queue_.front();
   switch (head->State()) {
-    case OAnimator::stEnd:
-      queue_.pop_front();
-      break;
-    case OAnimator::stPause:
-      head->State(OAnimator::stStart);
-      break;
-    case OAnimator::stPlay:
-      head->Play();
-      break;
-    default:
-      break;
+    case OAnimator::stEnd: queue_.pop_front(); break;
+    case OAnimator::stPause: head->State(OAnimator::stStart); break;
+    case OAnimator::stPlay: head->Play(); break;
+    default: break;
   }
 }
 

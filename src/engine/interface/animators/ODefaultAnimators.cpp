@@ -46,8 +46,7 @@ const rt::Value& ODefaultAnimators::Counter() {
 }
 
 const rt::Value& ODefaultAnimators::ListBox() {
-  static const rt::Value set =
-      fades(6, OA_AlphaInd::Record({0}, cur, 0.6, 6), OA_AlphaInd::Record({0}, cur, 1, 6));
+  static const rt::Value set = fades(6, OA_AlphaInd::Record({0}, cur, 0.6, 6), OA_AlphaInd::Record({0}, cur, 1, 6));
   return set;
 }
 

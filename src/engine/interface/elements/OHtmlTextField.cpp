@@ -29,8 +29,8 @@ OHtmlTextField::OHtmlTextField(double width, double height, const rt::Value& fon
 }
 
 std::string OHtmlTextField::PlainText(const std::string& html) {
-  static const std::pair<const char*, const char*> kEntities[] = {
-      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&nbsp;", " "}, {"&amp;", "&"}};
+  static const std::pair<const char*, const char*> kEntities[] = {{"&lt;", "<"},   {"&gt;", ">"},   {"&quot;", "\""},
+                                                                  {"&apos;", "'"}, {"&nbsp;", " "}, {"&amp;", "&"}};
   std::string out;
   for (size_t i = 0; i < html.size();) {
     if (html[i] == '<') {

@@ -9,9 +9,9 @@
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Stage.h"
 
-OInputTextField::OInputTextField(double width, double height, const rt::Value& font, double size,
-                                 double letterSpacing, bool border, const rt::Value& colour, const std::string& text,
-                                 int maxChars, double x, double y)
+OInputTextField::OInputTextField(double width, double height, const rt::Value& font, double size, double letterSpacing,
+                                 bool border, const rt::Value& colour, const std::string& text, int maxChars, double x,
+                                 double y)
     : border_(border), maxChars_(maxChars) {
   const double s = OGlobal::Scale();
   autoSize(rt::TextField::AutoSize::None);

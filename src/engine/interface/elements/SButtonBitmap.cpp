@@ -22,9 +22,9 @@ rt::Value HitRows(double width, double height) {
 }
 }  // namespace
 
-SButtonBitmap::SButtonBitmap(double width, double height, rt::Value outClass, rt::Value overClass,
-                             rt::Value downClass, std::string text, int textSize, std::string textColor,
-                             rt::Value disabledClass, double textDx, double textDy)
+SButtonBitmap::SButtonBitmap(double width, double height, rt::Value outClass, rt::Value overClass, rt::Value downClass,
+                             std::string text, int textSize, std::string textColor, rt::Value disabledClass,
+                             double textDx, double textDy)
     : OButton(HitRows(width, height), OAnimatorManager::iNullAnimators()),
       iWidth(width),
       iHeight(height),
@@ -107,10 +107,8 @@ void SButtonBitmap::MakeCaption(const std::string& text, double dx, double dy) {
   iLayerButton->addChild(iImgText);
 }
 
-
 void SButtonBitmap::setState(int state) {
-  if (state < 0 || static_cast<size_t>(state) >= iListImage.size() || !iListImage[static_cast<size_t>(state)])
-    return;
+  if (state < 0 || static_cast<size_t>(state) >= iListImage.size() || !iListImage[static_cast<size_t>(state)]) return;
   for (size_t i = 0; i < iListImage.size(); ++i)
     if (iListImage[i]) iListImage[i]->visible(static_cast<int>(i) == state);
   shown_ = state;

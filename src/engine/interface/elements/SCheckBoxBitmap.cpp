@@ -2,8 +2,8 @@
 
 #include "runtime/display/Stage.h"
 
-SCheckBoxBitmap::SCheckBoxBitmap(double width, double height, rt::Value outOff, rt::Value overOff,
-                                 rt::Value downOff, rt::Value outOn, rt::Value overOn, rt::Value downOn)
+SCheckBoxBitmap::SCheckBoxBitmap(double width, double height, rt::Value outOff, rt::Value overOff, rt::Value downOff,
+                                 rt::Value outOn, rt::Value overOn, rt::Value downOn)
     : SButtonBitmap(width, height, outOff, std::move(overOff), std::move(downOff), "", 50, "0", outOff) {
   on_[0] = std::move(outOn);
   on_[1] = std::move(overOn);

@@ -83,8 +83,9 @@ void LocalGameService::unlockAchievement(const std::string& id) {
     next.insert(id);
     std::string text;
     for (const std::string& each : next) text += each + "\n";
-    rt::Storage::WriteResult written =
-        rt::Storage::write(storeName_, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    rt::Storage::WriteResult written = rt::Storage::write(storeName_,
+                                                          std::span(reinterpret_cast<const uint8_t*>(text.data()),
+                                                                    text.size()));
     if (!written.ok) return answer(GameServiceEvent::ACHIEVEMENT_UNLOCK_FAILED, id, written.error);
     unlocked_ = std::move(next);
   }

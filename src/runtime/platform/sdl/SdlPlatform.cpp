@@ -20,35 +20,35 @@ unsigned keyCodeOf(SDL_Keycode k) {
     if (k >= SDLK_F1 && k <= SDLK_F12) return Keyboard::F1 + (k - SDLK_F1);
     if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return Keyboard::NUMPAD_0 + 1 + (k - SDLK_KP_1);
     switch (k) {
-    case SDLK_KP_0: return Keyboard::NUMPAD_0;
-    case SDLK_RETURN:
-    case SDLK_RETURN2:
-    case SDLK_KP_ENTER: return Keyboard::ENTER;
-    case SDLK_ESCAPE: return Keyboard::ESCAPE;
-    case SDLK_BACKSPACE: return Keyboard::BACKSPACE;
-    case SDLK_TAB: return Keyboard::TAB;
-    case SDLK_SPACE: return Keyboard::SPACE;
-    case SDLK_LEFT: return Keyboard::LEFT;
-    case SDLK_UP: return Keyboard::UP;
-    case SDLK_RIGHT: return Keyboard::RIGHT;
-    case SDLK_DOWN: return Keyboard::DOWN;
-    case SDLK_PAGEUP: return Keyboard::PAGE_UP;
-    case SDLK_PAGEDOWN: return Keyboard::PAGE_DOWN;
-    case SDLK_HOME: return Keyboard::HOME;
-    case SDLK_END: return Keyboard::END;
-    case SDLK_INSERT: return Keyboard::INSERT;
-    case SDLK_DELETE: return Keyboard::DELETE;
-    case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return Keyboard::SHIFT;
-    case SDLK_LCTRL:
-    case SDLK_RCTRL: return Keyboard::CONTROL;
-    case SDLK_LALT:
-    case SDLK_RALT: return Keyboard::ALTERNATE;
-    case SDLK_MENU:
-    case SDLK_APPLICATION: return Keyboard::MENU;
-    case SDLK_AC_BACK: return Keyboard::BACK;
-    case SDLK_AC_SEARCH: return Keyboard::SEARCH;
-    default: return 0;
+        case SDLK_KP_0: return Keyboard::NUMPAD_0;
+        case SDLK_RETURN:
+        case SDLK_RETURN2:
+        case SDLK_KP_ENTER: return Keyboard::ENTER;
+        case SDLK_ESCAPE: return Keyboard::ESCAPE;
+        case SDLK_BACKSPACE: return Keyboard::BACKSPACE;
+        case SDLK_TAB: return Keyboard::TAB;
+        case SDLK_SPACE: return Keyboard::SPACE;
+        case SDLK_LEFT: return Keyboard::LEFT;
+        case SDLK_UP: return Keyboard::UP;
+        case SDLK_RIGHT: return Keyboard::RIGHT;
+        case SDLK_DOWN: return Keyboard::DOWN;
+        case SDLK_PAGEUP: return Keyboard::PAGE_UP;
+        case SDLK_PAGEDOWN: return Keyboard::PAGE_DOWN;
+        case SDLK_HOME: return Keyboard::HOME;
+        case SDLK_END: return Keyboard::END;
+        case SDLK_INSERT: return Keyboard::INSERT;
+        case SDLK_DELETE: return Keyboard::DELETE;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return Keyboard::SHIFT;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return Keyboard::CONTROL;
+        case SDLK_LALT:
+        case SDLK_RALT: return Keyboard::ALTERNATE;
+        case SDLK_MENU:
+        case SDLK_APPLICATION: return Keyboard::MENU;
+        case SDLK_AC_BACK: return Keyboard::BACK;
+        case SDLK_AC_SEARCH: return Keyboard::SEARCH;
+        default: return 0;
     }
 }
 
@@ -109,39 +109,41 @@ double SdlPlatform::toStageY(int y) const {
 
 void SdlPlatform::handle(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_QUIT:
-        // The program does the work of ending once run() has returned.
-        closed_ = true;
-        break;
-    case SDL_WINDOWEVENT:
-        switch (e.window.event) {
-        // The screens are laid out once, for the size the window opened
-        // at; a resized window shows them scaled to fit (see present()).
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: stage().deactivate(); break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN: stage().activate(); break;
-        default: break; // a focus change alone is neither
+        case SDL_QUIT:
+            // The program does the work of ending once run() has returned.
+            closed_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                // The screens are laid out once, for the size the window opened
+                // at; a resized window shows them scaled to fit (see present()).
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: stage().deactivate(); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN: stage().activate(); break;
+                default: break; // a focus change alone is neither
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) stage().pointerDown(toStageX(e.button.x), toStageY(e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) stage().pointerUp(toStageX(e.button.x), toStageY(e.button.y));
+            break;
+        case SDL_MOUSEMOTION: stage().pointerMove(toStageX(e.motion.x), toStageY(e.motion.y)); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const SDL_Keycode sym = e.key.keysym.sym;
+            const unsigned code = keyCodeOf(sym);
+            if (code == 0) break;
+            const unsigned ch = sym >= 32 && sym < 127 ? static_cast<unsigned>(sym) : 0;
+            if (e.type == SDL_KEYDOWN)
+                stage().keyDown(code, ch, e.key.repeat != 0);
+            else
+                stage().keyUp(code, ch);
+            break;
         }
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT) stage().pointerDown(toStageX(e.button.x), toStageY(e.button.y));
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT) stage().pointerUp(toStageX(e.button.x), toStageY(e.button.y));
-        break;
-    case SDL_MOUSEMOTION: stage().pointerMove(toStageX(e.motion.x), toStageY(e.motion.y)); break;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-        const SDL_Keycode sym = e.key.keysym.sym;
-        const unsigned code = keyCodeOf(sym);
-        if (code == 0) break;
-        const unsigned ch = sym >= 32 && sym < 127 ? static_cast<unsigned>(sym) : 0;
-        if (e.type == SDL_KEYDOWN) stage().keyDown(code, ch, e.key.repeat != 0);
-        else stage().keyUp(code, ch);
-        break;
-    }
-    default: break;
+        default: break;
     }
 }
 
@@ -173,8 +175,8 @@ void SdlPlatform::present() {
         // enlarged to cover the window and dimmed, so that no part of the
         // window is left unpainted.
         const OutputRect cover = Letterbox(w, h, ow, oh, true);
-        const SDL_Rect back{static_cast<int>(cover.x), static_cast<int>(cover.y),
-                            static_cast<int>(cover.width + 1), static_cast<int>(cover.height + 1)};
+        const SDL_Rect back{static_cast<int>(cover.x), static_cast<int>(cover.y), static_cast<int>(cover.width + 1),
+                            static_cast<int>(cover.height + 1)};
         SDL_SetTextureColorMod(texture_, 150, 150, 150);
         SDL_RenderCopy(renderer_, texture_, nullptr, &back);
         SDL_SetTextureColorMod(texture_, 255, 255, 255);

@@ -13,15 +13,13 @@ namespace {
 
 class GelCaptions : public EngineFixture {
  protected:
-  GelCaptions() : EngineFixture(960, 720) {
-    OEffectPresets::Register();
-  }
+  GelCaptions() : EngineFixture(960, 720) { OEffectPresets::Register(); }
 
   // The header factory's road: the text centred in a box w wide and `size` high.
   std::shared_ptr<OBitmap> Header(const std::string& text, double size, const std::string& colour,
                                   const std::string& preset, double w, double x, double y) {
-    return ODisplay::OBitmapTextInRect(rt::makeArray({ODisplay::OBitmapTextInRectF(), TestFont(), size, 0, text,
-                                                      "GEL", colour, preset, 1, w, size, x, y, nullptr, 0, true}));
+    return ODisplay::OBitmapTextInRect(rt::makeArray({ODisplay::OBitmapTextInRectF(), TestFont(), size, 0, text, "GEL",
+                                                      colour, preset, 1, w, size, x, y, nullptr, 0, true}));
   }
 };
 

@@ -37,12 +37,12 @@ TEST_F(Gel, EveryRegisteredColourFillsTheShapeInteriorWithItsRgb) {
     const char* name;
     uint32_t rgb;
   } cases[] = {
-      {"red", 0xFC7E7E},     {"red1", 0xFCBD7E},    {"yellow", 0xFCFC64},   {"yellow1", 0xB0FC64},
-      {"green", 0x7EFC7E},   {"green1", 0x7EFCBD},  {"aqua", 0x97FCFC},     {"aqua1", 0x97C9FC},
-      {"blue", 0xB0B0FC},    {"blue1", 0xD6B0FC},   {"magenta", 0xFC97FC},  {"magenta1", 0xFC97C9},
-      {"white", 0xF7F7F7},   {"color0", 0xF7F1DE},  {"color1", 0xF7F1DE},   {"color2", 0xF7F1DE},
-      {"color3", 0xF7F1DE},  {"rcolor0", 0xFCD664}, {"rcolor1", 0xFCD664},  {"rcolor2", 0xFCD664},
-      {"rcolor3", 0xFCD664}, {"dcolor0", 0xE2C05A}, {"dcolor1", 0xE2C05A},  {"dcolor2", 0xE2C05A},
+      {"red", 0xFC7E7E},     {"red1", 0xFCBD7E},    {"yellow", 0xFCFC64},  {"yellow1", 0xB0FC64},
+      {"green", 0x7EFC7E},   {"green1", 0x7EFCBD},  {"aqua", 0x97FCFC},    {"aqua1", 0x97C9FC},
+      {"blue", 0xB0B0FC},    {"blue1", 0xD6B0FC},   {"magenta", 0xFC97FC}, {"magenta1", 0xFC97C9},
+      {"white", 0xF7F7F7},   {"color0", 0xF7F1DE},  {"color1", 0xF7F1DE},  {"color2", 0xF7F1DE},
+      {"color3", 0xF7F1DE},  {"rcolor0", 0xFCD664}, {"rcolor1", 0xFCD664}, {"rcolor2", 0xFCD664},
+      {"rcolor3", 0xFCD664}, {"dcolor0", 0xE2C05A}, {"dcolor1", 0xE2C05A}, {"dcolor2", 0xE2C05A},
       {"dcolor3", 0xE2C05A},
   };
   for (const auto& c : cases) {
@@ -71,17 +71,26 @@ TEST_F(Gel, ColourTextsReadAsHueOrAsHsbList) {
     uint32_t fill;
     double saturation;
   } cases[] = {
-      {"0", 0xFF7F7F, 0.5},   {"60", 0xFFFF66, 0.6},   {"45", 0, 0.55},      {"390", 0xFFBF7F, 0.5},
-      {"30", 0xFFBF7F, 0.5},  {"360", 0xFF7F7F, 0.5},  {"", 0xFF7F7F, 0.5},  {" 60 ", 0xFFFF66, 0.6},
+      {"0", 0xFF7F7F, 0.5},
+      {"60", 0xFFFF66, 0.6},
+      {"45", 0, 0.55},
+      {"390", 0xFFBF7F, 0.5},
+      {"30", 0xFFBF7F, 0.5},
+      {"360", 0xFF7F7F, 0.5},
+      {"", 0xFF7F7F, 0.5},
+      {" 60 ", 0xFFFF66, 0.6},
       // A negative hue goes the other way round the circle: -30 is 330.
-      {"-30", 0xFF99CC, 0.4}, {"-390", 0xFF99CC, 0.4},
+      {"-30", 0xFF99CC, 0.4},
+      {"-390", 0xFF99CC, 0.4},
   };
   for (const auto& c : cases) {
     auto r = Render(c.text, "text 20");
     ASSERT_TRUE(r) << c.text;
     const rt::Record record = OEffectGelSimple::HueColor(rt::stringToNumber(c.text));
     EXPECT_NEAR(record->get("iCS").toNumber(), c.saturation, 1e-9) << c.text;
-    if (c.fill) { EXPECT_EQ(Centre(*r), 0xFF000000u | c.fill) << c.text; }
+    if (c.fill) {
+      EXPECT_EQ(Centre(*r), 0xFF000000u | c.fill) << c.text;
+    }
   }
   Render("0", "text 20");
   EXPECT_EQ(Effect()->iF0S.color, 0x7F3F3Fu);
@@ -120,7 +129,7 @@ TEST_F(Gel, MarginsFollowPresetAndScale) {
     double presetScale;
     int margin;
   } cases[] = {
-      {1, "text 20", 1, 8},  {1, "text 90", 1, 16}, {1.1, "text 50", 1, 14}, {1.5, "text 50", 1, 18},
+      {1, "text 20", 1, 8},    {1, "text 90", 1, 16}, {1.1, "text 50", 1, 14}, {1.5, "text 50", 1, 18},
       {1.2, "text 30", 1, 10}, {1, "text 60", 2, 28}, {1, "spanel ns", 1, 16}, {1.28, "border", 1, 11},
   };
   for (const auto& c : cases) {

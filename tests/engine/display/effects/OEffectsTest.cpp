@@ -106,7 +106,9 @@ TEST_F(Effects, CacheKeysKeepThePartsApart) {
       {rt::makeArray({"ab", "c"}), rt::makeArray({"a", "bc"})},
       {rt::makeArray({rt::makeArray({"a", "b"})}), rt::makeArray({"a", "b"})},
       {rt::makeArray({rt::makeArray({"a"}), "b"}), rt::makeArray({rt::makeArray({"a", "b"})})},
-      {rt::makeArray({"a\x1F" "b"}), rt::makeArray({"a", "b"})},
+      {rt::makeArray({"a\x1F"
+                      "b"}),
+       rt::makeArray({"a", "b"})},
       {rt::makeArray({"a\x1D", "b"}), rt::makeArray({"a", rt::makeArray({"b"})})},
       {rt::makeArray({"\x1B", "\x1F"}), rt::makeArray({"\x1B\x1F"})},
   };
@@ -120,15 +122,8 @@ TEST_F(Effects, CacheKeysTellKindsApart) {
   const rt::Value f = rt::makeFunction([](const std::vector<rt::Value>&) { return rt::Value(); });
   const rt::Value font = rt::makeClass("engine.display.Font");
   const std::pair<rt::Value, rt::Value> distinct[] = {
-      {f, 1},
-      {f, "1"},
-      {font, "engine.display.Font"},
-      {1, "1"},
-      {1.5, "1.5"},
-      {rt::Value(), "null"},
-      {true, "true"},
-      {true, 1},
-      {rt::makeArray({"a"}), "a"},
+      {f, 1},         {f, "1"},  {font, "engine.display.Font"}, {1, "1"}, {1.5, "1.5"}, {rt::Value(), "null"},
+      {true, "true"}, {true, 1}, {rt::makeArray({"a"}), "a"},
   };
   for (const auto& [left, right] : distinct) {
     EXPECT_NE(OEffects::Key(rt::makeArray({left})), OEffects::Key(rt::makeArray({right})))

@@ -235,7 +235,9 @@ TEST(ODefaultAnimatorsTest, SlotsHoldTheTabledRecords) {
     EXPECT_EQ(r.record()->get(from).toNumber(), c.from);
     EXPECT_EQ(r.record()->get(to).toNumber(), c.to);
     EXPECT_EQ(r.record()->get("iPIter").toInt(), c.steps);
-    if (m == "ind") { EXPECT_EQ(r.record()->get("iInd").array()->get(0).toInt(), c.child); }
+    if (m == "ind") {
+      EXPECT_EQ(r.record()->get("iInd").array()->get(0).toInt(), c.child);
+    }
   }
   for (const rt::Value& set : {ODefaultAnimators::Button(), ODefaultAnimators::Dialog(), ODefaultAnimators::Tab()}) {
     EXPECT_TRUE(OAnimatorManager::Slot(set, OAnimatorManager::anFocusIn).isNull());

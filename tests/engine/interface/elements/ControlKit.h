@@ -11,8 +11,8 @@
 namespace controlkit {
 
 // A layout row of an OSprite holding a w x h box, at (x, y).
-inline rt::Value BoxRow(double w, double h, rt::Value field = nullptr, int index = 0, bool visible = true,
-                        double x = 0, double y = 0) {
+inline rt::Value BoxRow(double w, double h, rt::Value field = nullptr, int index = 0, bool visible = true, double x = 0,
+                        double y = 0) {
   const rt::Value rect = rt::makeArray({ODisplay::SpriteRectF(), w, h});
   return rt::makeArray({OSprite::MakeF(), rt::makeArray({rect}), x, y, std::move(field), index, visible});
 }

@@ -14,9 +14,7 @@
 namespace {
 
 // A hidden child of a wheel: a 30 x 50 box at (0, 0).
-rt::Value Face() {
-  return controlkit::BoxRow(30, 50, nullptr, 0, false);
-}
+rt::Value Face() { return controlkit::BoxRow(30, 50, nullptr, 0, false); }
 
 rt::Value TabRow(int children, rt::Value valueAnimator) {
   rt::Array rows = rt::makeArray();
@@ -53,10 +51,8 @@ TEST_F(Counter, ShowsItsNumberCentredAndClamped) {
     int set, shown, wheel0, wheel1;
     double x0, x1;
   };
-  for (const Case& c : std::vector<Case>{{7, 7, 8, 0, 35, -1},
-                                         {12, 12, 2, 3, 20, 50},
-                                         {-3, 0, 1, 0, 35, -1},
-                                         {9000, 99, 10, 10, 20, 50}}) {
+  for (const Case& c : std::vector<Case>{
+           {7, 7, 8, 0, 35, -1}, {12, 12, 2, 3, 20, 50}, {-3, 0, 1, 0, 35, -1}, {9000, 99, 10, 10, 20, 50}}) {
     SCOPED_TRACE(c.set);
     counter->prValue(c.set);
     EXPECT_EQ(counter->prValue(), c.shown);
@@ -80,7 +76,7 @@ TEST_F(Counter, TenToNineCrossFadesEachWheelWhereItsDigitsStand) {
 
   counter->prValue(9);
   EXPECT_EQ(first.prValue(), 10);
-  EXPECT_DOUBLE_EQ(FaceX(*counter, 0), 35);  // the "9" moved at once
+  EXPECT_DOUBLE_EQ(FaceX(*counter, 0), 35);                             // the "9" moved at once
   EXPECT_DOUBLE_EQ(dynamic_cast<OSprite&>(Child(first, 2)).prX(), 20);  // the fading "1" stays
   EXPECT_EQ(second.prValue(), 0);
   frame();

@@ -17,8 +17,7 @@ class InputFieldTest : public EngineFixture {
  protected:
   InputFieldTest() : EngineFixture(960, 720) {}  // Scale 1.2
   std::shared_ptr<OInputTextField> Field(const std::string& text = "", int max = 0) {
-    return std::make_shared<OInputTextField>(200, 40, nullptr, 20, 1, false, rt::makeArray({0, 0, 1}), text, max, 5,
-                                             8);
+    return std::make_shared<OInputTextField>(200, 40, nullptr, 20, 1, false, rt::makeArray({0, 0, 1}), text, max, 5, 8);
   }
   void Type(const std::string& keys) {
     for (char c : keys) stage().keyDown(static_cast<unsigned char>(c) >= 'a' ? c - 32 : c, c);
@@ -30,9 +29,21 @@ TEST_F(InputFieldTest, TakesOnlyLettersDigitsSpaceAndAtDotUnderscoreHyphen) {
     unsigned c;
     bool taken;
   };
-  for (const Case& c : std::vector<Case>{{'A', true}, {'z', true}, {'0', true}, {'9', true}, {' ', true},
-                                         {'@', true}, {'.', true}, {'_', true}, {'-', true}, {'!', false},
-                                         {'/', false}, {'+', false}, {'[', false}, {0xE9, false}, {'\n', false}}) {
+  for (const Case& c : std::vector<Case>{{'A', true},
+                                         {'z', true},
+                                         {'0', true},
+                                         {'9', true},
+                                         {' ', true},
+                                         {'@', true},
+                                         {'.', true},
+                                         {'_', true},
+                                         {'-', true},
+                                         {'!', false},
+                                         {'/', false},
+                                         {'+', false},
+                                         {'[', false},
+                                         {0xE9, false},
+                                         {'\n', false}}) {
     SCOPED_TRACE(c.c);
     auto field = Field("x");
     EXPECT_EQ(field->Type(c.c), c.taken);
@@ -46,8 +57,8 @@ TEST_F(InputFieldTest, ReadsTheTextWithoutOuterSpacesAndKeepsALineWhenEmpty) {
     const char* stored;
     const char* read;
   };
-  for (const Case& c : std::vector<Case>{{"  Ann Lee  ", "  Ann Lee  ", "Ann Lee"}, {"", " ", ""}, {"   ", "   ", ""},
-                                         {"bob", "bob", "bob"}}) {
+  for (const Case& c : std::vector<Case>{
+           {"  Ann Lee  ", "  Ann Lee  ", "Ann Lee"}, {"", " ", ""}, {"   ", "   ", ""}, {"bob", "bob", "bob"}}) {
     SCOPED_TRACE(c.set);
     auto field = Field();
     field->prText(c.set);
@@ -57,8 +68,7 @@ TEST_F(InputFieldTest, ReadsTheTextWithoutOuterSpacesAndKeepsALineWhenEmpty) {
 }
 
 TEST_F(InputFieldTest, SizesAreDesignUnitsAndTheColourIsHueSaturationBrightness) {
-  auto field = std::make_shared<OInputTextField>(200, 40, nullptr, 20, 1, true, rt::makeArray({0, 1, 1}), "a", 5, 5,
-                                                 8);
+  auto field = std::make_shared<OInputTextField>(200, 40, nullptr, 20, 1, true, rt::makeArray({0, 1, 1}), "a", 5, 5, 8);
   EXPECT_DOUBLE_EQ(field->width(), 240);
   EXPECT_DOUBLE_EQ(field->height(), 48);
   EXPECT_DOUBLE_EQ(field->x(), 6);

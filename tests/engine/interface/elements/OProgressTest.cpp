@@ -36,8 +36,8 @@ TEST_F(OProgressTest, TheValueDecidesHowManyColumnsShowTheFullBar) {
     const char* columns;
   };
   const std::vector<Case> cases = {
-      {40, 40, "FFFF......"}, {-5, 0, ".........."}, {150, 100, "FFFFFFFFFF"}, {34, 34, "FFF......."},
-      {36, 36, "FFFF......"},
+      {40, 40, "FFFF......"}, {-5, 0, ".........."},  {150, 100, "FFFFFFFFFF"},
+      {34, 34, "FFF......."}, {36, 36, "FFFF......"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);

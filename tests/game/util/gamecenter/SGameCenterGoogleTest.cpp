@@ -95,8 +95,8 @@ TEST_F(SGameCenterGoogleTest, EveryAnswerReleasesTheInputLock) {
   SGameCenterGoogle client;
   frame();
   const std::function<void()> requests[] = {
-      [&] { client.SendAchievements("x"); },       // unlocked
-      [&] { client.SendScoreToGameCenter(12); },   // score submitted
+      [&] { client.SendAchievements("x"); },        // unlocked
+      [&] { client.SendScoreToGameCenter(12); },    // score submitted
       [&] { client.ShowLeaderBoardGameCenter(); },  // leaderboard closed
   };
   for (const auto& request : requests) {
