@@ -15,9 +15,14 @@ void add(const std::string& xml) { SStrings::AddStrings(rt::XmlDocument::parse(x
 
 TEST(SStrings, BackslashNIsTheOnlyEscape) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"a\\nb", "a\nb"},      {"\\n\\n", "\n\n"}, {"\\\\n", "\\\n"},  // the first backslash stays, the pair after it
-                                                                      // breaks the line
-      {"a\\tb\\", "a\\tb\\"}, {"\\N", "\\N"},     {"\t", "\t"},      {"", ""},
+      {"a\\nb", "a\nb"},
+      {"\\n\\n", "\n\n"},
+      {"\\\\n", "\\\n"},  // the first backslash stays, the pair after it
+                          // breaks the line
+      {"a\\tb\\", "a\\tb\\"},
+      {"\\N", "\\N"},
+      {"\t", "\t"},
+      {"", ""},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(SStrings::newLinesApply(in), out) << in;
 }
