@@ -181,7 +181,7 @@ TEST_F(ShippedScreens, APressOnEmptyBackgroundWakesTheCatAndStopsTheLure) {
   ToLevels();
   PlayLevel(0);
   // Left idle (45 s), the cat yawns and the exit pulses.
-  ASSERT_TRUE(game->StepUntil([&] { return Screen().catGame->state == CatGame::ST_CAT_GAPE; }, 3000));
+  ASSERT_TRUE(game->IdleUntil([&] { return Screen().catGame->state == CatGame::ST_CAT_GAPE; }, 3000));
   ASSERT_TRUE(game->StepUntil([&] { return Board().iExit->lureShown(); }, 120));
   // The top-left corner of the screen shows only the background.
   const rt::Point empty{3, 3};

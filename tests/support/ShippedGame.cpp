@@ -103,6 +103,15 @@ bool ShippedGame::StepUntil(const std::function<bool()>& done, int maxFrames) {
   return done();
 }
 
+bool ShippedGame::IdleUntil(const std::function<bool()>& done, int maxFrames) {
+  auto& loop = rt::FrameLoop::instance();
+  const std::function<void()> draw = loop.renderHook();
+  loop.setRenderHook({});
+  const bool held = StepUntil(done, maxFrames);
+  loop.setRenderHook(draw);
+  return held;
+}
+
 int ShippedGame::CurrentId() const { return root_ && root_->iWindow ? root_->WindowId(root_->iWindow.get()) : -1; }
 
 bool ShippedGame::WaitForWindow(int id, int maxFrames) {

@@ -76,6 +76,9 @@ class ShippedGame {
   void StepFor(int ms);
   // Frames until `done` holds; false when it still fails after maxFrames.
   bool StepUntil(const std::function<bool()>& done, int maxFrames = 600);
+  // The same with the drawing left out, for long waits on the game's clock
+  // (an idle minute) whose pictures no check looks at.
+  bool IdleUntil(const std::function<bool()>& done, int maxFrames);
 
   // The id that opened the current window; -1 for none.
   int CurrentId() const;

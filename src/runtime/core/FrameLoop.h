@@ -35,6 +35,7 @@ public:
     void deliverFrameEvent();
 
     void setRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
+    const std::function<void()>& renderHook() const { return renderHook_; }
     // Frames run so far.
     uint64_t frameCount() const { return frameCount_; }
     size_t pendingPosts() const { return posted_.size(); }
