@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/Coilrun.h"
@@ -102,7 +103,7 @@ void Each(rt::DisplayObject* o, F f) {
     for (int i = 0; i < c->numChildren(); ++i) Each<T>(c->getChildAt(i).get(), f);
 }
 
-class TextFit : public ::testing::Test {
+class TextFit : public ::testing::TestWithParam<std::tuple<Size, const char*>> {
  protected:
   // Starts the shipped game in `language` on a stage of `size`, with a new
   // save file.
@@ -192,25 +193,29 @@ class TextFit : public ::testing::Test {
     cairo_surface_destroy(frame);
   }
 
-  void Run(Size size) {
-    for (const char* language : kLanguages) {
-      Boot(language, size);
-      if (HasFatalFailure()) return;
-      for (int id : WindowIds()) {
-        std::ostringstream where;
-        where << "window " << id << ", " << language << ", " << size.w << "x" << size.h;
-        OWindow* w = Open(id);
-        if (!w) continue;  // the id opens nothing on its own (the banner without an advert)
-        Shot(std::to_string(id) + "-" + language + "-" + std::to_string(size.w) + "x" + std::to_string(size.h));
-        Check(where.str(), *w);
-      }
+  void Run(Size size, const char* language) {
+    Boot(language, size);
+    if (HasFatalFailure()) return;
+    for (int id : WindowIds()) {
+      std::ostringstream where;
+      where << "window " << id << ", " << language << ", " << size.w << "x" << size.h;
+      OWindow* w = Open(id);
+      if (!w) continue;  // the id opens nothing on its own (the banner without an advert)
+      Shot(std::to_string(id) + "-" + language + "-" + std::to_string(size.w) + "x" + std::to_string(size.h));
+      Check(where.str(), *w);
     }
   }
 };
 
-TEST_F(TextFit, At800x600) { Run({800, 600}); }
-TEST_F(TextFit, At1280x720) { Run({1280, 720}); }
-TEST_F(TextFit, At1920x1080) { Run({1920, 1080}); }
-TEST_F(TextFit, At1080x1920) { Run({1080, 1920}); }
+// One test a screen size and language, so that they run side by side.
+TEST_P(TextFit, EveryWindowOfTheTable) { Run(std::get<0>(GetParam()), std::get<1>(GetParam())); }
 
+INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, TextFit,
+                         testing::Combine(testing::Values(Size{800, 600}, Size{1280, 720}, Size{1920, 1080},
+                                                          Size{1080, 1920}),
+                                          testing::ValuesIn(kLanguages)),
+                         [](const testing::TestParamInfo<TextFit::ParamType>& info) {
+                           const Size size = std::get<0>(info.param);
+                           return std::to_string(size.w) + "x" + std::to_string(size.h) + "_" + std::get<1>(info.param);
+                         });
 }  // namespace
