@@ -30,9 +30,15 @@ SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/audio.raw" \
   "$bin" --storage "$tmp/storage" >"$tmp/log" 2>&1 &
 pid=$!
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name Gnawbright | head -1)
-sleep 8  # the splash, the loading and the story's first seconds
-start=$(size)
-started=$(loud 0 "$start")
+# Heard within the splash, the loading and the story's first seconds (a
+# slow sanitizer build on a busy machine takes longer than a plain one).
+sleep 8
+for _ in $(seq 60); do
+  start=$(size)
+  started=$(loud 0 "$start")
+  [ "$started" -gt 1000 ] && break
+  sleep 0.5
+done
 # Loud samples written during $2 seconds, after $1 seconds to settle.
 listen() {
   sleep "$1"
