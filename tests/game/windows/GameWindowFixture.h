@@ -28,27 +28,7 @@
 #include "game/windows/OWGame.h"
 #include "runtime/display/TextField.h"
 #include "runtime/io/Xml.h"
-
-class EventLog : public OStatisticSystem::Client {
- public:
-  void startSession() override {}
-  void endSession() override {}
-  void logEvent(const std::string& name, const rt::Value& parameters) override {
-    events.push_back({name, parameters.isRecord() ? parameters.record() : rt::makeRecord()});
-  }
-  // The parameters of the last event of that name; null when none came.
-  rt::Record last(const std::string& name) const {
-    for (auto it = events.rbegin(); it != events.rend(); ++it)
-      if (it->first == name) return it->second;
-    return nullptr;
-  }
-  int count(const std::string& name) const {
-    int n = 0;
-    for (const auto& e : events) n += e.first == name;
-    return n;
-  }
-  std::vector<std::pair<std::string, rt::Record>> events;
-};
+#include "support/AnalyticsRecorder.h"
 
 namespace game_window_levels {
 // Pack 1: level 1 one mouse of two cells, the exit two steps right of its
@@ -206,7 +186,7 @@ class GameWindowFixture : public EngineFixture, public WindowStage {
   rt::XmlDocument stars = rt::XmlDocument::parse(game_window_levels::kStars);
   rt::XmlDocument texts = rt::XmlDocument::parse(game_window_levels::kTexts);
   rt::Value record = rt::makeRecord();
-  std::shared_ptr<EventLog> log = std::make_shared<EventLog>();
+  std::shared_ptr<AnalyticsRecorder> log = std::make_shared<AnalyticsRecorder>();
   std::shared_ptr<rt::Sprite> background;
   std::shared_ptr<OWGame> game;
 };

@@ -14,8 +14,8 @@ using OWGameTest = GameWindowFixture;
 TEST_F(OWGameTest, TheCatComesOnTheFirstFrameStepAndTheBoardOnceItsGapeIsDrawn) {
   Open(0);
   EXPECT_EQ(game->State(), OWGame::ST_BEFORE_LOADING);
-  EXPECT_EQ(log->last("start_level")->get("pack_level").toString(), "001_001");
-  EXPECT_EQ(log->last("start_level")->get("old_stars").toInt(), -1);
+  EXPECT_EQ(log->Last("start_level")->get("pack_level").toString(), "001_001");
+  EXPECT_EQ(log->Last("start_level")->get("old_stars").toInt(), -1);
   frame();
   EXPECT_EQ(game->State(), OWGame::ST_LOADING);
   ASSERT_TRUE(game->catGame);
@@ -56,7 +56,7 @@ TEST_F(OWGameTest, TheMoveCountFollowsTheBoardEveryFrame) {
   frames(20);
   Tap(*Hud("btnUndo"));  // an undo counts as a move
   EXPECT_EQ(MovesText(), "2");
-  EXPECT_EQ(log->last("InGame")->get("Event").toString(), "undo");
+  EXPECT_EQ(log->Last("InGame")->get("Event").toString(), "undo");
 }
 
 TEST_F(OWGameTest, RestartReturnsToTheStartAndSwallowsTheNextPlay) {
@@ -65,7 +65,7 @@ TEST_F(OWGameTest, RestartReturnsToTheStartAndSwallowsTheNextPlay) {
   frames(20);
   Tap(*Hud("btnReload"));
   EXPECT_EQ(MovesText(), "0");
-  EXPECT_EQ(log->last("InGame")->get("Event").toString(), "reload");
+  EXPECT_EQ(log->Last("InGame")->get("Event").toString(), "reload");
   // The restart's own tap reached the screen's one-shot handler: watching again.
   EXPECT_EQ(game->catGame->state, CatGame::ST_CAT_WATCH);
   // The restored record's "play" came before the flag; the next press is swallowed.
@@ -128,7 +128,7 @@ TEST_P(OWGameFinish, AWinByDragsRecordsTheStarsAndPushesTheResults) {
   EXPECT_EQ(level(c.levelIndex).stars, c.stars);
   EXPECT_EQ(level(c.levelIndex).moves, 1);
   EXPECT_EQ(level(c.levelIndex).superSolution, c.superSolution);
-  auto end = log->last("end_level");
+  auto end = log->Last("end_level");
   ASSERT_TRUE(end);
   EXPECT_EQ(end->get("stars").toInt(), c.stars);
   EXPECT_EQ(end->get("moves").toInt(), 1);
@@ -160,10 +160,10 @@ TEST_F(OWGameTest, ATapDuringTheFinishGoesStraightToTheResults) {
   platform->click(10, 10);
   EXPECT_FALSE(game->prVisible());
   EXPECT_EQ(Pushed(), std::vector<int>{WindowIds::miResult});
-  EXPECT_EQ(log->count("end_level"), 1);
+  EXPECT_EQ(log->Count("end_level"), 1);
   platform->click(10, 10);  // after the completion: nothing more
   frames(60);
-  EXPECT_EQ(log->count("end_level"), 1);
+  EXPECT_EQ(log->Count("end_level"), 1);
   EXPECT_TRUE(Pushed().empty());
 }
 
@@ -181,7 +181,7 @@ TEST_F(OWGameTest, TheMenuAndSolutionButtonsOpenTheirWindowsOnTop) {
     EXPECT_EQ(Pushed(), std::vector<int>{c.id});
     EXPECT_FALSE(game->prActive());
     EXPECT_FALSE(game->catGame->visible());
-    EXPECT_EQ(log->last("btn_click")->get("type").toString(), c.type);
+    EXPECT_EQ(log->Last("btn_click")->get("type").toString(), c.type);
     game->prActive(true);
     EXPECT_TRUE(game->catGame->visible());
   }
@@ -198,7 +198,7 @@ TEST_F(OWGameTest, AGrantedSolutionShowsTheBottleAndIsDemonstratedUntilATap) {
   EXPECT_EQ(game->bottleSolution->parent(), game.get());
   EXPECT_TRUE(OWGame::solutionUsed);
   EXPECT_TRUE(game->blockerSprite->visible());
-  auto hint = log->last("hint_used");
+  auto hint = log->Last("hint_used");
   ASSERT_TRUE(hint);
   EXPECT_EQ(hint->get("hints_total").toInt(), 1);
   EXPECT_EQ(hint->get("levels_passed").toInt(), 1);
@@ -211,7 +211,7 @@ TEST_F(OWGameTest, AGrantedSolutionShowsTheBottleAndIsDemonstratedUntilATap) {
   // Watching again on the same screen counts nothing.
   OWBuySolution::usedSolution = true;
   game->prActive(true);
-  EXPECT_EQ(log->count("hint_used"), 1);
+  EXPECT_EQ(log->Count("hint_used"), 1);
   EXPECT_EQ(packs().usedSolutionNumber, 1);
 }
 
@@ -226,7 +226,7 @@ TEST_F(OWGameTest, TheTenthFirstUseSendsTheLastFreeHintOnce) {
     game.reset();
     Open();
   }
-  EXPECT_EQ(log->count("last_free_hint"), 1);
+  EXPECT_EQ(log->Count("last_free_hint"), 1);
   EXPECT_TRUE(packs().lastHintSended);
   EXPECT_EQ(packs().usedSolutionNumber, 10);  // the second screen found the bottle already
 }

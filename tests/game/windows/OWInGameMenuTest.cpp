@@ -61,7 +61,7 @@ TEST_F(OWInGameMenuTest, EachButtonReportsAndLeadsOn) {
     host->closedAll = 0;
     OpenMenu();
     Tap(*(menu.get()->*c.button));
-    EXPECT_EQ(log->last("btn_click")->get("type").toString(), c.type);
+    EXPECT_EQ(log->Last("btn_click")->get("type").toString(), c.type);
     EXPECT_EQ(Pushed(), c.pushed);
     EXPECT_EQ(host->closedAll, c.closedAll);
     EXPECT_EQ(menu->prVisible(), c.visible);
@@ -81,7 +81,7 @@ TEST_F(OWInGameMenuTest, SkipRecordsAFinishWithoutStarsAndStartsTheNextLevel) {
     level(0).moves = c.movesBefore;
     OpenMenu();
     Tap(*menu->iSkipLevel);
-    EXPECT_EQ(log->last("skip_level")->get("Pack_level").toString(), "0_001");
+    EXPECT_EQ(log->Last("skip_level")->get("Pack_level").toString(), "0_001");
     EXPECT_EQ(level(0).stars, c.starsAfter);
     EXPECT_EQ(level(0).moves, LevelInfo::kSkipped);
     EXPECT_EQ(Pushed(), std::vector<int>{WindowIds::miGameSP});
