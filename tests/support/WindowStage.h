@@ -2,7 +2,7 @@
 // The world of a game-window test, shared by every window fixture: the
 // layout factories registered for the stage's size, a small root that only
 // keeps the window-id stack, the fake host every window is made with, the
-// analytics events kept as lines, and the statics the windows touch put
+// analytics events kept by the one recorder, and the statics the windows touch put
 // back in one place.
 //
 // A fixture brings its own headless stage and calls OpenStage once it is
@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "AnalyticsRecorder.h"
 #include "FakeHost.h"
 #include "app/GL.h"
 #include "engine/core/OStatisticSystem.h"
@@ -51,20 +52,6 @@ class StageRoot : public OApplication {
     for (int id = prMenuItem(); id != -1; id = prMenuItem()) ids.insert(ids.begin(), id);
     return ids;
   }
-};
-
-// Analytics events as lines: the name, then " key=value" for each parameter.
-class EventLines : public OStatisticSystem::Client {
- public:
-  void startSession() override {}
-  void endSession() override {}
-  void logEvent(const std::string& name, const rt::Value& parameters) override {
-    std::string line = name;
-    if (parameters.isRecord())
-      for (const auto& [key, value] : parameters.record()->fields) line += " " + key + "=" + value.toString();
-    log.push_back(line);
-  }
-  std::vector<std::string> log;
 };
 
 class WindowStage {
@@ -104,7 +91,7 @@ class WindowStage {
   }
 
   std::shared_ptr<FakeHost> host = std::make_shared<FakeHost>();
-  std::shared_ptr<EventLines> events = std::make_shared<EventLines>();
+  std::shared_ptr<AnalyticsRecorder> events = std::make_shared<AnalyticsRecorder>();
   std::shared_ptr<StageRoot> root;
   std::vector<std::shared_ptr<OIObject>> opened;
 };

@@ -129,7 +129,7 @@ TEST_F(Story, SkipClosesAtOnceEvenDuringAFadeAndSaysSo) {
   frame(200);
   Tap(w->iYes);
   EXPECT_FALSE(w->prVisible());
-  EXPECT_EQ(events->log, std::vector<std::string>{"btn_click type=history_skip"});
+  EXPECT_EQ(events->Lines(), std::vector<std::string>{"btn_click{type=history_skip}"});
 }
 
 TEST_F(Story, TheTitleFadesInOver150FramesAndOutOver75) {

@@ -12,7 +12,8 @@ class OWEndGameTest : public ScreenFixture {};
 
 TEST_F(OWEndGameTest, AnnouncesTheEndOnceAndClosesEverythingOnATapOutsideItsButtons) {
   auto w = Open<OWEndGame>(EndGameTable());
-  EXPECT_EQ(std::count(events->log.begin(), events->log.end(), "end_game"), 1);
+  const auto lines = events->Lines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "end_game"), 1);
   EXPECT_TRUE(w->iNewLevels->visible());
   TapOn(*w->iGoogleGame);
   EXPECT_EQ(host->closedAll, 0);

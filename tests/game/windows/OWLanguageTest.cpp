@@ -44,7 +44,7 @@ TEST_F(Language, TheSameLanguageReturnsToTheOptionsWithoutRebuildingOrEvent) {
   EXPECT_FALSE(w->prVisible());
   EXPECT_EQ(root->Drain(), std::vector<int>{1});
   EXPECT_TRUE(host->calls.empty());
-  EXPECT_TRUE(events->log.empty());
+  EXPECT_TRUE(events->Lines().empty());
 }
 
 TEST_F(Language, AnotherLanguageAppliesItAndClosesAllWindowsForTheMenu) {

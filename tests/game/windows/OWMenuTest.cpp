@@ -106,7 +106,7 @@ TEST_F(Menu, TheCatSnapsOncePerRunWhenTheFoodPassesIt) {
 
 TEST_F(Menu, ATapOnTheCatPleasesItOnceThroughAndAlwaysSendsItsEvent) {
   auto w = OpenMenu();
-  events->log.clear();
+  events->Clear();
   TapDrawn(*platform, w->cat);
   EXPECT_FALSE(w->cat->visible());
   EXPECT_TRUE(w->catNya->visible());
@@ -115,7 +115,7 @@ TEST_F(Menu, ATapOnTheCatPleasesItOnceThroughAndAlwaysSendsItsEvent) {
   EXPECT_TRUE(w->cat->visible());
   EXPECT_FALSE(w->catNya->visible());
   EXPECT_FALSE(w->catNya->played);
-  EXPECT_EQ(events->log, std::vector<std::string>{"animation_tap animation=cat_menu"});
+  EXPECT_EQ(events->Lines(), std::vector<std::string>{"animation_tap{animation=cat_menu}"});
   EXPECT_TRUE(root->Drain().empty());
 }
 
@@ -139,11 +139,11 @@ TEST_F(MenuWithoutCache, NoMouseRunsAndATapOnTheCatOnlySendsItsEvent) {
   auto w = OpenMenu();
   EXPECT_FALSE(w->dragItems);
   EXPECT_EQ(w->cat->totalFrames(), 1);
-  events->log.clear();
+  events->Clear();
   TapDrawn(*platform, w->cat);
   EXPECT_TRUE(w->cat->visible());
   EXPECT_FALSE(w->catNya->visible());
-  EXPECT_EQ(events->log, std::vector<std::string>{"animation_tap animation=cat_menu"});
+  EXPECT_EQ(events->Lines(), std::vector<std::string>{"animation_tap{animation=cat_menu}"});
 }
 
 }  // namespace

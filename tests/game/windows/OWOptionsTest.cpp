@@ -76,10 +76,10 @@ struct OpenCase {
 
 TEST_F(Options, TheDialogButtonsOpenOverTheDimmedOptions) {
   for (const OpenCase& c : std::vector<OpenCase>{{"iLanguage", 28, ""},
-                                                 {"iProfile", 33, "btn_click type=reset_game"},
+                                                 {"iProfile", 33, "btn_click{type=reset_game}"},
                                                  {"iCredits", 34, ""}}) {
     SCOPED_TRACE(c.button);
-    events->log.clear();
+    events->Clear();
     auto w = Open<OWOptions>(OptionsTable());
     frames(2);
     const std::string b = c.button;
@@ -89,7 +89,7 @@ TEST_F(Options, TheDialogButtonsOpenOverTheDimmedOptions) {
     EXPECT_TRUE(w->prVisible());
     frames(4);
     EXPECT_DOUBLE_EQ(w->alpha(), 0.2);
-    EXPECT_EQ(events->log, *c.event ? std::vector<std::string>{c.event} : std::vector<std::string>{});
+    EXPECT_EQ(events->Lines(), *c.event ? std::vector<std::string>{c.event} : std::vector<std::string>{});
     w->prVisible(false);
   }
 }

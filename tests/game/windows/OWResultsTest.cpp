@@ -95,25 +95,26 @@ TEST_F(OWResultsTest, PlayTimeGoesToTheAchievements) {
   EXPECT_EQ(achievements().totalTime(), now - 400);
   EXPECT_EQ(host->totalTimeGame, now);
   EXPECT_EQ(host->sessionTimeGame, now - 600001);
-  EXPECT_NE(std::find(events->log.begin(), events->log.end(), "achievement id=session10m"), events->log.end());
+  const auto lines = events->Lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "achievement{id=session10m}"), lines.end());
 }
 
 TEST_F(OWResultsTest, ReplayAndLevelsLeaveForTheirScreens) {
   auto w = Win(0, 1, 1);
   TapOn(*w->iReplay);
-  EXPECT_EQ(events->log.back(), "btn_click type=replay_level");
+  EXPECT_EQ(events->Lines().back(), "btn_click{type=replay_level}");
   EXPECT_EQ(root->Drain(), std::vector<int>{WindowIds::miGameSP});
   EXPECT_FALSE(w->prVisible());
   auto again = Win(0, 1, 1);
   TapOn(*again->iLevels);
-  EXPECT_EQ(events->log.back(), "btn_click type=levels_Results");
+  EXPECT_EQ(events->Lines().back(), "btn_click{type=levels_Results}");
   EXPECT_EQ(root->Drain(), std::vector<int>{WindowIds::miSelectLevel});
 }
 
 TEST_F(OWResultsTest, NextGoesOnWithinThePackThenThroughThePackSelection) {
   auto w = Win(0, 1, 1);
   TapOn(*w->iNextLevel);
-  EXPECT_EQ(events->log.back(), "btn_click type=next_level");
+  EXPECT_EQ(events->Lines().back(), "btn_click{type=next_level}");
   EXPECT_EQ(root->Drain(), std::vector<int>{WindowIds::miGameSP});
   EXPECT_EQ(packs().currentLevel(), 2);
 

@@ -62,7 +62,7 @@ TEST_F(OWSelectLevelTest, TheClosedPictureExplainsACompletePackHasNone) {
   setStars(1, {1, 2, 3});
   auto complete = OpenLevels(1);
   EXPECT_FALSE(complete->iAchivment);
-  EXPECT_EQ(events->log.back(), "achievement id=pack2done");
+  EXPECT_EQ(events->Lines().back(), "achievement{id=pack2done}");
 }
 
 TEST_F(OWSelectLevelTest, BackGoesToThePackSelection) {

@@ -59,15 +59,15 @@ TEST_F(OWSelectPackTest, TapsOnTheTiles) {
   Played();
   TapTile(*w, 3);  // the third pack, locked: a click and nothing more
   EXPECT_EQ(Played(), std::vector<std::string>{"Click"});
-  EXPECT_EQ(events->log.back(), "select_pack pack_number=2");
+  EXPECT_EQ(events->Lines().back(), "select_pack{pack_number=2}");
   EXPECT_TRUE(root->Drain().empty());
   EXPECT_TRUE(w->prVisible());
   TapTile(*w, 4);  // new levels: nothing at all
   EXPECT_TRUE(Played().empty());
-  EXPECT_EQ(events->log.back(), "select_pack pack_number=2");
+  EXPECT_EQ(events->Lines().back(), "select_pack{pack_number=2}");
   TapTile(*w, 0);  // the story on top, without a click
   EXPECT_TRUE(Played().empty());
-  EXPECT_EQ(events->log.back(), "btn_click type=history");
+  EXPECT_EQ(events->Lines().back(), "btn_click{type=history}");
   EXPECT_EQ(root->Drain(), std::vector<int>{WindowIds::miComics});
   EXPECT_FALSE(w->prActive());
   w->prActive(true);
