@@ -36,6 +36,7 @@
 #include "game/util/SConfig.h"
 #include "game/util/SConfigLoader.h"
 #include "game/windows/OWResults.h"
+#include "runtime/audio/SoundMixer.h"
 #include "runtime/core/Clock.h"
 #include "runtime/display/Keyboard.h"
 #include "runtime/display/KeyboardEvent.h"
@@ -139,6 +140,10 @@ void Coilrun::RunConstruction() {
   OGame::onTrouble = &Coilrun::TellTrouble;
   isStartGame = false;
   iSystemInited = false;
+  // Opening the sound device takes from a few milliseconds to a tenth of a
+  // second, as the system's sound server pleases: it is opened here, before
+  // the window shows its first frame, and not in a frame of the splash.
+  rt::SoundMixer::backend();
   OApplication::RunConstruction();
   iPreloader = std::make_shared<Preloader>([this] { Init(); });
   if (rt::Stage* s = stage()) s->addChild(iPreloader);

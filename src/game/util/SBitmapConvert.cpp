@@ -36,39 +36,44 @@ SBitmapConvert::SBitmapConvert(Deferred, const std::shared_ptr<rt::MovieClip>& c
   if (!clip) return;
   holder_ = std::make_shared<rt::Sprite>();
   holder_->addChild(clip);
-  OnStage on(holder_);
   clip->stop();
-
   // A clip has no more frames than it has; asking for more draws those it has.
   const int n = maxFrames == -1 ? clip->totalFrames() : std::min(maxFrames, clip->totalFrames());
   if (n <= 0) return;
-  double left = std::numeric_limits<double>::infinity(), top = left;
-  double right = -left, bottom = -left;
-  for (int f = 1; f <= n; ++f) {
-    clip->gotoAndStop(f);
-    const rt::Rectangle b = holder_->getBounds(holder_.get());
-    left = std::min(left, b.left());
-    top = std::min(top, b.top());
-    right = std::max(right, b.right());
-    bottom = std::max(bottom, b.bottom());
-  }
-  double width = right - left + 2 * border;
-  double height = bottom - top + 2 * border;
+  frames_ = n;
+  border_ = border;
+  clip_ = clip;
+}
+
+void SBitmapConvert::MeasureNext() {
+  clip_->gotoAndStop(++measured_);
+  const rt::Rectangle b = holder_->getBounds(holder_.get());
+  left_ = std::min(left_, b.left());
+  top_ = std::min(top_, b.top());
+  right_ = std::max(right_, b.right());
+  bottom_ = std::max(bottom_, b.bottom());
+  if (measured_ < frames_) return;
+  double width = right_ - left_ + 2 * border_;
+  double height = bottom_ - top_ + 2 * border_;
   if (width <= 0) width = 1;
   if (height <= 0) height = 1;
-  iSize = {left - border, top - border, width, height};
+  iSize = {left_ - border_, top_ - border_, width, height};
 
   // Whole pixels, the fraction cut off, but never none.
   pixelsWide_ = std::max(1, static_cast<int>(width));
   pixelsHigh_ = std::max(1, static_cast<int>(height));
-  place_.translate(-left, -top);
-  frames_ = n;
-  clip_ = clip;
+  place_.translate(-left_, -top_);
 }
 
 bool SBitmapConvert::DrawNext() {
   if (!clip_) return false;
   OnStage on(holder_);
+  // Measuring asks the art for each frame's bounds, a fifth of the cost of
+  // drawing a frame: a call measures a few frames, before any is drawn.
+  if (measured_ < frames_) {
+    for (int i = 0; i < kMeasuresPerCall && measured_ < frames_; ++i) MeasureNext();
+    return true;
+  }
   auto bitmap = rt::BitmapData::create(pixelsWide_, pixelsHigh_, true, 0);
   clip_->gotoAndStop(static_cast<int>(iList.size()) + 1);
   bitmap->draw(*holder_, place_);

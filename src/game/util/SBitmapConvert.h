@@ -9,6 +9,7 @@
 // over displayed frames:
 //   auto frames = std::make_shared<SBitmapConvert>(SBitmapConvert::kDeferred, clip);
 //   while (frames->DrawNext()) { /* on later frames */ }
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -25,17 +26,19 @@ class SBitmapConvert {
  public:
   struct Deferred {};
   static constexpr Deferred kDeferred{};
+  static constexpr int kMeasuresPerCall = 5;
 
   // Draws frames 1 to maxFrames of `clip` (-1: all of them; 0 or less: none)
   // with a margin of `border` pixels. The clip leaves its former parent for a
   // holder that stands on the stage while the frames are drawn, and is left
   // stopped. Without a clip nothing is drawn.
   explicit SBitmapConvert(const std::shared_ptr<rt::MovieClip>& clip, double border = 1, int maxFrames = -1);
-  // Measures the frames as above (iSize is final) but draws none yet.
+  // Takes the clip as above but measures and draws nothing yet.
   SBitmapConvert(Deferred, const std::shared_ptr<rt::MovieClip>& clip, double border = 1, int maxFrames = -1);
 
-  // Draws the next frame into iList; false, drawing nothing, once every
-  // frame is drawn (the clip is then let go).
+  // Measures the next kMeasuresPerCall frames or, once all are measured
+  // (iSize is then final), draws the next one into iList; false, doing nothing, once every frame is
+  // drawn (the clip is then let go).
   bool DrawNext();
   bool Complete() const { return !clip_; }
 
@@ -49,9 +52,13 @@ class SBitmapConvert {
   rt::Rectangle iSize;
 
  private:
+  void MeasureNext();
+
   std::shared_ptr<rt::MovieClip> clip_;  // until every frame is drawn
   std::shared_ptr<rt::Sprite> holder_;
-  int frames_ = 0;
+  int frames_ = 0, measured_ = 0;
+  double border_ = 1;
+  double left_ = std::numeric_limits<double>::infinity(), top_ = left_, right_ = -left_, bottom_ = -left_;
   int pixelsWide_ = 1, pixelsHigh_ = 1;
   rt::Matrix place_;
 };

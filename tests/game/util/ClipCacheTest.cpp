@@ -46,8 +46,10 @@ TEST_F(ClipCacheTest, WantedClipsAreDrawnAStepAtATime) {
   EXPECT_EQ(made, 0);
   int calls = 1;
   while (!ClipCache::Prepare(1)) ++calls;
-  // Each clip is measured in one step and drawn a frame a step.
-  EXPECT_EQ(calls, (1 + 4) + (1 + 2));
+  // Each clip is made in one step, measured a few frames a step (these in
+  // one) and drawn a frame a step.
+  static_assert(SBitmapConvert::kMeasuresPerCall >= 4);
+  EXPECT_EQ(calls, (1 + 1 + 4) + (1 + 1 + 2));
   EXPECT_EQ(made, 2);
   EXPECT_EQ(ClipCache::Get("Four", 1, -1, Counting(4))->iList.size(), 4u);
   EXPECT_EQ(made, 2);
@@ -58,7 +60,7 @@ TEST_F(ClipCacheTest, WantedClipsAreDrawnAStepAtATime) {
   EXPECT_EQ(ClipCache::Get("Three", 1, -1, Counting(3))->iList.size(), 3u);
   EXPECT_TRUE(ClipCache::Prepare(1));
   ClipCache::Want("Five", 1, -1, Counting(5));
-  EXPECT_FALSE(ClipCache::Prepare(5));  // measured, and four of five frames drawn
+  EXPECT_FALSE(ClipCache::Prepare(5));  // made, measured, and three of five frames drawn
   EXPECT_TRUE(ClipCache::Prepare(5));
 }
 

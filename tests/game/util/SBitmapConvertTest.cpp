@@ -54,6 +54,28 @@ TEST_F(SBitmapConvertTest, BitmapsAreTheUnionOfTheFramesBoundsPlusTwiceTheBorder
   }
 }
 
+TEST_F(SBitmapConvertTest, ADeferredClipIsMeasuredAFewFramesACallThenDrawnAFrameACall) {
+  // Twelve squares, the last one moved: the union takes every frame's bounds.
+  std::vector<rt::Rectangle> rects(12, rt::Rectangle{0, 0, 10, 10});
+  rects.back() = {20, 5, 10, 10};
+  SBitmapConvert frames(SBitmapConvert::kDeferred, RectClip(rects), 1);
+  const int measureCalls = (12 + SBitmapConvert::kMeasuresPerCall - 1) / SBitmapConvert::kMeasuresPerCall;
+  int calls = 0;
+  while (frames.DrawNext()) {
+    ++calls;
+    if (calls <= measureCalls) {
+      EXPECT_TRUE(frames.iList.empty()) << "call " << calls;
+    }
+    EXPECT_FALSE(frames.Complete() && calls < measureCalls + 12);
+  }
+  EXPECT_EQ(calls, measureCalls + 12);
+  EXPECT_TRUE(frames.Complete());
+  EXPECT_EQ(frames.iSize, (rt::Rectangle{-1, -1, 32, 17}));
+  ASSERT_EQ(frames.iList.size(), 12u);
+  EXPECT_EQ(frames.iList.back()->width(), 32);
+  EXPECT_EQ(stage().numChildren(), 0) << "the holder leaves the stage";
+}
+
 TEST_F(SBitmapConvertTest, ContentTouchesTheTopLeftCornerAndTheMarginLiesRightAndBelow) {
   SBitmapConvert converter(RectClip({{0, 0, 10, 10}, {5, -3, 10, 10}}), 1);
   ASSERT_EQ(converter.iList.size(), 2u);
