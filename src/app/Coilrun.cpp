@@ -36,6 +36,7 @@
 #include "game/util/SConfig.h"
 #include "game/util/SConfigLoader.h"
 #include "game/windows/OWResults.h"
+#include "game/windows/WindowCells.h"
 #include "runtime/audio/SoundMixer.h"
 #include "runtime/core/Clock.h"
 #include "runtime/display/Keyboard.h"
@@ -80,11 +81,7 @@ Key keyOf(unsigned code) {
 
 }  // namespace
 
-std::string Coilrun::FORMAT_INT(int value, int count) {
-  std::string text = std::to_string(value);
-  if (static_cast<int>(text.size()) < count) text.insert(0, count - text.size(), '0');
-  return text;
-}
+std::string Coilrun::FORMAT_INT(int value, int count) { return PadInt(value, count); }
 
 void Coilrun::createAchievementsInstance() { Achievements::instance().init(); }
 
