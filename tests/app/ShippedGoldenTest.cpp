@@ -11,6 +11,7 @@
 #include "app/UI.h"
 #include "game/util/PacksManagerCustom.h"
 #include "game/windows/OWGame.h"
+#include "game/windows/OWMenu.h"
 #include "runtime/core/FrameLoop.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
@@ -38,6 +39,9 @@ TEST_P(ShippedGolden, MainScreensMatchTheirPictures) {
   const std::string language = GetParam();
   TempStorage storage;
   ShippedGame game({1280, 720, language, storage.dir()});
+  // The mouse's first run along the menu's shelf comes at a random time; here
+  // it comes late, after the picture.
+  OWMenu::random = [] { return 0.99; };
   rt::FrameLoop::instance().setRenderHook({});  // frames are rendered here, once each
   ASSERT_TRUE(game.Start());
   for (const Screen& screen : kScreens) {

@@ -44,6 +44,7 @@
 #include "game/windows/OWBanner.h"
 #include "game/windows/OWBuySolution.h"
 #include "game/windows/OWComics.h"
+#include "game/windows/OWMenu.h"
 #include "game/windows/OWGame.h"
 #include "runtime/core/FrameLoop.h"
 #include "runtime/io/AssetFiles.h"
@@ -88,6 +89,7 @@ class FirstValues {
     Keep(PlayerRecord::load);
     Keep(PlayerRecord::save);
     Keep(Emmiter::random);
+    Keep(OWMenu::random);
     Keep(Achievements::testMode);
     Keep(Achievements::debugText);
     Keep(OWBanner::iNextLevelID);

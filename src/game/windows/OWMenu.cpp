@@ -41,6 +41,7 @@ std::shared_ptr<const SBitmapConvert> Frames(const std::shared_ptr<GameHost>& ho
 }
 
 double Random01() {
+  if (OWMenu::random) return OWMenu::random();
   static std::mt19937 engine{std::random_device{}()};
   return std::uniform_real_distribution<double>(0, 1)(engine);
 }

@@ -43,8 +43,12 @@ inline void expectMatchesGolden(const rt::BitmapData& picture, const std::string
             off += worst > 24 ? 1 : 0;
         }
     const int pixels = picture.width() * picture.height();
-    EXPECT_LE(off, pixels / 200) << name << ": pixels far off";
-    EXPECT_LE(total / (4.0 * pixels), 1.0) << name << ": mean difference";
+    const bool far = off > pixels / 200, mean = total / (4.0 * pixels) > 1.0;
+    // The picture that did not match, to set beside the stored one.
+    const std::string actual = testing::TempDir() + name + "_actual.png";
+    if (far || mean) cairo_surface_write_to_png(picture.surface(), actual.c_str());
+    EXPECT_LE(off, pixels / 200) << name << ": pixels far off; this run's picture is " << actual;
+    EXPECT_LE(total / (4.0 * pixels), 1.0) << name << ": mean difference; this run's picture is " << actual;
 }
 
 // The same for a rendered frame (an ARGB32 image surface, left as it is).
