@@ -143,7 +143,7 @@ class Road {
       double& in = longestIn_[std::type_index(typeid(*root_->iWindow))];
       in = std::max(in, ms);
     }
-    if (std::getenv("GNAW_BENCH_FRAMES") && ms > 30)
+    if (std::getenv("GNAW_BENCH_FRAMES") && ms > (std::getenv("GNAW_BENCH_ALL") ? 0 : 30))
       std::fprintf(stderr, "frame %d: %.1f ms from %.6f s, %s\n", frames_, ms,
                    std::chrono::duration<double>(t0.time_since_epoch()).count(),
                    root_->iWindow ? typeid(*root_->iWindow).name() : "(no window)");
@@ -237,8 +237,9 @@ class Road {
 // the main menu's first second; frames; road_ms, the wall time of the road
 // (the splash itself takes its fixed seconds); story_frame_ms, the longest
 // frame of the story, the one that opens it included. GNAW_BENCH_FRAMES=1
-// lists every frame over 30 ms with its start on the steady clock (for
-// `perf record -k CLOCK_MONOTONIC`) and the window it left current.
+// lists every frame over 30 ms (with GNAW_BENCH_ALL=1 every frame) with its
+// start on the steady clock (for `perf record -k CLOCK_MONOTONIC`) and the
+// window it left current.
 void BM_StartToMenu(benchmark::State& state) {
   for (auto _ : state) {
     Road road;

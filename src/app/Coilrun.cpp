@@ -144,7 +144,11 @@ void Coilrun::RunConstruction() {
   OApplication::RunConstruction();
   iPreloader = std::make_shared<Preloader>([this] { Init(); });
   if (rt::Stage* s = stage()) s->addChild(iPreloader);
+  cacheEnabled = CacheWanted();
+  if (cacheEnabled && iPreloader->stage()) iPreloader->DrawCatsUnderSplash(Host());
 }
+
+bool Coilrun::CacheWanted() { return lower(osText()).find("ipad1") == std::string::npos; }
 
 void Coilrun::Init() {
   rt::Stage* s = stage();
@@ -158,7 +162,7 @@ void Coilrun::Init() {
 
 void Coilrun::SystemSetup() {
   iSystemInited = true;
-  cacheEnabled = lower(osText()).find("ipad1") == std::string::npos;
+  cacheEnabled = CacheWanted();
   // The runtime has no garbage collector to hurry.
   OGlobal::LocalCacheEnabled(false);
 

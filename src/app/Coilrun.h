@@ -132,6 +132,8 @@ class Coilrun : public OApplication {
   // writes the save file (`always`), or writes it only when it changed.
   void SaveProgress(bool always);
   void SendExitEvent();
+  // Whether clips are drawn once into bitmaps (all but the first iPad).
+  static bool CacheWanted();
   void SystemSetup();
   void ChooseLanguage();
   void Build();

@@ -77,6 +77,17 @@ void Preloader::PrepareClips(const std::shared_ptr<GameHost>& host, std::functio
       std::move(then));
 }
 
+void Preloader::DrawCatsUnderSplash(const std::shared_ptr<GameHost>& host) {
+  if (!iSplashHost) addEventListener(rt::Event::ENTER_FRAME, this, &Preloader::OnSplashFrame);
+  iSplashHost = host;
+}
+
+void Preloader::OnSplashFrame(rt::Event&) {
+  if (!Holding() && iSplashHost && !CatGame::prepareCats(iSplashHost, kSplashSliceSteps)) return;
+  removeEventListener(rt::Event::ENTER_FRAME, this, &Preloader::OnSplashFrame);
+  iSplashHost = nullptr;
+}
+
 void Preloader::OnHoldFrame(rt::Event&) {
   if (iHoldStep && !iHoldStep()) return;
   removeEventListener(rt::Event::ENTER_FRAME, this, &Preloader::OnHoldFrame);

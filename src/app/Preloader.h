@@ -51,6 +51,13 @@ class Preloader : public OSAppLoader {
   static constexpr int kSoundSlice = 2;
   bool Holding() const { return static_cast<bool>(iHoldStep); }
 
+  // The cat's shared clips need nothing of the content, so their drawing
+  // starts while the logo shows: kSplashSliceSteps steps a frame, few enough
+  // that the logo keeps its frame rate, until they are drawn or the hold
+  // above takes the rest over.
+  void DrawCatsUnderSplash(const std::shared_ptr<GameHost>& host);
+  static constexpr int kSplashSliceSteps = 1;
+
  protected:
   void addApplication() override;
 
@@ -58,10 +65,12 @@ class Preloader : public OSAppLoader {
   void StartGame();
   static void CannotStart(const std::string& message);
   void OnHoldFrame(rt::Event& e);
+  void OnSplashFrame(rt::Event& e);
 
   std::function<void()> iCallBack;
   std::unique_ptr<SConfigLoader> iConfigLoader;
   std::function<bool()> iHoldStep;
   std::function<void()> iHoldThen;
+  std::shared_ptr<GameHost> iSplashHost;
   int iStorySlices = 0;
 };

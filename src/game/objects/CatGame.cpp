@@ -146,7 +146,8 @@ bool CatGame::prepareCats(const std::shared_ptr<GameHost>& host, int steps) {
   }
   Preparation& p = preparation();
   if (!p.started) {
-    p = {};
+    p.clips.clear();
+    p.next = 0;
     p.started = true;
     const std::pair<std::shared_ptr<SMovieBitmap>*, const char*> shared[] = {{&catAngry, "CatAngry"},
                                                                              {&catCrying, "CatCrying"},
@@ -187,7 +188,9 @@ bool CatGame::prepareCats(const std::shared_ptr<GameHost>& host, int steps) {
     rt::Library::instance().symbol("game", "CatGape");
     return false;
   }
-  p = {};
+  // Done: a later call looks at the slots again, and finds them filled
+  // unless the cats were removed; the gape's art stays read.
+  p.started = false;
   return true;
 }
 

@@ -221,6 +221,23 @@ TEST_F(CatGameTest, TheGapingSoundCountsPassesAcrossGapings) {
   EXPECT_EQ(played("beep"), 1);  // pass 5 of this cat's gaping clip
 }
 
+TEST_F(CatGameTest, PreparedCatsStayPreparedUntilRemoved) {
+  // The fixture prepared them: asking again is done at once, every time, and
+  // draws nothing (a slice spent on it would be a slice lost to the clips
+  // that follow).
+  const auto watch = CatGame::catWatch;
+  for (int call = 0; call < 3; ++call) EXPECT_TRUE(CatGame::prepareCats(host, 1)) << "call " << call;
+  EXPECT_EQ(CatGame::catWatch, watch);
+  // Removed, they are drawn again, a step at a time.
+  CatGame::removeCats();
+  EXPECT_FALSE(CatGame::catWatch);
+  int calls = 1;
+  while (!CatGame::prepareCats(host, 1)) ++calls;
+  EXPECT_GT(calls, 5);
+  EXPECT_TRUE(CatGame::catWatch);
+  EXPECT_TRUE(CatGame::prepareCats(host, 1));
+}
+
 TEST_F(CatGameTest, FreeingACatKeepsTheSharedClipsForTheNext) {
   cat->showGape();
   auto gape = cat->catGape;
