@@ -145,7 +145,7 @@ void Coilrun::RunConstruction() {
   iPreloader = std::make_shared<Preloader>([this] { Init(); });
   if (rt::Stage* s = stage()) s->addChild(iPreloader);
   cacheEnabled = CacheWanted();
-  if (cacheEnabled && iPreloader->stage()) iPreloader->DrawCatsUnderSplash(Host());
+  if (cacheEnabled && iPreloader->stage()) iPreloader->DrawUnderSplash(Host());
 }
 
 bool Coilrun::CacheWanted() { return lower(osText()).find("ipad1") == std::string::npos; }

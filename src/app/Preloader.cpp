@@ -77,13 +77,16 @@ void Preloader::PrepareClips(const std::shared_ptr<GameHost>& host, std::functio
       std::move(then));
 }
 
-void Preloader::DrawCatsUnderSplash(const std::shared_ptr<GameHost>& host) {
+void Preloader::DrawUnderSplash(const std::shared_ptr<GameHost>& host) {
   if (!iSplashHost) addEventListener(rt::Event::ENTER_FRAME, this, &Preloader::OnSplashFrame);
   iSplashHost = host;
+  OWMenu::WantClips(host);
 }
 
 void Preloader::OnSplashFrame(rt::Event&) {
-  if (!Holding() && iSplashHost && !CatGame::prepareCats(iSplashHost, kSplashSliceSteps)) return;
+  if (!Holding() && iSplashHost &&
+      !(CatGame::prepareCats(iSplashHost, kSplashSliceSteps) && ClipCache::Prepare(kSplashSliceSteps)))
+    return;
   removeEventListener(rt::Event::ENTER_FRAME, this, &Preloader::OnSplashFrame);
   iSplashHost = nullptr;
 }

@@ -51,12 +51,12 @@ class Preloader : public OSAppLoader {
   static constexpr int kSoundSlice = 2;
   bool Holding() const { return static_cast<bool>(iHoldStep); }
 
-  // The cat's shared clips need nothing of the content, so their drawing
-  // starts while the logo shows: kSplashSliceSteps steps a frame, few enough
-  // that the logo keeps its frame rate, until they are drawn or the hold
-  // above takes the rest over.
-  void DrawCatsUnderSplash(const std::shared_ptr<GameHost>& host);
-  static constexpr int kSplashSliceSteps = 1;
+  // The cat's shared clips and the main menu's clips need nothing of the
+  // content, so their drawing starts while the logo shows: kSplashSliceSteps
+  // steps a frame, few enough that the logo keeps its frame rate, until they
+  // are drawn or the hold above takes the rest over.
+  void DrawUnderSplash(const std::shared_ptr<GameHost>& host);
+  static constexpr int kSplashSliceSteps = 2;
 
  protected:
   void addApplication() override;

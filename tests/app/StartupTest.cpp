@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Preloader.h"
+#include "engine/core/OGlobal.h"
+#include "game/util/ClipCache.h"
 #include "game/objects/CatGame.h"
 #include "game/windows/OWComics.h"
 #include "runtime/assets/Library.h"
@@ -42,6 +44,27 @@ TEST(StartupTest, TheCatsClipsAreReadyWhenTheStoryOpens) {
     EXPECT_EQ(c.clip->totalFrames(), static_cast<int>(art->frames().size())) << c.art;
     EXPECT_FALSE(c.clip->played) << c.art;  // paused at frame 0 until a cat shows it
   }
+}
+
+// What needs nothing of the content is drawn while the logo shows, so that
+// little is left to draw once the content is in: when the splash hands over
+// to the content loader, the cat's clips and the main menu's are ready.
+TEST(StartupTest, TheCatsAndTheMenusClipsAreDrawnWhileTheLogoShows) {
+  TempStorage storage;
+  ShippedGame game({.width = 1280, .height = 720, .language = "en", .storage = storage.dir()});
+  game.Create();
+  Coilrun& root = game.root();
+  ASSERT_TRUE(game.StepUntil([&] { return root.iPreloader->Loading(); }, 600));
+  EXPECT_FALSE(Coilrun::isStartGame);
+  for (const auto* clip :
+       {&CatGame::catAngry, &CatGame::catCrying, &CatGame::catWatch, &CatGame::catEat, &CatGame::catJouful})
+    EXPECT_TRUE(*clip);
+  const double s = OGlobal::Scale();
+  const struct {
+    const char* member;
+    double scale;
+  } menu[] = {{"CatCatch", 0.7}, {"CatNya", 0.7}, {"MouseBored", 0.6}, {"DragMouse", 0.6}};
+  for (const auto& c : menu) EXPECT_TRUE(ClipCache::Ready(c.member, c.scale * s, -1)) << c.member;
 }
 
 }  // namespace
