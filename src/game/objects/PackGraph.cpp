@@ -35,6 +35,9 @@ PackGraph::PackGraph(std::shared_ptr<PackInfoCustom> info, GameHost& host) : pac
 }
 
 void PackGraph::addName(GameHost& host, double size, double y) {
-  const double width = this->width() / OGlobal::Scale();
-  if (auto name = host.Row(GameHost::RowKind::Header, {width, size, "yellow", packInfo->name(), 0, y})) addChild(name);
+  // The name keeps clear of the tile's rim: a long one is set smaller
+  // rather than over the frame.
+  const double width = this->width() / OGlobal::Scale() - 2 * kNameInset;
+  if (auto name = host.Row(GameHost::RowKind::Header, {width, size, "yellow", packInfo->name(), kNameInset, y}))
+    addChild(name);
 }

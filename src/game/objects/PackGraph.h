@@ -19,5 +19,7 @@ class PackGraph : public rt::Sprite {
   bool locked = false;
 
  private:
+  // Design units between the tile's edge and its name's box, on each side.
+  static constexpr double kNameInset = 14;
   void addName(GameHost& host, double size, double y);
 };
