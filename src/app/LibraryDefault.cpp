@@ -211,7 +211,9 @@ LibraryDefault::LibraryDefault() {
        TextButton(302, 154, Text("strSolution"), 60, Pictures("SolutionButton", "SolutionButton", "SolutionButton"),
                   488, 436, "iSolution", -30, 35)});
 
-  OWBuySolution = Table({Header(800, 40, kYellow, "", 0, 150, "iSolutionText"),
+  // The count is set as wide as the button under it, so that a long one is
+  // set smaller and stays on the dialog's panel, clear of its close button.
+  OWBuySolution = Table({Header(500, 40, kYellow, "", 150, 150, "iSolutionText"),
                          TextButton(500, 69, Text("strUseSolution"), 30, Skins(3, 3, 4), 150, 300, "iUseSolution"),
                          PictureButton(160, 166, "NoBtn", 620, 20, "iNo")});
 

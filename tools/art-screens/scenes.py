@@ -183,7 +183,7 @@ def build_panels():
           + "".join(f'<circle cx="{x}" cy="{y}" r="8" fill="{GOLD}" {stroke(2.5)}/>' for x, y in ((30, 30), (670, 30), (30, 522), (670, 522))),
           (0, 0, 700, 560))
     write(LIB, "OWBuySolutionBG", box(0, 0, 640, 380) +
-          part("bg", plate(6, 6, 628, 360, 44, "#5b3b2a", rim=GOLD, drop=10)) + bottle(110, 250, 0.9, glow=True) + bottle(530, 250, 0.9, glow=True),
+          part("bg", plate(6, 6, 628, 360, 44, "#5b3b2a", rim=GOLD, drop=10)) + bottle(100, 290, 0.7, glow=True) + bottle(540, 290, 0.7, glow=True),
           (0, 0, 640, 380), parts="bg")
 
 
