@@ -81,7 +81,7 @@ replay_in='<level><type value="sq"/><fsizeX value="5"/><fsizeY value="2"/><numbe
 <pack/>
 <level><type value="sq"/><fsize value="3"/><number value="1"/><pos value="0,0"/><expos value="2,2"/></level>'
 expect "replay from standard input" 1 '{"level": 0, "start": {"mice": [[[0, 1], [0, 0]]], "bags": [[0, 3]], "cheese": [[0, 2]], "targets": [[[0, 2], [1, 1]]], "won": false}, "steps": [{"mouse": 0, "to": [0, 2], "moved": true, "bag": -1, "cheese": 0, "jar": false, "position": {"mice": [[[0, 2], [0, 1], [0, 0]]], "bags": [[0, 3]], "cheese": [], "targets": [[[0, 3], [1, 2]]], "won": false}}, {"mouse": 0, "to": [0, 3], "moved": true, "bag": 0, "cheese": -1, "jar": false, "position": {"mice": [[[0, 3], [0, 2], [0, 1]]], "bags": [[0, 4]], "cheese": [], "targets": [[[1, 3]]], "won": false}}, {"mouse": 0, "to": [1, 3], "moved": true, "bag": -1, "cheese": -1, "jar": false, "position": {"mice": [[[1, 3], [0, 3], [0, 2]]], "bags": [[0, 4]], "cheese": [], "targets": [[[1, 4], [1, 2]]], "won": false}}, {"mouse": 0, "to": [1, 2], "moved": true, "bag": -1, "cheese": -1, "jar": true, "position": {"mice": [[[1, 2], [1, 3], [0, 3]]], "bags": [[0, 4]], "cheese": [], "targets": [[[0, 2], [1, 1]]], "won": false}}, {"mouse": 0, "to": [1, 4], "moved": false}]}
-{"level": 1, "error": "the line holds no <level>"}
+{"level": 1, "error": "the line holds no <level> or <neighbours>"}
 {"level": 2, "status": "invalid", "errors": ["mouse 0 has 1 cell (a head and at least one food needed)"]}' \
   "$bin" replay <<<"$replay_in"
 "$bin" replay --level 1 </dev/null >/dev/null 2>&1; [ $? = 2 ] || { echo "FAIL replay level without a file"; fail=1; }

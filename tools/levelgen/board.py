@@ -1,21 +1,12 @@
-"""The level as the generator sees it, the neighbours of a cell for laying
-out chains of mice, and the pack file writer.
+"""The level as the generator sees it, and the pack file writer.
 
-The step rule is never played here: what steps do (legal targets, pushes,
-cheese eaten, jars passed, the win) is asked of `gnawbright-levels replay`,
-and whether a level is solvable, and how well, of `gnawbright-levels solve`
+No rule of the board is repeated here: which cells neighbour a cell, in the
+order the game tries them, and what steps do (legal targets, pushes, cheese
+eaten, jars passed, the win) are asked of `gnawbright-levels replay`, and
+whether a level is solvable, and how well, of `gnawbright-levels solve`
 (search.Tool).
 """
 from dataclasses import dataclass, field
-
-
-def candidates(grid, r, c):
-    """Neighbour cells in the order the game tries them, on or off the board."""
-    if grid == "sq":
-        return [(r - 1, c), (r, c + 1), (r + 1, c), (r, c - 1)]
-    if c % 2 == 0:
-        return [(r - 1, c), (r - 1, c + 1), (r, c + 1), (r + 1, c), (r, c - 1), (r - 1, c - 1)]
-    return [(r - 1, c), (r, c + 1), (r + 1, c + 1), (r + 1, c), (r + 1, c - 1), (r, c - 1)]
 
 
 @dataclass
@@ -32,9 +23,6 @@ class Level:
     help: bool = False
     help_index: int = -1
     note: str = ""
-
-    def on_board(self, cell):
-        return 0 <= cell[0] < self.rows and 0 <= cell[1] < self.cols
 
     def cells(self):
         return [(r, c) for r in range(self.rows) for c in range(self.cols)]

@@ -15,7 +15,7 @@ import subprocess
 import tempfile
 from dataclasses import dataclass, field, replace
 
-from board import Level, candidates, level_xml, pack_xml, runs
+from board import Level, level_xml, pack_xml, runs
 
 
 @dataclass
@@ -55,14 +55,14 @@ def free_cells(lv, rng, avoid=()):
     return cells
 
 
-def walk(lv, rng, length, occ):
+def walk(lv, rng, length, occ, tool):
     """A chain of `length` neighbouring free cells, head first, or None."""
     starts = [c for c in lv.cells() if c not in occ]
     rng.shuffle(starts)
     for head in starts[:20]:
         chain = [head]
         while len(chain) < length:
-            nxt = [c for c in candidates(lv.grid, *chain[-1]) if lv.on_board(c) and c not in occ and c not in chain]
+            nxt = [c for c in tool.neighbours(lv, chain[-1]) if c not in occ and c not in chain]
             if not nxt:
                 break
             chain.append(rng.choice(nxt))
@@ -75,7 +75,7 @@ def border(lv, cell):
     return cell[0] in (0, lv.rows - 1) or cell[1] in (0, lv.cols - 1)
 
 
-def random_level(slot, rng):
+def random_level(slot, rng, tool):
     cols, rows = slot.size
     for _ in range(200):
         lv = Level(slot.grid, cols, rows, [], (0, 0))
@@ -88,7 +88,7 @@ def random_level(slot, rng):
             if m == 0:
                 lo = max(lo, slot.long_mouse0)
                 hi = max(hi, lo)
-            chain = walk(lv, rng, rng.randint(lo, hi), lv.occupied() | {lv.exit})
+            chain = walk(lv, rng, rng.randint(lo, hi), lv.occupied() | {lv.exit}, tool)
             if chain is None:
                 ok = False
                 break
@@ -146,7 +146,7 @@ def mutate(lv, slot, rng, tool):
         if m == 0:
             lo = max(lo, slot.long_mouse0)
             hi = max(hi, lo)
-        chain = walk(lv, rng, rng.choice([len(old), rng.randint(lo, hi)]), lv.occupied() | {lv.exit})
+        chain = walk(lv, rng, rng.choice([len(old), rng.randint(lo, hi)]), lv.occupied() | {lv.exit}, tool)
         lv.mice[m] = chain or old
     elif kind == "nudge":
         # Walk one mouse a few legal steps onto bare cells: a small change of the position.
@@ -180,20 +180,36 @@ class Tool:
         self.binary = binary
         self.budget = budget
         self.player = None  # `gnawbright-levels replay`, kept open once started
+        self.near = {}  # (grid, cols, rows, cell): its neighbours, which depend on nothing else
+
+    def ask(self, line):
+        """One request line to the replay, its answer as a dict."""
+        if self.player is None:
+            self.player = subprocess.Popen([self.binary, "replay"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                           text=True, encoding="utf-8", bufsize=1)
+        self.player.stdin.write(line + "\n")
+        self.player.stdin.flush()
+        return json.loads(self.player.stdout.readline())
 
     def replay(self, level, steps):
         """Plays (mouse, row, col) steps through the game's step rule. Returns the tool's answer: "start" and,
         per step up to the first one that does not move, "moved", "bag", "cheese", "jar" and the "position"
         after it (a position: "mice", "bags", "cheese", "targets" per mouse, "won")."""
-        if self.player is None:
-            self.player = subprocess.Popen([self.binary, "replay"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                           text=True, encoding="utf-8", bufsize=1)
-        self.player.stdin.write(level_xml(level, steps, indent="").replace("\n", "") + "\n")
-        self.player.stdin.flush()
-        d = json.loads(self.player.stdout.readline())
+        d = self.ask(level_xml(level, steps, indent="").replace("\n", ""))
         if "steps" not in d:
             raise RuntimeError(f"the level tool cannot replay {level}: {d}")
         return d
+
+    def neighbours(self, level, cell):
+        """The cells next to `cell` on the level's board, in the order the game tries a head's steps."""
+        key = (level.grid, level.cols, level.rows, tuple(cell))
+        if key not in self.near:
+            d = self.ask(f'<neighbours><type value="{level.grid}"/><fsizeX value="{level.cols}"/>'
+                         f'<fsizeY value="{level.rows}"/><cell value="{cell[0]},{cell[1]}"/></neighbours>')
+            if "neighbours" not in d:
+                raise RuntimeError(f"the level tool gives no neighbours of {cell} on {key[:3]}: {d}")
+            self.near[key] = [tuple(c) for c in d["neighbours"]]
+        return self.near[key]
 
     def position(self, level, steps=()):
         """The position after `steps`, or None when one of them does not move."""
@@ -255,7 +271,7 @@ def score(slot, lv, d, tool):
 def climb(slot, tool, seed, batch=12):
     rng = random.Random(seed)
     best = None
-    pool = [random_level(slot, rng) for _ in range(batch * 3)]
+    pool = [random_level(slot, rng, tool) for _ in range(batch * 3)]
     for it in range(slot.iterations):
         for lv, d in zip(pool, tool.solve(pool)):
             sc = score(slot, lv, d, tool)
@@ -271,10 +287,10 @@ def climb(slot, tool, seed, batch=12):
         if best is None:
             if it % 4 == 3:  # nothing solvable within the budget yet: crowd the board more
                 slot = replace(slot, pots=(slot.pots[0] + 2, slot.pots[1] + 2))
-            pool = [random_level(slot, rng) for _ in range(batch)]
+            pool = [random_level(slot, rng, tool) for _ in range(batch)]
         else:
             pool = [mutate(best.level, slot, rng, tool) for _ in range(batch - 4)] + \
-                   [random_level(slot, rng) for _ in range(4)]
+                   [random_level(slot, rng, tool) for _ in range(4)]
             # Two mutations in a row now and then, to leave a local top.
             pool += [mutate(mutate(best.level, slot, rng, tool), slot, rng, tool) for _ in range(4)]
     if best is None:

@@ -33,8 +33,14 @@
 //     every mouse's cells head first, the bags' cells, the cells of the cheese
 //     still there, each mouse's legal targets and whether mouse 0 stands on
 //     the exit. The replay of a level stops at its first step that does not
-//     move. Exit status 1 when a file or a line cannot be read or a level is
-//     invalid.
+//     move.
+//     A line may also hold a <neighbours> element: a board's <type> and size
+//     (<fsize>, or <fsizeX> and <fsizeY>, as in a level) and a <cell> "row,col"
+//     on it. Its answer, "neighbours", is the cells next to that cell that lie
+//     on the board, in the order the game tries a head's steps.
+//     Every answer from standard input carries its line's number, from 0, as
+//     "level". Exit status 1 when a file or a line cannot be read or a level
+//     or a request is invalid.
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -310,6 +316,40 @@ bool replayLevel(const rt::XmlNode& node, std::size_t index, const std::string& 
   return true;
 }
 
+// The answer to a <neighbours> request as a JSON line (no line end); false when the request is invalid.
+bool neighboursOf(const rt::XmlNode& node, std::size_t index, std::string& out) {
+  const Slevel board(node);
+  std::vector<std::string> errors = LevelCheck::validateBoard(board);
+  const rt::XmlNode cellNode = node.child("cell");
+  const std::string text = cellNode ? cellNode.attributeOr("value", "") : std::string();
+  const std::size_t comma = text.find(',');
+  auto on = [&](BoardRules::RC c) {
+    return c.row >= 0 && c.row < board.FieldSizeY() && c.col >= 0 && c.col < board.FieldSizeX();
+  };
+  BoardRules::RC cell{};
+  if (comma == std::string::npos || text.find(',', comma + 1) != std::string::npos) {
+    errors.push_back("cell \"" + text + "\" is not a row and a column");
+  } else {
+    cell = {Slevel::toInt(std::string_view(text).substr(0, comma)),
+            Slevel::toInt(std::string_view(text).substr(comma + 1))};
+    if (errors.empty() && !on(cell))
+      errors.push_back("cell (" + std::to_string(cell.row) + "," + std::to_string(cell.col) + ") is off the board");
+  }
+  out = "{\"level\": " + std::to_string(index);
+  if (!errors.empty()) {
+    out += ", \"status\": \"invalid\", \"errors\": " + list(errors) + "}";
+    return false;
+  }
+  const auto grid = board.LevelType() == Slevel::TYPE_HEX ? BoardRules::Grid::Hex : BoardRules::Grid::Square;
+  BoardRules::RC candidates[6];
+  const int n = BoardRules::neighbourCandidates(grid, cell.row, cell.col, candidates);
+  std::vector<BoardRules::RC> onBoard;
+  for (int i = 0; i < n; ++i)
+    if (on(candidates[i])) onBoard.push_back(candidates[i]);
+  out += ", \"cell\": " + cellJson(cell) + ", \"neighbours\": " + cellsJson(onBoard) + "}";
+  return true;
+}
+
 int replay(const std::string& file, long only) {
   bool ok = true;
   std::string line;
@@ -317,13 +357,15 @@ int replay(const std::string& file, long only) {
     for (std::size_t i = 0; std::getline(std::cin, line); ++i) {
       std::string error, out;
       auto doc = rt::XmlDocument::tryParse(line, &error);
-      if (!doc || doc->root().localName() != "level") {
-        std::cout << "{\"level\": " << i << ", \"error\": " << OJson::quote(doc ? "the line holds no <level>" : error)
-                  << "}" << std::endl;
+      const std::string kind = doc ? doc->root().localName() : "";
+      if (kind != "level" && kind != "neighbours") {
+        std::cout << "{\"level\": " << i
+                  << ", \"error\": " << OJson::quote(doc ? "the line holds no <level> or <neighbours>" : error) << "}"
+                  << std::endl;
         ok = false;
         continue;
       }
-      ok = replayLevel(doc->root(), i, "", out) && ok;
+      ok = (kind == "level" ? replayLevel(doc->root(), i, "", out) : neighboursOf(doc->root(), i, out)) && ok;
       std::cout << out << std::endl;
     }
     return ok ? 0 : 1;

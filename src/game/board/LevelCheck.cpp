@@ -15,19 +15,28 @@ std::string cellText(int row, int col) {
 
 }  // namespace
 
-std::vector<std::string> LevelCheck::validate(const Slevel& level) {
-  std::vector<std::string> errors;
-  auto fail = [&](std::string what) { errors.push_back(std::move(what)); };
+bool LevelCheck::playableSize(int cols, int rows) {
+  return cols >= 1 && rows >= 1 && cols <= kMaxSide && rows <= kMaxSide;
+}
 
+std::vector<std::string> LevelCheck::validateBoard(const Slevel& level) {
+  std::vector<std::string> errors;
   const std::string& type = level.LevelType();
   if (type != Slevel::TYPE_SQUARE && type != Slevel::TYPE_HEX)
-    fail("unknown type \"" + type + "\" (expected \"sq\" or \"hex\")");
+    errors.push_back("unknown type \"" + type + "\" (expected \"sq\" or \"hex\")");
+  const int cols = level.FieldSizeX(), rows = level.FieldSizeY();
+  if (!playableSize(cols, rows))
+    errors.push_back("board size " + std::to_string(cols) + " x " + std::to_string(rows) +
+                     " (columns x rows) is not playable: 1 to " + std::to_string(kMaxSide) + " of each");
+  return errors;
+}
+
+std::vector<std::string> LevelCheck::validate(const Slevel& level) {
+  std::vector<std::string> errors = validateBoard(level);
+  auto fail = [&](std::string what) { errors.push_back(std::move(what)); };
 
   const int cols = level.FieldSizeX(), rows = level.FieldSizeY();
-  const bool sized = cols >= 1 && rows >= 1 && cols <= kMaxSide && rows <= kMaxSide;
-  if (!sized)
-    fail("board size " + std::to_string(cols) + " x " + std::to_string(rows) +
-         " (columns x rows) is not playable: 1 to " + std::to_string(kMaxSide) + " of each");
+  const bool sized = playableSize(cols, rows);
   auto on = [&](int r, int c) { return sized && r >= 0 && r < rows && c >= 0 && c < cols; };
 
   // What stands on each cell, for the overlap tests: a description per cell.

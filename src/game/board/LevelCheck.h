@@ -32,6 +32,10 @@ class LevelCheck {
   // still cost memory, a gigabyte and more for a board of 256 x 256.
   static constexpr int kMaxSide = 15;
 
+  // The limits of the board alone (its type and size), in the words of validate.
+  static std::vector<std::string> validateBoard(const Slevel& level);
+  static bool playableSize(int cols, int rows);
+
   // Every broken limit, empty for a playable level.
   static std::vector<std::string> validate(const Slevel& level);
 
