@@ -47,7 +47,7 @@ std::string Name(const testing::TestParamInfo<Screen>& info) {
 class EndGameShipped : public testing::TestWithParam<Screen> {
  protected:
   void SetUp() override {
-    SeedAllButTheLastLevel();
+    ASSERT_NO_FATAL_FAILURE(SeedAllButTheLastLevel());
     game = std::make_unique<ShippedGame>(ShippedGame::Options{.width = GetParam().width,
                                                               .height = GetParam().height,
                                                               .language = GetParam().language,
