@@ -46,6 +46,7 @@
 #include "game/windows/OWComics.h"
 #include "game/windows/OWMenu.h"
 #include "game/windows/OWGame.h"
+#include "game/windows/OWSelectPack.h"
 #include "runtime/core/FrameLoop.h"
 #include "runtime/io/AssetFiles.h"
 
@@ -97,6 +98,7 @@ class FirstValues {
     Keep(OWComics::comicsMusicPlayed);
     Keep(OWGame::solutionUsed);
     Keep(OWBuySolution::usedSolution);
+    Keep(OWSelectPack::currentShift);
     // application
     Keep(UI::strGameName);
     Keep(UI::sNamePlatform);

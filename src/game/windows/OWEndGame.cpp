@@ -1,11 +1,11 @@
 #include "game/windows/OWEndGame.h"
 
-#include "engine/core/OGlobal.h"
 #include "engine/core/OStatisticSystem.h"
 #include "game/achievements/Achievements.h"
 #include "game/util/PacksManagerCustom.h"
 #include "game/GameHost.h"
 #include "game/util/Share.h"
+#include "runtime/display/Stage.h"
 
 void OWEndGame::BindFields(OFieldTable& table) {
   OWindow::BindFields(table);
@@ -15,21 +15,34 @@ void OWEndGame::BindFields(OFieldTable& table) {
   table.bind("iSendFaceBook", iSendFaceBook);
 }
 
+namespace {
+
+bool isWithin(const rt::DisplayObject* inner, const rt::DisplayObject* outer) {
+  for (const rt::DisplayObject* at = inner; at; at = at->parent())
+    if (at == outer) return true;
+  return false;
+}
+
+}  // namespace
+
 void OWEndGame::RunConstruction() {
   // Once per opening, before the window is built.
   OStatisticSystem::customEvent("end_game");
   OWindow::RunConstruction();
-  addEventListener(rt::MouseEvent::CLICK, this, &OWEndGame::OnClick);
+  addEventListener(rt::Event::ADDED_TO_STAGE, this, &OWEndGame::OnAddedToStage);
+}
+
+void OWEndGame::OnAddedToStage(rt::Event&) {
+  // The closing tap may land where nothing of the window takes it: on the
+  // background picture, which takes no pointer input, and on a screen taller
+  // than the design band on the room that the root draws above and below
+  // it, which the window layer's mask keeps from the window. So the clicks
+  // are heard on the stage, and OnClick tells which of them are this
+  // window's.
+  if (rt::Stage* s = stage()) stageClicks_ = rt::ScopedListener(*s, rt::MouseEvent::CLICK, this, &OWEndGame::OnClick);
 }
 
 void OWEndGame::Init() {
-  // The whole screen takes the closing tap; the background takes none.
-  const double s = OGlobal::Scale();
-  const double margin = host_->LeftFreeSpace();
-  graphics().clear();
-  graphics().beginFill(0, 0);
-  graphics().drawRect(-margin * s, 0, (800 + 2 * margin) * s, 600 * s);
-  graphics().endFill();
   bg = host_->Fitted(GameHost::Fit::BG, host_->CreateAsset("OWEndGame_BG"));
   if (bg) addChild(bg);
   OWindow::Init();
@@ -37,7 +50,18 @@ void OWEndGame::Init() {
   if (iNewLevels) OIObject::ShowDisplay(*iNewLevels, true);
 }
 
+void OWEndGame::Free() {
+  stageClicks_.reset();
+  OWindow::Free();
+}
+
 void OWEndGame::OnClick(rt::MouseEvent& event) {
+  if (!prVisible() || !prActive()) return;  // closing, or a window lies over it
+  // A click on the window or on what lies under it (the root's room, the bare
+  // stage) is the player's; one on anything laid over it (the input lock's
+  // blocker, the cross-promotion window, a window opened on top) is not.
+  const auto* target = dynamic_cast<const rt::DisplayObject*>(event.target());
+  if (!target || !(isWithin(target, this) || isWithin(this, target))) return;
   const int stars = PacksManagerCustom::instance().currentStars();
   if (GameHost::ClickedOn(event, iGoogleGame.get()))
     Achievements::instance().showAchivments();

@@ -9,6 +9,7 @@
 #include "engine/interface/OButton.h"
 #include "engine/interface/OWindow.h"
 #include "game/windows/HostedWindow.h"
+#include "runtime/core/ScopedListener.h"
 #include "runtime/display/MouseEvent.h"
 
 class OWEndGame : public HostedWindow<OWindow> {
@@ -20,11 +21,15 @@ class OWEndGame : public HostedWindow<OWindow> {
   std::shared_ptr<rt::DisplayObject> bg;
 
   void Init() override;
+  void Free() override;
 
  protected:
   void RunConstruction() override;
   void BindFields(OFieldTable& table) override;
 
  private:
+  void OnAddedToStage(rt::Event& event);
   void OnClick(rt::MouseEvent& event);
+
+  rt::ScopedListener stageClicks_;
 };
