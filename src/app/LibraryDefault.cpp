@@ -1,5 +1,6 @@
 #include "app/LibraryDefault.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/GL.h"
@@ -90,11 +91,14 @@ rt::Value Confirmation(const char* question) {
 }
 
 // The top line of the selection screens: "Total", the star counter and a
-// star between them; the level selection stands 6 units lower.
+// star between them; the level selection stands 6 units lower. The counter's
+// box ends at the screen's right edge where there is no side margin, so that
+// a long count is set smaller rather than cut off.
 rt::Value Selection(double textY, double starY) {
+  const double counterWidth = std::min(250.0, 150.0 + GL::getLeftFreeSpace());
   return Table({PictureButton(100, 100, "BackButton", 10, 490, "iBack"),
                 TextAlign(250, 30, 50, Text("strTotal"), 2, 1, 310, textY, kYellowOnLight),
-                TextAlign(250, 30, 50, "", 0, 1, 650, textY, kYellowOnLight),
+                TextAlign(counterWidth, 30, 50, "", 0, 1, 650, textY, kYellowOnLight),
                 PictureButton(55.5, 52.5, "Star", 610, starY, nullptr)});
 }
 

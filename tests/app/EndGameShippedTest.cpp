@@ -163,9 +163,18 @@ TEST_P(EndGameShipped, ATapAnywhereOutsideTheButtonsClosesItAndTheMainMenuOpens)
   };
   const std::vector<Place> places = {
       // On the portrait screen, in the room the root draws above the picture.
-      {"the top-left corner", [&](OWEndGame&) { return rt::Point{2, 2}; }},
-      {"the bottom-right corner", [&](OWEndGame&) { return rt::Point{w - 3, h - 3}; }},
-      {"the middle of the screen", [&](OWEndGame&) { return rt::Point{w / 2, h / 2}; }},
+      {"the top-left corner",
+       [&](OWEndGame&) {
+         return rt::Point{2, 2};
+       }},
+      {"the bottom-right corner",
+       [&](OWEndGame&) {
+         return rt::Point{w - 3, h - 3};
+       }},
+      {"the middle of the screen",
+       [&](OWEndGame&) {
+         return rt::Point{w / 2, h / 2};
+       }},
       {"the new-levels text", [&](OWEndGame& e) { return ShippedGame::Centre(game->Bounds(*e.iNewLevels)); }},
       {"the background picture near its left",
        [&](OWEndGame& e) {

@@ -129,7 +129,17 @@ class TextFit : public ::testing::TestWithParam<std::tuple<Size, const char*>> {
   // record line show.
   OWindow* Open(int id) {
     if (id == UI::miResult) FinishFirstLevelWithRecord();
+    // The selection screens count the stars won: every one, so that the
+    // counter is at its longest.
+    if (id == UI::miSelectPack || id == UI::miSelectLevel) WinEveryStar();
     return game->OpenWindow(id);
+  }
+
+  static void WinEveryStar() {
+    auto& packs = PacksManagerCustom::instance();
+    for (int p = 0; p < packs.packsLength(); ++p)
+      for (int l = 0; l < packs.getPackLevelsLength(p); ++l)
+        if (auto level = packs.getInfoLevel(p, l)) level->stars = 3;
   }
 
   void TearDown() override {
