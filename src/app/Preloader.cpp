@@ -8,6 +8,7 @@
 #include "engine/utils/OTrace.h"
 #include "game/objects/CatGame.h"
 #include "game/util/ClipCache.h"
+#include "game/windows/OWComics.h"
 #include "game/windows/OWGame.h"
 #include "game/windows/OWMenu.h"
 #include "game/windows/OWResults.h"
@@ -65,12 +66,15 @@ void Preloader::PrepareClips(const std::shared_ptr<GameHost>& host, std::functio
             !ClipCache::Prepare(kClipSliceSteps))
           return false;
         // The story, which opens next, is read in a slice of its own, and
-        // measured (which the art keeps) in another.
+        // measured (which the art keeps) in another; its first page and its
+        // title are drawn in one each.
         switch (iStorySlices++) {
           case 0: UI::Create("Comics"); return false;
           case 1:
             if (auto story = UI::Create("Comics")) story->height();
             return false;
+          case 2: OWComics::PrepareFirstPage(*host); return false;
+          case 3: OWComics::PrepareTitle(*host); return false;
           default: return true;
         }
       },

@@ -67,4 +67,24 @@ TEST(StartupTest, TheCatsAndTheMenusClipsAreDrawnWhileTheLogoShows) {
   for (const auto& c : menu) EXPECT_TRUE(ClipCache::Ready(c.member, c.scale * s, -1)) << c.member;
 }
 
+// The story's first page and its title are drawn under the splash, and the
+// story shows those very pictures when it opens, rather than drawing its own.
+TEST(StartupTest, TheStoryOpensOnTheFirstPageAndTitleDrawnAhead) {
+  TempStorage storage;
+  ShippedGame game({.width = 1280, .height = 720, .language = "ru", .storage = storage.dir()});
+  ASSERT_TRUE(game.Start());
+  auto* story = game.Window<OWComics>();
+  ASSERT_TRUE(story);
+  ASSERT_TRUE(OWComics::prepared.firstPage);
+  ASSERT_TRUE(OWComics::prepared.title);
+  ASSERT_FALSE(story->frames.empty());
+  EXPECT_EQ(story->frames[0]->bitmapData(), OWComics::prepared.firstPage);
+  auto* title = dynamic_cast<rt::Bitmap*>(story->nameGame.get());
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->bitmapData(), OWComics::prepared.title);
+  // Its size is the page's on this screen.
+  EXPECT_EQ(OWComics::prepared.firstPage->width(), story->pageWidth);
+  EXPECT_EQ(OWComics::prepared.firstPage->height(), story->pageHeight);
+}
+
 }  // namespace

@@ -96,6 +96,7 @@ class FirstValues {
     Keep(OWBanner::iNextLevelID);
     Keep(OWBanner::showed);
     Keep(OWComics::comicsMusicPlayed);
+    Keep(OWComics::prepared);
     Keep(OWGame::solutionUsed);
     Keep(OWBuySolution::usedSolution);
     Keep(OWSelectPack::currentShift);

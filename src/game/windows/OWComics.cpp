@@ -58,49 +58,86 @@ void OWComics::restoreMenuMusic() {
   comicsMusicPlayed = false;
 }
 
-void OWComics::createComics() {
-  frames.clear();
-  comics = host_->CreateClip("Comics");
-  if (!comics || comics->height() <= 0) return;
-  const double k = 600 * OGlobal::Scale() / comics->height();
-  comics->scaleX(k);
-  comics->scaleY(k);
-  const int width = static_cast<int>(std::ceil(comics->width()));
-  const int height = static_cast<int>(std::ceil(comics->height()));
+OWComics::PageLayout OWComics::LayPages(GameHost& host, rt::MovieClip& comics) {
+  PageLayout layout;
+  const double k = 600 * OGlobal::Scale() / comics.height();
+  comics.scaleX(k);
+  comics.scaleY(k);
+  const int width = static_cast<int>(std::ceil(comics.width()));
+  const int height = static_cast<int>(std::ceil(comics.height()));
   // A bitmap of the measured size takes the fits first; each page is then
   // drawn straight at the size and place it would have after them, so that
   // every frame of the story blits its pages instead of scaling them.
   auto sizing = std::make_shared<rt::Bitmap>(std::make_shared<rt::BitmapData>(width, height, true, 0), true);
-  host_->Fitted(GameHost::Fit::BGDisplayObject, sizing);
-  fitToScreen(*sizing);
+  host.Fitted(GameHost::Fit::BGDisplayObject, sizing);
+  fitToScreen(host, *sizing);
   const double fit = sizing->scaleX();
-  pageScale = k * fit;
-  pageWidth = std::max(1, static_cast<int>(std::lround(width * fit)));
-  pageHeight = std::max(1, static_cast<int>(std::lround(height * fit)));
+  layout.scale = k * fit;
+  layout.width = std::max(1, static_cast<int>(std::lround(width * fit)));
+  layout.height = std::max(1, static_cast<int>(std::lround(height * fit)));
+  layout.x = sizing->x();
+  layout.y = sizing->y();
+  return layout;
+}
+
+std::shared_ptr<rt::BitmapData> OWComics::DrawPageBitmap(GameHost& host, int page, const PageLayout& layout) {
+  auto clip = host.CreateClip("Comics");
+  if (!clip) return nullptr;
+  clip->gotoAndStop(page + 1);
+  auto data = std::make_shared<rt::BitmapData>(layout.width, layout.height, false, 0xFFFFFFFF);
+  data->draw(*clip, rt::Matrix(layout.scale, 0, 0, layout.scale, 0, 0));
+  return data;
+}
+
+void OWComics::PrepareFirstPage(GameHost& host) {
+  auto comics = host.CreateClip("Comics");
+  if (!comics || comics->height() <= 0) return;
+  const PageLayout layout = LayPages(host, *comics);
+  prepared.pageScale = layout.scale;
+  prepared.firstPage = DrawPageBitmap(host, 0, layout);
+}
+
+void OWComics::PrepareTitle(GameHost& host) {
+  prepared.titleScale = OGlobal::Scale();
+  prepared.title = DrawTitle(host, prepared.titleScale);
+}
+
+void OWComics::createComics() {
+  frames.clear();
+  comics = host_->CreateClip("Comics");
+  if (!comics || comics->height() <= 0) return;
+  const PageLayout layout = LayPages(*host_, *comics);
+  pageScale = layout.scale;
+  pageWidth = layout.width;
+  pageHeight = layout.height;
   pagesDrawn = 0;
   // A page gets its screen-sized bitmap when it is drawn: making them all
   // at once would cost the opening frame tens of milliseconds.
   for (int f = 1; f <= comics->totalFrames(); ++f) {
     auto bitmap = std::make_shared<rt::Bitmap>(nullptr, true);
-    bitmap->x(sizing->x());
-    bitmap->y(sizing->y());
+    bitmap->x(layout.x);
+    bitmap->y(layout.y);
     bitmap->visible(false);
     comicsLayer->addChild(bitmap);
     frames.push_back(bitmap);
   }
   if (!frames.empty()) frames[0]->visible(true);
-  DrawPage();
+  const auto& first = prepared.firstPage;
+  if (!frames.empty() && first && prepared.pageScale == pageScale && first->width() == pageWidth &&
+      first->height() == pageHeight) {
+    frames[0]->bitmapData(first);
+    pagesDrawn = 1;
+  } else {
+    DrawPage();
+  }
   if (pagesDrawn < frames.size()) addEventListener(rt::Event::ENTER_FRAME, this, &OWComics::OnDrawFrame);
   comicsLayer->addEventListener(rt::MouseEvent::CLICK, this, &OWComics::OnPageClick);
 }
 
 bool OWComics::DrawPage() {
   if (pagesDrawn >= frames.size() || !comics) return false;
-  auto page = host_->CreateClip("Comics");
-  if (!page) return false;
-  page->gotoAndStop(static_cast<int>(pagesDrawn) + 1);
-  auto data = std::make_shared<rt::BitmapData>(pageWidth, pageHeight, false, 0xFFFFFFFF);
-  data->draw(*page, rt::Matrix(pageScale, 0, 0, pageScale, 0, 0));
+  auto data = DrawPageBitmap(*host_, static_cast<int>(pagesDrawn), {pageScale, 0, 0, pageWidth, pageHeight});
+  if (!data) return false;
   frames[pagesDrawn]->bitmapData(std::move(data));
   ++pagesDrawn;
   return true;
@@ -111,12 +148,12 @@ void OWComics::OnDrawFrame(rt::Event&) {
     removeEventListener(rt::Event::ENTER_FRAME, this, &OWComics::OnDrawFrame);
 }
 
-void OWComics::fitToScreen(rt::DisplayObject& page) const {
+void OWComics::fitToScreen(GameHost& host, rt::DisplayObject& page) {
   // A page fitted to the frame's height is wider than a 4:3 screen, and its
   // outer panels would be cut: such a page shrinks to the screen's width and
   // stands centred on the frame, the fill showing above and below.
   const double s = OGlobal::Scale();
-  const double shown = host_->RectGame().width;
+  const double shown = host.RectGame().width;
   if (page.width() <= shown || page.width() <= 0) return;
   const double f = shown / page.width();
   page.scaleX(page.scaleX() * f);
@@ -125,15 +162,21 @@ void OWComics::fitToScreen(rt::DisplayObject& page) const {
   page.y((600 * s - page.height()) / 2);
 }
 
-void OWComics::addNameGame() {
-  auto art = host_->CreateAsset("NameGame");
-  if (!art) return;
-  const double s = OGlobal::Scale();
+std::shared_ptr<rt::BitmapData> OWComics::DrawTitle(GameHost& host, double s) {
+  auto art = host.CreateAsset("NameGame");
+  if (!art) return nullptr;
   const rt::Rectangle box = art->getBounds(art.get());
   const int w = std::max(1, static_cast<int>(std::ceil((box.x + box.width) * s)));
   const int h = std::max(1, static_cast<int>(std::ceil((box.y + box.height) * s)));
   auto data = std::make_shared<rt::BitmapData>(w, h, true, 0);
   data->draw(*art, rt::Matrix(s, 0, 0, s, 0, 0));
+  return data;
+}
+
+void OWComics::addNameGame() {
+  const double s = OGlobal::Scale();
+  auto data = prepared.title && prepared.titleScale == s ? prepared.title : DrawTitle(*host_, s);
+  if (!data) return;
   auto bitmap = std::make_shared<rt::Bitmap>(data, true);
   bitmap->x(20 * s);
   bitmap->y(20 * s);

@@ -13,11 +13,21 @@
 #include "game/windows/HostedWindow.h"
 #include "runtime/core/Timer.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/tween/TimeTween.h"
 #include "runtime/tween/Tween.h"
+
+// The story's first page and title, drawn ahead, and the scales they were
+// drawn at.
+struct ComicsOpening {
+  double pageScale = 0;
+  std::shared_ptr<rt::BitmapData> firstPage;
+  double titleScale = 0;
+  std::shared_ptr<rt::BitmapData> title;
+};
 
 class OWComics : public HostedWindow<OWindow> {
  public:
@@ -34,6 +44,14 @@ class OWComics : public HostedWindow<OWindow> {
   static inline bool comicsMusicPlayed = false;
   // After the story's music, the menu's music again; nothing otherwise.
   static void restoreMenuMusic();
+
+  // Drawing the first page and the title costs the story's opening frame
+  // some 45 ms: the start-up draws them ahead, each in a frame of its own,
+  // at the size the window will draw them, and the window takes them when
+  // they match.
+  static void PrepareFirstPage(GameHost& host);
+  static void PrepareTitle(GameHost& host);
+  static inline ComicsOpening prepared;
 
   using HostedWindow::HostedWindow;
 
@@ -69,7 +87,17 @@ class OWComics : public HostedWindow<OWindow> {
  private:
   void playMusic();
   void createComics();
-  void fitToScreen(rt::DisplayObject& page) const;
+  // Where and how large the pages of `comics` stand (it is scaled to the
+  // frame's height on the way): the scale to draw them at and the bitmaps'
+  // place and size in pixels.
+  struct PageLayout {
+    double scale = 1, x = 0, y = 0;
+    int width = 1, height = 1;
+  };
+  static PageLayout LayPages(GameHost& host, rt::MovieClip& comics);
+  static void fitToScreen(GameHost& host, rt::DisplayObject& page);
+  static std::shared_ptr<rt::BitmapData> DrawPageBitmap(GameHost& host, int page, const PageLayout& layout);
+  static std::shared_ptr<rt::BitmapData> DrawTitle(GameHost& host, double scale);
   // Draws the first page not drawn yet; false when all are.
   bool DrawPage();
   void OnDrawFrame(rt::Event& event);
