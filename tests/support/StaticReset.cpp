@@ -29,6 +29,7 @@
 #include "engine/game/OGame.h"
 #include "engine/interface/OApplication.h"
 #include "engine/utils/OSound.h"
+#include "engine/utils/SStrings.h"
 #include "game/achievements/Achievements.h"
 #include "game/board/Assets.h"
 #include "game/board/OFieldGame.h"
@@ -165,6 +166,7 @@ void ResetStatics() {
   OEffectPresets::Reset();
   OSound::Reset();
   OGlobal::Reset();
+  SStrings::Reset();
   SConfig::language("en");
 
   first.Restore();

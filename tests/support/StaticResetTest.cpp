@@ -9,12 +9,14 @@
 #include "engine/ad/OSupportSystem.h"
 #include "engine/core/OStatisticSystem.h"
 #include "engine/utils/OSound.h"
+#include "engine/utils/SStrings.h"
 #include "game/board/Snake.h"
 #include "game/effects/Emmiter.h"
 #include "game/util/PlayerRecord.h"
 #include "game/util/SConfig.h"
 #include "runtime/core/FrameLoop.h"
 #include "runtime/io/AssetFiles.h"
+#include "runtime/io/Xml.h"
 #include "gnaw/SourcePaths.h"
 
 namespace {
@@ -38,6 +40,7 @@ TEST(StaticReset, PutsWhatATestLeftBackAsAtStart) {
   bool ran = false;
   rt::FrameLoop::instance().post([&] { ran = true; });
   rt::AssetFiles::instance().root(GNAW_TEST_DATA "/sounds");
+  SStrings::AddStrings(rt::XmlDocument::parse(R"(<texts><text id="strLeft">from the last run</text></texts>)").root());
 
   test_support::ResetStatics();
 
@@ -48,6 +51,7 @@ TEST(StaticReset, PutsWhatATestLeftBackAsAtStart) {
   EXPECT_FALSE(UI::SharePressed);
   EXPECT_EQ(UI::strSite, "gnawbright.example");
   EXPECT_FALSE(Emmiter::random);
+  EXPECT_EQ(SStrings::getString("strLeft"), "") << "a text of the last run is still known";
   EXPECT_FALSE(PlayerRecord::load);
   EXPECT_FALSE(OStatisticSystem::isInit());
   recorder->Clear();

@@ -19,6 +19,8 @@ const std::string* find(const std::string& id) {
 }
 }  // namespace
 
+void SStrings::Reset() { table().clear(); }
+
 void SStrings::AddStrings(const rt::XmlNode& root) {
   if (!root) return;
   for (const auto& text : root.children("text")) table()[text.attributeOr("id", "")] = newLinesApply(text.text());

@@ -17,6 +17,8 @@ class SStrings {
   // under the empty id), in document order, after newLinesApply. An invalid
   // node or one without `text` children changes nothing.
   static void AddStrings(const rt::XmlNode& root);
+  // Forgets every text (for a new run of the game in the same process).
+  static void Reset();
 
   // The text under `id`; the empty text (with a trace) when there is none.
   static std::string getString(const std::string& id);
