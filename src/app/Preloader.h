@@ -38,14 +38,16 @@ class Preloader : public OSAppLoader {
   // it holds the hiding that would follow it.
   void HoldWhile(std::function<bool()> step, std::function<void()> then);
   // The start-up's decoding of the sounds, kSoundSlice files a frame, then
-  // its drawing of the clips that are drawn once for the run (the cat's
-  // shared clips, then the main menu's and the results' clips, and the
-  // cat's gape for the food of the level a session opens first),
-  // kClipSliceSteps steps a frame (a clip frame drawn is a few
-  // milliseconds), and last the reading and measuring of the story's art; held as above,
-  // `then` runs once all is ready. Counts
-  // rather than times, so that the start-up takes the same frames however
-  // fast the machine is. The clips come from `host`.
+  // its drawing of the clips that are drawn once for the run (what the
+  // splash left of the cat's shared clips and the main menu's, the results'
+  // clip, and the cat's gape for the food of the level a session opens
+  // first), kClipSliceSteps steps a frame (a clip frame drawn is a few
+  // milliseconds), and last the story: its art read, measured, and its
+  // first page and title drawn, a slice each. Held as above, `then` runs
+  // once all is ready. Counts rather than times, so that the start-up takes
+  // the same frames however fast the machine is. The clips come from
+  // `host`; the main menu's are asked for again, in case the screen changed
+  // size since the splash asked.
   void PrepareClips(const std::shared_ptr<GameHost>& host, std::function<void()> then);
   static constexpr int kClipSliceSteps = 6;
   static constexpr int kSoundSlice = 2;
