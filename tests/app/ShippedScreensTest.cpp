@@ -14,6 +14,7 @@
 #include "../runtime/io/TempStorage.h"
 #include "app/AdMobCustom.h"
 #include "app/UI.h"
+#include "engine/ad/OMoreGames.h"
 #include "engine/ad/OSupportSystem.h"
 #include "engine/core/OGlobal.h"
 #include "engine/interface/OButton.h"
@@ -36,6 +37,7 @@
 #include "runtime/display/Keyboard.h"
 #include "runtime/display/Stage.h"
 #include "runtime/io/Xml.h"
+#include "runtime/platform/headless/HeadlessDesktopServices.h"
 #include "runtime/platform/headless/HeadlessPlatform.h"
 
 namespace {
@@ -261,3 +263,90 @@ TEST_F(ShippedScreens, WithAnAdLoadedNextFromTheThirdLevelOpensTheCoverAndBackGo
 }
 
 }  // namespace
+
+// The pictures of the game screen, the pulsing undo copy and the
+// cross-promotion window that take presses show the hand while the pointer
+// is over them, and the arrow once it leaves, once they are hidden and once
+// they are freed.
+TEST_F(ShippedScreens, TheHandShowsOverPressablePicturesAndTheArrowComesBack) {
+  using Cursor = rt::DesktopServices::Cursor;
+  Start(1280, 720);
+  ToLevels();
+  WinLevelsUpTo(2);
+  const rt::Point away{3, 3};  // the background alone
+  auto shown = [&] { return game->desktop().shownCursor; };
+  auto moveTo = [&](rt::Point at) {
+    game->stage().pointerMove(at.x, at.y);
+    game->Step();
+  };
+  auto onto = [&](const rt::DisplayObject& o) {
+    rt::Point at;
+    EXPECT_TRUE(game->PressPoint(o, at));
+    moveTo(at);
+  };
+  // On, off, on again, then hidden (the pointer stays where it is).
+  auto onOffHidden = [&](rt::DisplayObject& o, const char* what) {
+    SCOPED_TRACE(what);
+    moveTo(away);
+    ASSERT_EQ(shown(), Cursor::Arrow);
+    onto(o);
+    EXPECT_EQ(shown(), Cursor::Hand);
+    moveTo(away);
+    EXPECT_EQ(shown(), Cursor::Arrow);
+    onto(o);
+    EXPECT_EQ(shown(), Cursor::Hand);
+    o.visible(false);
+    game->Step();
+    EXPECT_EQ(shown(), Cursor::Arrow);
+    o.visible(true);
+    moveTo(away);
+  };
+  for (const char* name : {"btnUndo", "btnReload", "btnMenu", "solution"}) {
+    rt::DisplayObject* control = game->FindNamed(name);
+    ASSERT_NE(control, nullptr) << name;
+    onOffHidden(*control, name);
+  }
+
+  // The undo pulse after a dead end: its copy takes the hand; a tap on it
+  // undoes, the pulse stops and its copy leaves with the hand.
+  PlaySteps({{0, 0, 3}, {1, 2, 3}, {1, 2, 2}, {1, 3, 2}, {1, 3, 1}});
+  ASSERT_TRUE(game->StepUntil([&] { return Screen().animationScale && Screen().animationScale->isPlayed; }, 120));
+  AnimationScale& pulse = *Screen().animationScale;
+  moveTo(away);
+  onto(*pulse.layerBitmap);
+  EXPECT_EQ(shown(), Cursor::Hand);
+  moveTo(away);
+  EXPECT_EQ(shown(), Cursor::Arrow);
+  onto(*pulse.layerBitmap);
+  ASSERT_EQ(shown(), Cursor::Hand);
+  game->Tap(ShippedGame::Centre(game->Bounds(*pulse.layerBitmap)));
+  game->Step(2);
+  ASSERT_FALSE(pulse.isPlayed);
+  EXPECT_EQ(shown(), Cursor::Arrow);
+
+  // The cross-promotion window, opened by leaving the game.
+  moveTo(away);
+  game->stage().deactivate();
+  game->Step();
+  game->stage().activate();
+  std::shared_ptr<OMoreGames> window;
+  ASSERT_TRUE(game->StepUntil([&] {
+    window = std::dynamic_pointer_cast<OMoreGames>(OSupportSystem::moreGamesWindow());
+    return window && window->spWindow && game->Shown(*window->spWindow);
+  }));
+  const std::pair<rt::DisplayObject*, const char*> parts[] = {{game->FindNamed("spGameScreen"), "picture"},
+                                                              {window->iPlay.get(), "play"},
+                                                              {window->iImageContainer.get(), "strip"},
+                                                              {window->iCancel.get(), "close"}};
+  for (const auto& [part, what] : parts) {
+    ASSERT_NE(part, nullptr) << what;
+    onOffHidden(*part, what);
+  }
+  // Closing it frees it: the arrow comes back though the pointer was on the button.
+  onto(*window->iCancel);
+  ASSERT_EQ(shown(), Cursor::Hand);
+  game->Tap(ShippedGame::Centre(game->Bounds(*window->iCancel)));
+  game->Step(2);
+  EXPECT_FALSE(OSupportSystem::moreGamesWindow());
+  EXPECT_EQ(shown(), Cursor::Arrow);
+}

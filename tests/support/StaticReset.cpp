@@ -20,6 +20,7 @@
 #include "engine/core/OStatisticFlurryANDROID.h"
 #include "engine/core/OStatisticSystem.h"
 #include "engine/debug/OSystem.h"
+#include "engine/display/OHandCursor.h"
 #include "engine/display/effects/OEffectPresets.h"
 #include "engine/display/effects/OEffects.h"
 #include "engine/extension/NativeAlert.h"
@@ -164,6 +165,7 @@ void ResetStatics() {
   OFileSystem::release();
   OEffects::Reset();
   OEffectPresets::Reset();
+  OHandCursor::Reset();
   OSound::Reset();
   OGlobal::Reset();
   SStrings::Reset();

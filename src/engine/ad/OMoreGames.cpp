@@ -8,6 +8,7 @@
 #include "engine/ad/OSupportSystem.h"
 #include "engine/core/OGlobal.h"
 #include "engine/core/OStatisticSystem.h"
+#include "engine/display/OHandCursor.h"
 #include "engine/utils/OTrace.h"
 #include "engine/utils/SStrings.h"
 #include "runtime/display/Bitmap.h"
@@ -39,6 +40,16 @@ std::string text(const rt::Value& record, const char* field) {
 
 void forget(const std::shared_ptr<rt::EventDispatcher>& d) {
   if (d) d->removeAllEventListeners();
+}
+
+// The pressable parts show the hand cursor; freeing them brings the arrow back.
+void handCursor(const std::shared_ptr<rt::DisplayObject>& o, bool on) {
+  if (!o) return;
+  if (on) {
+    OHandCursor::Attach(*o);
+  } else {
+    OHandCursor::Detach(*o);
+  }
 }
 
 }  // namespace
@@ -101,12 +112,14 @@ void OMoreGames::Build() {
   iCancel->x(W - iCancel->width());
   iCancel->y(0);
   iCancel->mouseChildren(false);
+  handCursor(iCancel, true);
   iCancel->addEventListener(rt::MouseEvent::CLICK, this, &OMoreGames::OnCloseClick);
   addChild(iCancel);
 
   // 5. Strip container and mask in the body's strip holder.
   iImageContainer = std::make_shared<rt::Sprite>();
   iImageContainer->mouseChildren(false);
+  handCursor(iImageContainer, true);
   iImageContainer->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &OMoreGames::OnStripDown);
   iMask = std::make_shared<rt::Shape>();
   iMask->graphics().beginFill(0xFF0000);
@@ -185,6 +198,7 @@ void OMoreGames::FillBody() {
   screenGame = ads ? ads->getGameDataRandom() : rt::Value();
   if (spGameScreen_ && screenGame.isRecord() && !text(screenGame, "screen").empty()) {
     spGameScreen_->mouseChildren(false);
+    handCursor(spGameScreen_, true);
     spGameScreen_->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &OMoreGames::OnScreenDown);
     spGameScreen_->addEventListener(rt::MouseEvent::MOUSE_UP, this, &OMoreGames::OnScreenUp);
     LoadInto(screenLoader, spGameScreen_, text(screenGame, "screen"), kScreenWidth, kScreenHeight, kScreenFailure,
@@ -195,6 +209,7 @@ void OMoreGames::FillBody() {
   if (iPlay) {
     iPlay->gotoAndStop(1);
     iPlay->mouseChildren(false);
+    handCursor(iPlay, true);
     iPlay->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &OMoreGames::OnPlayDown);
     iPlay->addEventListener(rt::MouseEvent::CLICK, this, &OMoreGames::OnPlayClick);
     if (auto label = std::dynamic_pointer_cast<rt::TextField>(iPlay->getChildByName("tfPlay"))) FitPlayLabel(*label);
@@ -449,6 +464,9 @@ void OMoreGames::Free() {
     forget(l);
   }
   iconLoaders_.clear();
+  for (const auto& o :
+       std::initializer_list<std::shared_ptr<rt::DisplayObject>>{spGameScreen_, iPlay, iCancel, iImageContainer})
+    handCursor(o, false);
   forget(spGameScreen_);
   forget(iPlay);
   forget(iCancel);

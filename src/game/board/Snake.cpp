@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/OGlobal.h"
+#include "game/board/Assets.h"
 #include "game/board/LittleStone.h"
 #include "game/board/StrawBerry.h"
 #include "game/board/OFieldGame.h"
 #include "game/board/SnakeTail.h"
+#include "runtime/assets/Library.h"
 #include "runtime/core/Event.h"
 #include "runtime/display/Shape.h"
 #include "runtime/tween/Easing.h"
@@ -317,5 +320,25 @@ void Snake::free() {
   tweens_.clear();
   retimers_.clear();
   bagTweens_ = {};
+  if (hand) removeChild(hand.get());
+  hand.reset();
   field = nullptr;
+}
+
+void Snake::addHand() {
+  if (iTail.empty()) return;
+  if (!hand) {
+    hand = std::make_shared<rt::Sprite>();
+    hand->mouseEnabled(false);
+    hand->mouseChildren(false);
+    if (auto picture = rt::Library::instance().create(Assets::LIBRARY, "HandHelp")) {
+      picture->scaleX(OGlobal::Scale());
+      picture->scaleY(OGlobal::Scale());
+      hand->addChild(picture);
+    }
+  }
+  const rt::Point centre = lineAnchor(*iTail[0]);
+  hand->x(centre.x);
+  hand->y(centre.y);
+  addChild(hand);  // on top of the segments, also when it was there already
 }

@@ -80,6 +80,10 @@ class Snake : public rt::Sprite {
   // the head rests. Run after stopMoving at every restore.
   void syncToCells(const std::vector<RC>& cells);
   void free();
+  // Puts the demo's hand picture on the head's centre, in the mouse's own
+  // display above its segments; again, it moves there. It stays where it is
+  // put and takes no presses.
+  void addHand();
 
   int queued() const { return static_cast<int>(snakeAnim.size()); }
   // The durations the segments' tweens have now (all alike).
@@ -93,6 +97,8 @@ class Snake : public rt::Sprite {
   bool exiting = false;
   bool tweenComplete = true;
   OFieldGame* field;
+  // The hand of addHand, or none.
+  std::shared_ptr<rt::Sprite> hand;
 
   std::deque<std::vector<RC>> snakeAnim;
   std::deque<std::optional<StoneMove>> stoneAnim;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/display/OHandCursor.h"
 #include "runtime/display/BitmapData.h"
 
 Animation::Animation(std::shared_ptr<rt::DisplayObject> displayObject)
@@ -18,6 +19,8 @@ Animation::Animation(std::shared_ptr<rt::DisplayObject> displayObject)
   bitmapAnimObject->x(-w / 2);
   bitmapAnimObject->y(-h / 2);
   layerBitmap->addChild(bitmapAnimObject);
+  // The copy stands for something pressable.
+  OHandCursor::Attach(*layerBitmap);
   if (animationObject) {
     const rt::Point middle = animationObject->transform().transformPoint({own.x + w / 2, own.y + h / 2});
     layerBitmap->x(middle.x);
@@ -27,6 +30,7 @@ Animation::Animation(std::shared_ptr<rt::DisplayObject> displayObject)
 
 Animation::~Animation() {
   free();
+  OHandCursor::Detach(*layerBitmap);
   layerBitmap->removeAllEventListeners();
 }
 
@@ -63,4 +67,5 @@ void Animation::stop() {
 void Animation::free() {
   listenFrames(false);
   removeLayer();
+  OHandCursor::Detach(*layerBitmap);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/OGlobal.h"
 #include "engine/core/OStatisticSystem.h"
+#include "engine/display/OHandCursor.h"
 #include "engine/interface/OApplication.h"
 #include "engine/utils/OSound.h"
 #include "engine/utils/SStrings.h"
@@ -178,8 +179,10 @@ void OWGame::listenDisplay(bool on) {
     if (!control) continue;
     if (on) {
       control->addEventListener(rt::MouseEvent::CLICK, this, handler);
+      OHandCursor::Attach(*control);
     } else {
       control->removeEventListener(rt::MouseEvent::CLICK, this, handler);
+      OHandCursor::Detach(*control);
     }
   }
 }
@@ -192,10 +195,12 @@ std::shared_ptr<rt::MovieClip> OWGame::asButton(std::shared_ptr<rt::MovieClip> c
   auto down = c->addEventListener(rt::MouseEvent::MOUSE_DOWN, [c](rt::Event&) { c->gotoAndStop(2); });
   auto up = c->addEventListener(rt::MouseEvent::MOUSE_UP, [c](rt::Event&) { c->gotoAndStop(1); });
   auto out = c->addEventListener(rt::MouseEvent::ROLL_OUT, [c](rt::Event&) { c->gotoAndStop(1); });
+  OHandCursor::Attach(*c);
   c->addEventListener(rt::Event::REMOVED_FROM_STAGE, [c, down, up, out](rt::Event&) {
     c->removeEventListener(rt::MouseEvent::MOUSE_DOWN, down);
     c->removeEventListener(rt::MouseEvent::MOUSE_UP, up);
     c->removeEventListener(rt::MouseEvent::ROLL_OUT, out);
+    OHandCursor::Detach(*c);
   });
   return clip;
 }

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/display/OBM.h"
+#include "runtime/display/BitmapFilter.h"
 #include "runtime/core/Value.h"
 
 class OEffect {
@@ -23,6 +24,11 @@ class OEffect {
   virtual void Init(const std::string& color, const std::string& preset, double presetScale = 1);
   // Renders the sprite row with the current settings; the base renders nothing.
   virtual std::shared_ptr<OBM> Apply(const rt::Value& spriteRow, double shapeScale = 1, double x = 0, double y = 0);
+
+  // A bevel filter from elements 1 to 12 of `row`: distance, angle,
+  // highlight colour, highlight alpha, shadow colour, shadow alpha, blur x,
+  // blur y, strength, quality, type ("inner", "outer" or "full"), knockout.
+  static std::shared_ptr<rt::BitmapFilter> MakeBevelFilter(const rt::Array& row);
 
   // Null for a name that is absent or stored without a record.
   rt::Record Color(const std::string& name) const;
