@@ -90,6 +90,18 @@ TEST_F(NativeAlertTest, ShowMakesAnAlertAndHandsItsCloseOnOrGivesNoneWhenItCanno
   EXPECT_EQ(closed, std::vector<std::string>{"1"});
 }
 
+TEST_F(NativeAlertTest, DisposeDropsTheAnswersAwaitedAndTheNextAlertStartsAfresh) {
+  listened()->showAlert("t", "m");
+  NativeAlert::dispose();
+  desktop->answer(0);
+  frames(2);
+  EXPECT_TRUE(indices.empty());
+  listened()->showAlert("t2", "m2");
+  desktop->answer(0);
+  frames(2);
+  EXPECT_EQ(indices, std::vector<std::string>{"0"});
+}
+
 TEST(ExtensionContextTest, UnknownExtensionsAndCallsFail) {
   EXPECT_THROW(ExtensionContext::createExtensionContext("com.example.Nothing", ""), std::runtime_error);
   auto c = ExtensionContext::createExtensionContext(ExtensionContext::kNetworkInfo, "net");

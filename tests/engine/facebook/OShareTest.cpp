@@ -50,8 +50,7 @@ TEST_F(OShareTest, TheMailLinkCarriesAnyTextAsItsSubjectAndBodyAndNothingElse) {
     const std::string head = "mailto:?subject=";
     ASSERT_EQ(link.compare(0, head.size(), head), 0) << link;
     for (unsigned char c : link.substr(head.size()))
-      EXPECT_TRUE(std::isalnum(c) || std::string("-._~%&=").find(static_cast<char>(c)) != std::string::npos)
-          << link;
+      EXPECT_TRUE(std::isalnum(c) || std::string("-._~%&=").find(static_cast<char>(c)) != std::string::npos) << link;
     // One separator, one "body=": no text adds a header or a part of its own.
     const std::string rest = link.substr(head.size());
     const size_t amp = rest.find('&');
