@@ -1,6 +1,10 @@
 #include "app/OCGame.h"
 
 #include <cctype>
+#include <cmath>
+#include <ctime>
+
+#include "app/UI.h"
 
 OCGame::OCGame() : OGame(2, 5) {}
 
@@ -59,4 +63,65 @@ bool OCGame::IsShowDailyBonus() {
   bool shown = dailyBonus_;
   dailyBonus_ = false;
   return shown;
+}
+
+namespace {
+
+// The version's key in "app_counter": "1.0.0" is kept as "1_0_0".
+std::string versionKey() {
+  std::string key = UI::sVersion;
+  for (char& c : key)
+    if (c == '.') c = '_';
+  return key;
+}
+
+// The local midnight that begins the day of `ms` (ms since 1970).
+double midnight(double ms) {
+  std::time_t t = static_cast<std::time_t>(std::floor(ms / 1000));
+  std::tm day{};
+  localtime_r(&t, &day);
+  day.tm_hour = day.tm_min = day.tm_sec = 0;
+  day.tm_isdst = -1;  // the midnight's own offset, on the days the clocks change
+  return static_cast<double>(std::mktime(&day)) * 1000;
+}
+
+}  // namespace
+
+void OCGame::addCounter() {
+  rt::Value counter = GetCustomData(keyAppCounter);
+  if (!counter.isRecord()) counter = rt::makeRecord();
+  const std::string key = versionKey();
+  counter.record()->set(key, counter.record()->get(key).toInt() + 1);
+  SetCustomData(keyAppCounter, counter);
+}
+
+bool OCGame::isShowPlayHaven() {
+  rt::Value counter = GetCustomData(keyAppCounter);
+  const std::string key = versionKey();
+  if (!counter.isRecord() || counter.record()->get(key).isNull()) {
+    if (!counter.isRecord()) counter = rt::makeRecord();
+    counter.record()->set(key, 0);
+    SetCustomData(keyAppCounter, counter);
+  }
+  return counter.record()->get(key).toInt() > 2;
+}
+
+void OCGame::AnalyseDailyBonus() {
+  dailyBonus_ = false;
+  const double now = Now();
+  rt::Value last = GetCustomData(keyDaysLastPlay);
+  const double lastPlay = last.isDate() ? last.date().ms : now;
+  SetCustomData(keyDaysLastPlay, rt::Date{now});
+  if (now - lastPlay < kDayMs) {
+    rt::Value shown = GetCustomData(keyDayShowBonus);
+    if (!shown.isDate()) {
+      SetCustomData(keyDayShowBonus, rt::Date{now});
+    } else {
+      const double today = midnight(now);
+      dailyBonus_ = std::lround((today - midnight(shown.date().ms)) / kDayMs) == 1;
+      SetCustomData(keyDayShowBonus, rt::Date{today});
+    }
+  } else {
+    SetCustomData(keyDayShowBonus, rt::Date{now});
+  }
 }

@@ -42,11 +42,32 @@ class OCGame : public OGame {
   std::string ChooseLanguage(const std::string& deviceLanguage,
                              const std::function<std::string(const std::string&)>& validate);
 
-  // The daily-bonus flag; reading clears it. Nothing sets it in this game.
+  // Custom values of the start counter and the daily bonus.
+  static inline const std::string keyAppCounter = "app_counter";
+  static inline const std::string keyDaysLastPlay = "days_last_play";
+  static inline const std::string keyDayShowBonus = "day_show_bonus";
+  static constexpr double kDayMs = 86400000;
+
+  // The daily-bonus flag; reading clears it. Only AnalyseDailyBonus sets it,
+  // and nothing in this game runs that.
   bool IsShowDailyBonus();
+
+  // One more start of this version of the application: the entry of the
+  // version (UI::sVersion with every "." as "_") in the custom record
+  // "app_counter" goes up by 1 (a missing one counts from 0); writes the save file.
+  void addCounter();
+  // True when this version has more than 2 starts counted. A missing entry
+  // is created at 0 (and the save file written).
+  bool isShowPlayHaven();
 
  protected:
   void DefaultInitLocalScores() override {}
+
+  // Decides the daily bonus from the dates of the last two plays (OGame::Now):
+  // a play within a day of the last one that falls on the calendar day after
+  // the day last marked sets the flag. Clears the flag first; each date it
+  // stores writes the save file.
+  void AnalyseDailyBonus();
 
  private:
   bool dailyBonus_ = false;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "app/SaveDump.h"
+#include "app/UI.h"
 #include "../engine/game/SaveFileFixture.h"
 
 namespace {
@@ -107,6 +110,75 @@ TEST_F(OCGameTest, WholeSaveTreeSurvivesARoundTrip) {
   EXPECT_EQ(levels.array()->get(1).record()->get("bestMoves").toInt(), 2147483647);
   EXPECT_EQ(levels.array()->get(2).record()->get("bestMoves").toInt(), -1);
   EXPECT_EQ(again.loadData().record()->get("countLevelsPlayed"), rt::Value(0));
+}
+
+// The local time of a day in December 2026, in ms since 1970.
+double at(int day, int hour, int minute = 0) {
+  std::tm t{};
+  t.tm_year = 2026 - 1900;
+  t.tm_mon = 11;
+  t.tm_mday = day;
+  t.tm_hour = hour;
+  t.tm_min = minute;
+  t.tm_isdst = -1;
+  return static_cast<double>(std::mktime(&t)) * 1000;
+}
+
+// The analysis that nothing in the game runs, reached for the test.
+class BonusGame : public OCGame {
+ public:
+  using OCGame::AnalyseDailyBonus;
+};
+
+TEST_F(OCGameTest, TheDailyBonusComesOnAPlayTheCalendarDayAfterTheLastWithinADay) {
+  double now = 0;
+  OGame::dateSource = [&] { return now; };
+  struct Play {
+    double when;
+    bool bonus;
+    const char* why;
+  };
+  const Play plays[] = {
+      {at(10, 20), false, "the first play marks its day"},
+      {at(10, 22), false, "the same day"},
+      {at(11, 9), true, "the next morning, 11 hours later"},
+      {at(11, 23, 30), false, "the same day again"},
+      {at(12, 0, 10), true, "40 minutes later, past midnight"},
+      {at(13, 8), false, "32 hours later: the chain starts again"},
+      {at(14, 7), true, "23 hours later, the next day"},
+      {at(14, 7) + OCGame::kDayMs - 1, true, "a day less 1 ms later"},
+  };
+  for (const Play& p : plays) {
+    SCOPED_TRACE(p.why);
+    now = p.when;
+    BonusGame game;  // each play a new start that reads the file
+    const auto before = saveBytes();
+    game.AnalyseDailyBonus();
+    EXPECT_NE(saveBytes(), before);
+    EXPECT_EQ(game.IsShowDailyBonus(), p.bonus);
+    EXPECT_FALSE(game.IsShowDailyBonus());  // reading clears it
+    EXPECT_EQ(game.GetCustomData(OCGame::keyDaysLastPlay), rt::Value(rt::Date{p.when}));
+  }
+}
+
+TEST_F(OCGameTest, TheStartCounterCountsStartsOfThisVersion) {
+  const std::string version = UI::sVersion;
+  UI::sVersion = "2.10.1";
+  OCGame game;
+  EXPECT_FALSE(game.isShowPlayHaven());
+  EXPECT_EQ(OCGame().GetCustomData(OCGame::keyAppCounter).record()->get("2_10_1"), rt::Value(0));  // written
+  for (bool shown : {false, false, true, true}) {
+    game.addCounter();
+    EXPECT_EQ(game.isShowPlayHaven(), shown);
+  }
+  EXPECT_EQ(OCGame().GetCustomData(OCGame::keyAppCounter).record()->get("2_10_1"), rt::Value(4));
+  UI::sVersion = "2.11";  // another version counts from nothing, beside the old one
+  game.addCounter();
+  EXPECT_FALSE(game.isShowPlayHaven());
+  rt::Record counter = OCGame().GetCustomData(OCGame::keyAppCounter).record();
+  EXPECT_EQ(counter->get("2_11"), rt::Value(1));
+  EXPECT_EQ(counter->get("2_10_1"), rt::Value(4));
+  UI::sVersion = version;
 }
 
 }  // namespace

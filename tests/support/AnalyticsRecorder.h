@@ -29,6 +29,21 @@ class AnalyticsRecorder : public OStatisticSystem::Client {
   void logEvent(const std::string& name, const rt::Value& parameters) override {
     Add({name, parameters.isRecord() ? parameters.record() : rt::makeRecord(), false});
   }
+  // The calls without an event vocabulary come as entries named after the
+  // call ("logError", "setAppVersion", ...) with their arguments as parameters.
+  void logError(const std::string& errorId, const std::string& message) override {
+    Add({"logError", rt::makeRecord({{"errorId", errorId}, {"message", message}}), false});
+  }
+  void setAppVersion(const std::string& version) override {
+    Add({"setAppVersion", rt::makeRecord({{"version", version}}), false});
+  }
+  void setUserId(const std::string& id) override { Add({"setUserId", rt::makeRecord({{"id", id}}), false}); }
+  void startTimedEvent(const std::string& name) override {
+    Add({"startTimedEvent", rt::makeRecord({{"name", name}}), false});
+  }
+  void endTimedEvent(const std::string& name) override {
+    Add({"endTimedEvent", rt::makeRecord({{"name", name}}), false});
+  }
 
   // The events' names, sessions left out.
   std::vector<std::string> Names() const;

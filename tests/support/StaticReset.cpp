@@ -74,6 +74,7 @@ class FirstValues {
     Keep(OGame::soundVolumeSink);
     Keep(OGame::musicVolumeSink);
     Keep(OGame::stageSize);
+    Keep(OGame::dateSource);
     // game
     Keep(Assets::hex);
     Keep(Assets::width);

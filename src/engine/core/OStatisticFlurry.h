@@ -27,6 +27,18 @@ class OStatisticFlurry : public OStatisticSystem {
   // Whole minutes since 1970-01-01 00:00 UTC, rounded to the nearest minute.
   static double minutesSinceEpoch(double msSinceEpoch);
 
+  // The rest of the client binding's hooks, empty here. Nothing in the game
+  // calls them; a binding overrides the ones its client serves.
+  virtual void dispose() {}
+  virtual void endTimedEvent(const std::string& name, const rt::Value& parameters = nullptr) {}
+  virtual void logError(const std::string& errorId, const std::string& message) {}
+  virtual void setAppVersion(const std::string& version) {}
+  virtual void setLocation(double latitude, double longitude, double horizontalAccuracy, double verticalAccuracy) {}
+  virtual void setUserAge(int age) {}
+  virtual void setUserGender(const std::string& gender) {}
+  virtual void setUserId(const std::string& id) {}
+  virtual void startTimedEvent(const std::string& name, const rt::Value& parameters = nullptr) {}
+
  protected:
   void onClickButton(const std::string& type, const std::vector<rt::Value>& extra) override;
   void onShowedWindow(const std::string& type) override;

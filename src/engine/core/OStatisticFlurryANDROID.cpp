@@ -68,3 +68,23 @@ void OStatisticFlurryANDROID::onPauseSession() {
 void OStatisticFlurryANDROID::onResumeSession() {
   guarded([](Client& c) { c.startSession(); });
 }
+
+void OStatisticFlurryANDROID::logError(const std::string& errorId, const std::string& message) {
+  guarded([&](Client& c) { c.logError(errorId, message); });
+}
+
+void OStatisticFlurryANDROID::setAppVersion(const std::string& version) {
+  guarded([&](Client& c) { c.setAppVersion(version); });
+}
+
+void OStatisticFlurryANDROID::setUserId(const std::string& id) {
+  guarded([&](Client& c) { c.setUserId(id); });
+}
+
+void OStatisticFlurryANDROID::startTimedEvent(const std::string& name, const rt::Value&) {
+  guarded([&](Client& c) { c.startTimedEvent(name); });
+}
+
+void OStatisticFlurryANDROID::endTimedEvent(const std::string& name, const rt::Value&) {
+  guarded([&](Client& c) { c.endTimedEvent(name); });
+}

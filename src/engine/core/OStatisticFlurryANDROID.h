@@ -24,6 +24,18 @@ class OStatisticFlurryANDROID : public OStatisticFlurry {
   // Back to making the stand-in on first use.
   static void resetSharedClient();
 
+  // Forwarded, guarded, to the client; a timed event goes by its name only.
+  void logError(const std::string& errorId, const std::string& message) override;
+  void setAppVersion(const std::string& version) override;
+  void setUserId(const std::string& id) override;
+  void startTimedEvent(const std::string& name, const rt::Value& parameters = nullptr) override;
+  void endTimedEvent(const std::string& name, const rt::Value& parameters = nullptr) override;
+  // The client takes none of these from the game: they do nothing.
+  void dispose() override {}
+  void setLocation(double, double, double, double) override {}
+  void setUserAge(int) override {}
+  void setUserGender(const std::string&) override {}
+
  protected:
   void startSession(const std::string& applicationKey) override;
   void logEvent(const std::string& name, const rt::Value& parameters = nullptr) override;

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "engine/core/OJson.h"
+#include "runtime/core/Clock.h"
 #include "runtime/io/Storage.h"
 
 void OStatisticLogClient::startSession() {
@@ -40,6 +41,32 @@ void OStatisticLogClient::logEvent(const std::string& name, const rt::Value& par
   }
   if (name.size() > kMaxTextLength) return;
   append("\"event\":" + OJson::quote(name) + ",\"parameters\":{" + fields + "}");
+}
+
+void OStatisticLogClient::logError(const std::string& errorId, const std::string& message) {
+  append("\"error\":" + OJson::quote(errorId) + ",\"message\":" + OJson::quote(message));
+}
+
+void OStatisticLogClient::setAppVersion(const std::string& version) {
+  append("\"appVersion\":" + OJson::quote(version));
+}
+
+void OStatisticLogClient::setUserId(const std::string& id) { append("\"userId\":" + OJson::quote(id)); }
+
+void OStatisticLogClient::startTimedEvent(const std::string& name) {
+  if (name.size() > kMaxTextLength) return;
+  append("\"timedEvent\":" + OJson::quote(name) + ",\"state\":\"start\"");
+  timedStarts_[name] = rt::getTimer();
+}
+
+void OStatisticLogClient::endTimedEvent(const std::string& name) {
+  if (name.size() > kMaxTextLength) return;
+  std::string line = "\"timedEvent\":" + OJson::quote(name) + ",\"state\":\"end\"";
+  if (auto started = timedStarts_.find(name); started != timedStarts_.end()) {
+    line += ",\"duration\":" + std::to_string(rt::getTimer() - started->second);
+    timedStarts_.erase(started);
+  }
+  append(line);
 }
 
 void OStatisticLogClient::append(const std::string& body) {

@@ -31,6 +31,12 @@ class OStatisticSystem {
     virtual void logEvent(const std::string& name, const rt::Value& parameters) = 0;
     // The application key that startSession uses; without one a client starts no session.
     virtual void setApplicationKey(const std::string& key) {}
+    // The rest of what the service takes; nothing in the game sends these.
+    virtual void logError(const std::string& errorId, const std::string& message) {}
+    virtual void setAppVersion(const std::string& version) {}
+    virtual void setUserId(const std::string& id) {}
+    virtual void startTimedEvent(const std::string& name) {}
+    virtual void endTimedEvent(const std::string& name) {}
   };
 
   // The name of the stored statistics record in the game record's custom data.

@@ -41,6 +41,19 @@ void NativeAlert::dispose() {
   context().reset();
 }
 
+std::shared_ptr<NativeAlert> NativeAlert::show(const std::string& message, const std::string& title,
+                                               const std::string& closeLabel, const std::string& otherLabels,
+                                               std::function<void(NativeAlertEvent&)> onClose, bool cancelable,
+                                               bool oldValue) {
+  auto alert = std::make_shared<NativeAlert>();
+  if (onClose)
+    alert->addEventListener(NativeAlertEvent::CLOSE, [onClose = std::move(onClose)](rt::Event& e) {
+      if (auto* closed = dynamic_cast<NativeAlertEvent*>(&e)) onClose(*closed);
+    });
+  if (!alert->showAlert(title, message, closeLabel, otherLabels, cancelable, oldValue)) return nullptr;
+  return alert;
+}
+
 bool NativeAlert::showAlert(const std::string& aTitle, const std::string& aMessage, const std::string& aCloseLabel,
                             const std::string& aOtherLabels, bool cancelable, bool oldValue) {
   if (!aTitle.empty()) title = aTitle;

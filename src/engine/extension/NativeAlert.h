@@ -10,12 +10,14 @@
 //   auto alert = std::make_shared<NativeAlert>();
 //   alert->addEventListener(NativeAlertEvent::CLOSE, [](rt::Event& e) { ... });
 //   alert->showAlert("Offline", "Check the connection.");
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "runtime/core/EventDispatcher.h"
 
 class ExtensionContext;
+class NativeAlertEvent;
 
 class NativeAlert : public rt::EventDispatcher {
  public:
@@ -28,6 +30,13 @@ class NativeAlert : public rt::EventDispatcher {
   static bool isSupported();
   // Releases the shared context; the next alert makes a new one.
   static void dispose();
+
+  // A new alert, shown at once; onClose (when given) hears its close. The
+  // alert, or null when it could not be shown (traced; onClose never comes).
+  static std::shared_ptr<NativeAlert> show(const std::string& message = "", const std::string& title = "Error",
+                                           const std::string& closeLabel = "OK", const std::string& otherLabels = "",
+                                           std::function<void(NativeAlertEvent&)> onClose = nullptr,
+                                           bool cancelable = true, bool oldValue = true);
 
   // Each text replaces the alert's field only when it is not empty. False
   // when the extension could not show the dialog (traced).

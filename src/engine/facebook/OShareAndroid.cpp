@@ -83,6 +83,18 @@ void OShareAndroid::shareByTwitterImpl(const std::string& message, const std::st
   startReleaseTimer();
 }
 
+void OShareAndroid::shareByEmailImpl(const std::string& subject, const std::string& body, const std::string& picture) {
+  if (!OSocialClient::isSupported()) return;
+  ensureClient();
+  client_->emailComposer(subject, "", body, true, picture);
+}
+
+void OShareAndroid::shareByAllImpl(const std::string& subject, const std::string& body) {
+  if (!OSocialClient::isSupported()) return;
+  ensureClient();
+  client_->shareSheet(subject, body, shareSheetTitle);
+}
+
 void OShareAndroid::ensureClient() {
   if (client_) return;
   client_ = OSocialClient::shared();

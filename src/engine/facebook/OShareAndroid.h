@@ -13,6 +13,10 @@
 //
 // Each signed-in answer runs only the oldest waiting share; a cancelled or
 // failed sign-in leaves its share waiting for the next signed-in answer.
+//
+// E-mail opens the client's composer (no recipient, the body as HTML) and
+// the share to all opens the system's share sheet titled "Share"; the
+// facade holds the lock for both (see OShare).
 #include <deque>
 #include <functional>
 #include <memory>
@@ -30,7 +34,6 @@ class OSocialClient;
 class OShareAndroid : public OShare {
  public:
   static inline const std::string permissions = "user_games_activity,friends_games_activity";
-  static constexpr int releaseTimeout = 1000;
 
   struct OfflineTexts {
     const char* code;
@@ -40,6 +43,7 @@ class OShareAndroid : public OShare {
   static const std::vector<OfflineTexts>& offlineTexts();
   // The row of the language code; "en" for a code without one.
   static const OfflineTexts& offlineTextsFor(const std::string& code);
+  static inline const std::string shareSheetTitle = "Share";
 
   ~OShareAndroid() override;
 
@@ -53,6 +57,8 @@ class OShareAndroid : public OShare {
  protected:
   void shareByFacebookImpl(const std::string& applicationId, std::shared_ptr<FacebookPost> post) override;
   void shareByTwitterImpl(const std::string& message, const std::string& picture) override;
+  void shareByEmailImpl(const std::string& subject, const std::string& body, const std::string& picture) override;
+  void shareByAllImpl(const std::string& subject, const std::string& body) override;
 
  private:
   std::weak_ptr<OShareAndroid> weakSelf();

@@ -43,6 +43,16 @@ void OWebShareClient::tweet(const std::string& message, const std::string&) {
   open(tweetUrl(message), OSocialEvent::TW_DIALOG_FAILED);
 }
 
+void OWebShareClient::emailComposer(const std::string& subject, const std::string&, const std::string& body, bool,
+                                    const std::string&) {
+  std::string error;
+  if (!rt::DesktopServices::current().composeMail(subject, body, &error)) OTrace::write("OWebShareClient: " + error);
+}
+
+void OWebShareClient::shareSheet(const std::string& subject, const std::string& body, const std::string&) {
+  emailComposer(subject, "", body, false);
+}
+
 void OWebShareClient::open(const std::string& url, const char* failedKind) {
   std::string error;
   if (rt::DesktopServices::current().openLink(url, &error)) return;

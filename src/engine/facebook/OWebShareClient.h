@@ -1,6 +1,7 @@
 #pragma once
 // The desktop's social-sharing client: a share opens the service's web share
-// page in the browser (https, every value URL-encoded; no shell is involved).
+// page in the browser (https, every value URL-encoded; no shell is involved),
+// and an e-mail opens the mail program.
 //
 // There is no sign-in on the desktop: the browser session on the web page is
 // the player's own affair, so the client counts the player as signed in and
@@ -31,6 +32,13 @@ class OWebShareClient : public OSocialClient {
                            const std::string& picture, const rt::Value& actions) override;
   // The picture is not carried by the web page.
   void tweet(const std::string& message, const std::string& picture = "") override;
+  // The desktop's mail program with a new message of the subject and body
+  // (see rt::DesktopServices::composeMail). The recipients are left for the
+  // player to fill in, the body goes as plain text and no picture is attached.
+  void emailComposer(const std::string& subject, const std::string& recipients, const std::string& body, bool html,
+                     const std::string& picture = "") override;
+  // The desktop has no share sheet: the mail program's new message stands in for it.
+  void shareSheet(const std::string& subject, const std::string& body, const std::string& title) override;
 
  private:
   void open(const std::string& url, const char* failedKind);

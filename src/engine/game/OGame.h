@@ -48,6 +48,11 @@ class OGame {
   static inline std::function<void(double)> soundVolumeSink;
   static inline std::function<void(double)> musicVolumeSink;
   static inline std::function<std::pair<int, int>()> stageSize;
+  // The date now, in milliseconds since 1970-01-01 00:00 UTC: the wall clock
+  // unless a test (or a replay) sets another. Every date the records take
+  // (a player's creation, a score's time, the daily bonus) comes from Now().
+  static inline std::function<double()> dateSource;
+  static double Now();
 
   // Registers the record classes with AMF3, reads the save file and takes
   // the stored player, or sets the first-run defaults in memory; then hands
@@ -76,6 +81,82 @@ class OGame {
   void prSoundVolume(double v);
   double prMusicVolume() const;
   void prMusicVolume(double v);
+
+  // The current player's password, "" without a player or password. It is
+  // a secret: nothing traces or shows it. The save file keeps it as the
+  // player record always has, as plain text.
+  std::string prPassword() const;
+  void prPassword(const std::string& password);
+
+  // The current mode's counters (0, or no saved game, without a player).
+  int prScore() const;
+  int prLevelScore() const;
+  std::optional<std::string> prSavedGame() const;
+  int prGamesStartCount() const;
+  int prGamesEndCount() const;
+  int prRNDFactor() const;
+
+  // The stage size and the full-screen flag stored on the first run; absent
+  // reads as 0 or false. Setting does not write the save file.
+  int prResX() const;
+  void prResX(int v);
+  int prResY() const;
+  void prResY(int v);
+  bool prFullScreen() const;
+  void prFullScreen(bool v);
+
+  // The stored players' names, sorted; nullopt when there is none.
+  std::optional<std::vector<std::string>> prPlayerNames() const;
+  // Getting gives an independent copy of the "Players" category, made by
+  // writing it out, compressing, inflating and reading it back (null when
+  // there is no such category or it cannot be written). Setting replaces the
+  // category; the current player becomes the new category's entry of the
+  // same name, or none when it lacks one.
+  rt::Value prPlayersData() const;
+  void prPlayersData(const rt::Value& players);
+
+  // Direct access to a category's item; no save.
+  void Write(const std::string& category, const std::string& name, rt::Value value);
+  rt::Value Read(const std::string& category, const std::string& name) const;
+
+  // Enters the score under the current player's name, mode and level in the
+  // local table (one entry per name) and in the player's own table (every
+  // qualifying score), then writes the save file; true when either changed.
+  // False, and nothing written, without a current player.
+  bool AddScoreInTable(int score);
+  std::optional<OScoreParams> GetLocalScores(int mode, size_t index) const;
+  std::optional<OScoreParams> GetPersonalScores(int mode, size_t index) const;
+  void ClearLocalScores(int mode);
+  void ClearPersonalScores(int mode);
+  bool IsPersonalRecord(int mode, int score) const;
+  int GetPersonalRecord(int mode) const;
+
+  // The current mode's game counters; none of these writes the save file.
+  void Start();
+  void End();
+  // Level, score and level score back to 0, no saved game, one more game started.
+  void NewGame();
+  bool NextLevel();
+  // Each of these writes the save file.
+  void SetLevelScore(int score);
+  void AddScore(int score);
+  void SetSaveGame(const std::optional<std::string>& game);
+
+  // Removes the player. When it was the current one, the first remaining
+  // name in sorted order becomes current, or there is none. Gives the
+  // current name afterwards (nullopt: none). No save.
+  std::optional<std::string> DeletePlayer(const std::string& name);
+
+  // The cache as an open record of plain values: an entry that is not plain
+  // gets "|" and its class name appended to its key ("Object" for a plain
+  // record, "Array", "Date" holding the time in ms, or the record's class
+  // alias) and holds its own conversion; an array becomes a record keyed by
+  // index. LoadCacheFromJSON makes the cache from such a record, each value
+  // by its class name; a record it cannot read (an unknown class name, a
+  // date that is no number, nesting deeper than AMF3 allows) leaves the cache
+  // as it was and gives false, with a trace.
+  rt::Value SaveCacheToJSON() const;
+  bool LoadCacheFromJSON(const rt::Value& object);
 
   // The current mode's player record, created as an empty open object when
   // missing; null without a current player or without a record for the mode.
@@ -111,6 +192,8 @@ class OGame {
   OCache iCache;
 
  private:
+  std::optional<OGameParams> params() const;  // the current mode's record
+  OScoresTable& localScores();
   void keepAside(const std::vector<uint8_t>* bytes, const std::string& why);
   bool write(std::vector<uint8_t> bytes);
 

@@ -28,9 +28,18 @@ class OPlayer {
   void iUniqueCode(const std::string& s) { r_->set("iUniqueCode", s); }
   int iMode() const { return r_->get("iMode").toInt(); }
   void iMode(int m) { r_->set("iMode", m); }
+  // A secret: kept in the save file as the player record has always held it,
+  // but never traced or shown.
+  std::string iPassword() const { return text("iPassword"); }
+  void iPassword(const std::string& s) { r_->set("iPassword", s); }
   int iRNDFactor() const { return r_->get("iRNDFactor").toInt(); }
   std::string iLang() const { return text("iLang"); }
   void iLang(const std::string& s) { r_->set("iLang", s); }
+  // The player's own score table; nullopt when the record lacks one.
+  std::optional<OScoresTable> iScoreTable() const {
+    rt::Value t = r_->get("iScoreTable");
+    return t.isRecord() ? std::optional<OScoresTable>(OScoresTable(t.record())) : std::nullopt;
+  }
   // The record of the current mode, nullopt when that mode has none.
   std::optional<OGameParams> currentParams() const;
 

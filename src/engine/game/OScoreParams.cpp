@@ -1,7 +1,6 @@
 #include "engine/game/OScoreParams.h"
 
-#include <chrono>
-
+#include "engine/game/OGame.h"
 #include "runtime/io/Amf3.h"
 
 void OScoreParams::registerClassAlias() {
@@ -9,8 +8,7 @@ void OScoreParams::registerClassAlias() {
 }
 
 OScoreParams OScoreParams::create(rt::Value name, int score, int level) {
-  using namespace std::chrono;
-  double now = static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
   return OScoreParams(
-      rt::makeRecord({{"iName", std::move(name)}, {"iScore", score}, {"iLevel", level}, {"iTime", now}}, CLASS_ALIAS));
+      rt::makeRecord({{"iName", std::move(name)}, {"iScore", score}, {"iLevel", level}, {"iTime", OGame::Now()}},
+                     CLASS_ALIAS));
 }

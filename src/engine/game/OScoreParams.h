@@ -11,7 +11,7 @@ class OScoreParams {
   static void registerClassAlias();
 
   explicit OScoreParams(rt::Record r) : r_(std::move(r)) {}
-  // A new entry stamped with the current time (ms since 1970).
+  // A new entry stamped with the records' date now (OGame::Now).
   static OScoreParams create(rt::Value name = {}, int score = 0, int level = 0);
 
   const rt::Record& record() const { return r_; }

@@ -22,6 +22,24 @@ DesktopServices& DesktopServices::current() {
 
 void DesktopServices::install(std::unique_ptr<DesktopServices> services) { installed() = std::move(services); }
 
+std::string DesktopServices::mailtoLink(const std::string& subject, const std::string& body) {
+    static const char* hex = "0123456789ABCDEF";
+    auto encode = [](const std::string& text) {
+        std::string out;
+        for (unsigned char c : text) {
+            if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+                out += static_cast<char>(c);
+            } else {
+                out += '%';
+                out += hex[c >> 4];
+                out += hex[c & 15];
+            }
+        }
+        return out;
+    };
+    return "mailto:?subject=" + encode(subject) + "&body=" + encode(body);
+}
+
 bool DesktopServices::isOutsideLink(const std::string& url, std::string* why) {
     auto refuse = [&](const std::string& reason) {
         if (why) *why = "link \"" + url + "\" refused: " + reason;

@@ -39,6 +39,17 @@ public:
     // (false, the reason in *error) and nothing is started.
     virtual bool openLink(const std::string& url, std::string* error = nullptr) = 0;
 
+    // Opens the mail program with a new message of that subject and body and
+    // no recipient, through a "mailto:" link built here: both texts are
+    // percent-encoded whole, so no text can add a header or change the link.
+    // False, with the reason in *error, when it cannot be opened.
+    bool composeMail(const std::string& subject, const std::string& body, std::string* error = nullptr) {
+        return openMailLink(mailtoLink(subject, body), error);
+    }
+    // "mailto:?subject=" and the subject, "&body=" and the body, each byte of
+    // the texts but the unreserved ones (letters, digits, "-._~") as %XX.
+    static std::string mailtoLink(const std::string& subject, const std::string& body);
+
     // The machine's network interfaces, loopback left out.
     virtual std::vector<NetworkInterface> networkInterfaces() = 0;
 
@@ -62,6 +73,8 @@ public:
 
 protected:
     virtual void requestExit() = 0;
+    // Opens a link that mailtoLink built; only composeMail calls it.
+    virtual bool openMailLink(const std::string& link, std::string* error) = 0;
 
 private:
     int exitStatus_ = 0;

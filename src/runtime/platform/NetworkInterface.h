@@ -13,6 +13,7 @@ struct NetworkInterface {
     std::string displayName{};
     int mtu = -1;
     bool active = false;           // up and running
+    bool wireless = false;         // a wireless (WiFi) interface
     std::string hardwareAddress{}; // "AA:BB:CC:DD:EE:FF", or empty
     std::vector<InterfaceAddress> addresses{};
 };

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "../../runtime/io/TempStorage.h"
+#include "runtime/core/Clock.h"
+#include "runtime/core/VirtualClock.h"
 
 namespace {
 
@@ -119,6 +121,30 @@ TEST_F(OStatisticLogClientTest, ALineCutShortByAKillIsNotJoinedToTheNext) {
   std::ofstream(storage.dir() / OStatisticLogClient::fileName, std::ios::binary) << R"({"time":1,"event":"cu)";
   client.logEvent("next", nullptr);
   EXPECT_EQ(lines(), (std::vector<std::string>{R"({"event":"cu)", R"({"event":"next","parameters":{}})"}));
+}
+
+TEST_F(OStatisticLogClientTest, ErrorsVersionsUsersAndTimedEventsAreLoggedToo) {
+  const std::shared_ptr<rt::Clock> previous = rt::currentClock();
+  auto owned = std::make_shared<rt::VirtualClock>(500);
+  rt::VirtualClock* clock = owned.get();
+  rt::setClock(owned);
+  client.logError("io", "disk \"full\"");
+  client.setAppVersion("1.0.0");
+  client.setUserId("snake");
+  client.startTimedEvent("level");
+  clock->advance(2340);
+  client.endTimedEvent("level");
+  client.endTimedEvent("never started");
+  client.startTimedEvent(std::string(255, 'n'));  // too long a name, as for events
+  rt::setClock(previous);
+  EXPECT_EQ(lines(), (std::vector<std::string>{
+                         R"({"error":"io","message":"disk \"full\""})",
+                         R"({"appVersion":"1.0.0"})",
+                         R"({"userId":"snake"})",
+                         R"({"timedEvent":"level","state":"start"})",
+                         R"({"timedEvent":"level","state":"end","duration":2340})",
+                         R"({"timedEvent":"never started","state":"end"})",
+                     }));
 }
 
 }  // namespace

@@ -62,6 +62,46 @@ TEST_F(NativeAlertTest, OneAnswerReachesEveryWaitingAlertAndEndsTheirListening) 
   EXPECT_TRUE(trace.lines().empty());
 }
 
+TEST_F(NativeAlertTest, ShowMakesAnAlertAndHandsItsCloseOnOrGivesNoneWhenItCannot) {
+  std::vector<std::string> closed;
+  auto alert = NativeAlert::show("Something went wrong.", "Error", "OK", "Retry",
+                                 [&](NativeAlertEvent& e) { closed.push_back(e.index); });
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(desktop->messageBoxes.back().title, "Error");
+  EXPECT_EQ(desktop->messageBoxes.back().message, "Something went wrong.");
+  EXPECT_EQ(desktop->messageBoxes.back().buttons, (std::vector<std::string>{"OK", "Retry"}));
+  alert.reset();  // the waiting alert holds itself
+  desktop->answer(1);
+  frames(2);
+  EXPECT_EQ(closed, std::vector<std::string>{"1"});
+
+  NativeAlert::show();  // the defaults: an "Error" box with "OK"
+  EXPECT_EQ(desktop->messageBoxes.back().title, "Error");
+  EXPECT_EQ(desktop->messageBoxes.back().buttons, std::vector<std::string>{"OK"});
+  desktop->answer(0);
+  frames(2);
+
+  desktop->messageBoxesWork = false;
+  OTrace::Capture trace;
+  EXPECT_EQ(NativeAlert::show("m", "t", "OK", "", [&](NativeAlertEvent&) { closed.push_back("late"); }), nullptr);
+  EXPECT_FALSE(trace.lines().empty());
+  desktop->messageBoxesWork = true;
+  frames(2);
+  EXPECT_EQ(closed, std::vector<std::string>{"1"});
+}
+
+TEST_F(NativeAlertTest, DisposeDropsTheAnswersAwaitedAndTheNextAlertStartsAfresh) {
+  listened()->showAlert("t", "m");
+  NativeAlert::dispose();
+  desktop->answer(0);
+  frames(2);
+  EXPECT_TRUE(indices.empty());
+  listened()->showAlert("t2", "m2");
+  desktop->answer(0);
+  frames(2);
+  EXPECT_EQ(indices, std::vector<std::string>{"0"});
+}
+
 TEST(ExtensionContextTest, UnknownExtensionsAndCallsFail) {
   EXPECT_THROW(ExtensionContext::createExtensionContext("com.example.Nothing", ""), std::runtime_error);
   auto c = ExtensionContext::createExtensionContext(ExtensionContext::kNetworkInfo, "net");

@@ -26,6 +26,13 @@ class FakeSocialClient : public OSocialClient {
                     std::to_string(actions.record()->get("actions").array()->size()));
   }
   void tweet(const std::string& message, const std::string&) override { calls.push_back("tweet " + message); }
+  void emailComposer(const std::string& subject, const std::string& to, const std::string& body, bool html,
+                     const std::string& picture) override {
+    calls.push_back("email " + subject + "|" + to + "|" + body + "|" + (html ? "html" : "text") + "|" + picture);
+  }
+  void shareSheet(const std::string& subject, const std::string& body, const std::string& title) override {
+    calls.push_back("sheet " + subject + "|" + body + "|" + title);
+  }
 
   bool signedIn = true;
   std::vector<std::string> calls;
@@ -155,6 +162,21 @@ TEST_F(OShareAndroidTest, TheFirstVariantStays) {
   OShare::init<OShareAndroid>();
   OShare::shareByTwitter("v");
   EXPECT_EQ(client->calls, std::vector<std::string>{"tweet t"});
+}
+
+TEST_F(OShareAndroidTest, EmailAndTheShareSheetGoToTheClientUnderTheFacadesLock) {
+  online(false);  // neither asks for the network
+  OShare::shareByEmail("Gnawbright", "I gained 3 stars", "https://pictures.example/p.png");
+  EXPECT_TRUE(OGlobal::IsLock());
+  frame(1010);
+  EXPECT_FALSE(OGlobal::IsLock());
+  OShare::shareByAll("Gnawbright", "Try it");
+  EXPECT_TRUE(OGlobal::IsLock());
+  EXPECT_EQ(client->calls, (std::vector<std::string>{
+                               "email Gnawbright||I gained 3 stars|html|https://pictures.example/p.png",
+                               "sheet Gnawbright|Try it|Share",
+                           }));
+  EXPECT_TRUE(desktop->openedLinks.empty());  // the client's own affair
 }
 
 }  // namespace

@@ -28,9 +28,13 @@ TEST_F(OWebShareClientTest, SharesOpenTheWebPagesInTheBrowser) {
   EXPECT_TRUE(client->isFacebookSignedIn());
   client->facebookShareDialog("name", "body", "https://s.example/", "", nullptr);
   client->tweet("tweet text");
+  client->emailComposer("Hi & bye", "", "3 stars\n", true, "https://p.example/p.png");
+  client->shareSheet("Hi", "Try it", "Share");  // no sheet here: a new e-mail stands in
   EXPECT_EQ(desktop->openedLinks,
             (std::vector<std::string>{OWebShareClient::facebookShareUrl("https://s.example/", "body"),
-                                      OWebShareClient::tweetUrl("tweet text")}));
+                                      OWebShareClient::tweetUrl("tweet text"),
+                                      "mailto:?subject=Hi%20%26%20bye&body=3%20stars%0A",
+                                      "mailto:?subject=Hi&body=Try%20it"}));
 }
 
 TEST_F(OWebShareClientTest, ASignInAnswersSignedInOnTheNextFrame) {

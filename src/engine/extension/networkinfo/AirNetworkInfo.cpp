@@ -61,3 +61,9 @@ bool AirNetworkInfo::isConnected() {
     if (i.active) return true;
   return false;
 }
+
+bool AirNetworkInfo::isConnectedWithWIFI() {
+  for (const rt::NetworkInterface& i : rt::DesktopServices::current().networkInterfaces())
+    if (i.active && i.wireless) return true;
+  return false;
+}

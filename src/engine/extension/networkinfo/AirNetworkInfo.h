@@ -22,6 +22,9 @@ class AirNetworkInfo {
   static AirNetworkInfo& networkInfo();
 
   bool isConnected();
+  // Connected through WiFi: some active interface of the runtime's list is
+  // a wireless one (the network extension does not say which are).
+  bool isConnectedWithWIFI();
   // The extension's interfaces; empty when it has none or cannot answer.
   std::vector<NativeNetworkInterface> findInterfaces();
 

@@ -45,6 +45,10 @@ public:
 
 protected:
     void requestExit() override { ++exitRequests; }
+    bool openMailLink(const std::string& link, std::string*) override {
+        openedLinks.push_back(link);
+        return true;
+    }
 };
 
 } // namespace rt

@@ -11,6 +11,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <csignal>
 #include <bit>
 #include <cstdio>
@@ -160,6 +161,14 @@ bool SdlDesktopServices::openLink(const std::string& url, std::string* error) {
     return true;
 }
 
+bool SdlDesktopServices::openMailLink(const std::string& link, std::string* error) {
+    if (SDL_OpenURL(link.c_str()) != 0) {
+        if (error) *error = "the mail program could not be opened: " + std::string(SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 std::vector<NetworkInterface> SdlDesktopServices::networkInterfaces() { return readNetworkInterfaces(); }
 
 std::vector<NetworkInterface> SdlDesktopServices::readNetworkInterfaces() {
@@ -173,6 +182,11 @@ std::vector<NetworkInterface> SdlDesktopServices::readNetworkInterfaces() {
             out.push_back({});
             it = out.end() - 1;
             it->name = it->displayName = a->ifa_name;
+            // The kernel gives a wireless device a "wireless" (or "phy80211") entry.
+            std::error_code ec;
+            const std::filesystem::path sys = std::filesystem::path("/sys/class/net") / it->name;
+            it->wireless = std::filesystem::exists(sys / "wireless", ec) ||
+                           std::filesystem::exists(sys / "phy80211", ec);
         }
         it->active = it->active || ((a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING));
         if (!a->ifa_addr) continue;

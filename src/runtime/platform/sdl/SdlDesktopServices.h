@@ -26,7 +26,8 @@ public:
     // A system cursor of SDL's, made at its first use and kept.
     void cursor(Cursor look) override;
 
-    // The interfaces getifaddrs reports, grouped by name, loopback left out.
+    // The interfaces getifaddrs reports, grouped by name, loopback left out;
+    // an interface is wireless when the kernel lists it as such in /sys/class/net.
     static std::vector<NetworkInterface> readNetworkInterfaces();
 
     // The text broken into lines of at most `width` characters at spaces (a
@@ -36,6 +37,7 @@ public:
 
 protected:
     void requestExit() override;
+    bool openMailLink(const std::string& link, std::string* error) override;
 
 private:
     std::vector<std::string> args_;

@@ -39,6 +39,28 @@ TEST_F(AirNetworkInfoTest, ConnectedWhenSomeInterfaceIsActive) {
   }
 }
 
+TEST_F(AirNetworkInfoTest, WifiIsAnActiveWirelessInterface) {
+  auto wireless = [](const char* name, bool active) {
+    rt::NetworkInterface i = Interface(name, active);
+    i.wireless = true;
+    return i;
+  };
+  struct Case {
+    std::vector<rt::NetworkInterface> interfaces;
+    bool wifi;
+  };
+  const Case cases[] = {
+      {{}, false},
+      {{Interface("eth0", true)}, false},  // connected, but by wire
+      {{wireless("wlp2s0", false), Interface("eth0", true)}, false},
+      {{Interface("eth0", false), wireless("wlp2s0", true)}, true},
+  };
+  for (const Case& c : cases) {
+    desktop->interfaces = c.interfaces;
+    EXPECT_EQ(AirNetworkInfo::networkInfo().isConnectedWithWIFI(), c.wifi) << c.interfaces.size();
+  }
+}
+
 TEST_F(AirNetworkInfoTest, TheExtensionReportsEachInterfaceWithItsAddresses) {
   desktop->interfaces = {Interface("wlan0", true)};
   auto found = AirNetworkInfo::networkInfo().findInterfaces();
