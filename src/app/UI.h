@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/multiplayer/IMultiplayer.h"
 #include "engine/utils/OSoundClass.h"
 #include "game/WindowIds.h"
 #include "runtime/core/Value.h"
@@ -84,7 +85,7 @@ class UI : public WindowIds {
   static rt::Value* Slot(const std::string& name);
 
   // The multiplayer client slot; nothing fills it.
-  static inline rt::Value iMP;
+  static inline std::shared_ptr<IMultiplayer> iMP;
 
   // The game record, created on first use (it reads the save file and hands
   // the stored volumes to the sound system): UI::iGAME->prPlayerName().
