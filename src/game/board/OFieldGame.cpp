@@ -178,6 +178,7 @@ void OFieldGame::AddPieces() {
     put(bag, at);
     iLittleStoneArray.push_back(bag);
   }
+  bagSlides_.resize(iLittleStoneArray.size());
   for (size_t i = 0; i < rules().cheese().size(); ++i) {
     auto cheese = makeStrawBerry();
     cheese->Draw();
@@ -227,6 +228,49 @@ void OFieldGame::removeStrawBerry(Cell& cheese) {
   if (cheese.parent() == gameSprite.get()) gameSprite->removeChild(&cheese);
 }
 
+int OFieldGame::bagPushed(int bag) { return ++bagSlides_[bag].pushes; }
+
+bool OFieldGame::startBagSlide(int bag, int push, int rowTo, int colTo, double duration) {
+  BagSlide& slide = bagSlides_[bag];
+  if (push <= slide.shown) return false;
+  slide.shown = push;
+  if (slide.tweens.first) slide.tweens.first->stop();
+  if (slide.tweens.second) slide.tweens.second->stop();
+  auto& piece = *iLittleStoneArray[bag];
+  slide.tweens = moveToGraphical(piece, piece.Row(), piece.Col(), rowTo, colTo);
+  slide.tweens.first->duration(duration);
+  slide.tweens.second->duration(duration);
+  return true;
+}
+
+void OFieldGame::retimeBagSlide(int bag, int push, double duration) {
+  BagSlide& slide = bagSlides_[bag];
+  if (push != slide.shown || !slide.tweens.first) return;
+  slide.tweens.first->duration(duration);
+  slide.tweens.second->duration(duration);
+}
+
+void OFieldGame::endBagSlide(int bag, int push) {
+  BagSlide& slide = bagSlides_[bag];
+  if (push != slide.shown) return;
+  // A frame shortened by its queue ends a little short of its cells: the
+  // bag is set on its cell.
+  if (slide.tweens.first) slide.tweens.first->stop();
+  if (slide.tweens.second) slide.tweens.second->stop();
+  slide.tweens = {};
+  auto& piece = *iLittleStoneArray[bag];
+  moveToGraphicalImmediately(piece, piece.Row(), piece.Col(), piece.Row(), piece.Col());
+}
+
+void OFieldGame::stopBagSlides() {
+  for (BagSlide& slide : bagSlides_) {
+    if (slide.tweens.first) slide.tweens.first->stop();
+    if (slide.tweens.second) slide.tweens.second->stop();
+    slide.tweens = {};
+    slide.shown = slide.pushes;
+  }
+}
+
 void OFieldGame::showLureExit() {
   if (iExit) iExit->showLure();
 }
@@ -240,6 +284,7 @@ void OFieldGame::stopSnakesAnimation() {
 }
 
 void OFieldGame::syncToModel() {
+  stopBagSlides();
   for (int i = 0; i < static_cast<int>(iSnakeArray.size()); ++i) iSnakeArray[i]->syncToCells(rules().Tail(i));
   for (size_t i = 0; i < iLittleStoneArray.size(); ++i) {
     const RC at = rules().bags()[i];
@@ -392,11 +437,8 @@ void OFieldGame::selectHead(int mouse, bool selected) {
 void OFieldGame::stepped(const BoardRules::StepResult& r) {
   auto& snake = *iSnakeArray[r.mouse];
   std::optional<Snake::StoneMove> stone;
-  if (r.bag >= 0) {
-    iLittleStoneArray[r.bag]->Row(r.bagTo.row);
-    iLittleStoneArray[r.bag]->Col(r.bagTo.col);
-    stone = Snake::StoneMove{r.bag, r.bagFrom.row, r.bagFrom.col, r.bagTo.row, r.bagTo.col};
-  }
+  if (r.bag >= 0)
+    stone = Snake::StoneMove{r.bag, r.bagFrom.row, r.bagFrom.col, r.bagTo.row, r.bagTo.col, bagPushed(r.bag)};
   std::optional<Snake::StrawberryData> cheese;
   if (r.cheese >= 0) {
     const auto& last = *snake.Tail().back();
@@ -434,6 +476,7 @@ void OFieldGame::free() {
   removeEventListener(rt::Event::ENTER_FRAME, this, &OFieldGame::onFrame);
   removeEventListener(rt::Event::ADDED_TO_STAGE, this, &OFieldGame::onAddedToStage);
   stageUp_.reset();
+  stopBagSlides();
   if (iExit) iExit->free();
   for (auto& snake : iSnakeArray) {
     if (!snake->Tail().empty())

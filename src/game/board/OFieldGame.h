@@ -24,7 +24,9 @@
 //
 // Undo during an animation: every restore stops all animations and then
 // puts every mouse, bag and cheese picture where the core has them, so the
-// picture always ends where the model is.
+// picture always ends where the model is. Between restores each mouse's own
+// queue ends on its cells, and a bag pushed by two mice ends on its last
+// push's cell (see bagPushed).
 #include <functional>
 #include <memory>
 #include <utility>
@@ -88,6 +90,22 @@ class OFieldGame : public rt::Sprite, protected BoardPlay::Listener {
   TweenPair moveToGraphical(Cell& piece, int rowFrom, int colFrom, int rowTo, int colTo);
   void moveToGraphicalImmediately(Cell& piece, int rowFrom, int colFrom, int rowTo, int colTo);
   void removeStrawBerry(Cell& cheese);
+
+  // A bag's slides. Each push of a bag is numbered as the board makes it and
+  // shown by the queue of the mouse that made it; the mice's queues run on
+  // their own, so a later push (by another mouse) may start before an
+  // earlier one. A push therefore starts the bag's one slide only when no
+  // later push of it has started: the bag goes on toward the later cell and
+  // an earlier push left behind is skipped, so it ends where the board has it.
+  // Returns the number of the push just made.
+  int bagPushed(int bag);
+  // Starts the slide of push `push`; false when a later push has started.
+  bool startBagSlide(int bag, int push, int rowTo, int colTo, double duration);
+  // The slide's duration, while it is push `push`'s.
+  void retimeBagSlide(int bag, int push, double duration);
+  // Push `push`'s frame ended: its slide stops on its cell, unless a later
+  // push has taken the bag over.
+  void endBagSlide(int bag, int push);
   void showLureExit();
   void hideLureExit();
 
@@ -177,7 +195,15 @@ class OFieldGame : public rt::Sprite, protected BoardPlay::Listener {
   void onCellOver(rt::Event& e);
   void onHeadDown(rt::Event& e);
 
+  struct BagSlide {
+    int pushes = 0;  // pushes the board made
+    int shown = 0;   // the latest push whose slide started
+    TweenPair tweens;
+  };
+  void stopBagSlides();
+
   std::unique_ptr<BoardPlay> play_;
+  std::vector<BagSlide> bagSlides_;
   int _state = ST_PLAY;
   bool winWait_ = false;
   bool handOn_ = false;

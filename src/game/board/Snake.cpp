@@ -113,11 +113,10 @@ void Snake::MoveSnake() {
   tweenPlayed = true;
   if (frame.size() >= 2) iTail[0]->moveTo(frame[0].col - frame[1].col, frame[0].row - frame[1].row);
   if (const auto& bag = stoneAnim.front()) {
-    auto& piece = *field->iLittleStoneArray[bag->bag];
-    bagTweens_ = field->moveToGraphical(piece, bag->rowFrom, bag->colFrom, bag->rowTo, bag->colTo);
-    bagTweens_.first->duration(d);
-    bagTweens_.second->duration(d);
-    bagOfFrame_ = bag->bag;
+    if (field->startBagSlide(bag->bag, bag->push, bag->rowTo, bag->colTo, d)) {
+      bagOfFrame_ = bag->bag;
+      bagPush_ = bag->push;
+    }
   }
   if (const auto& cheese = strawberryAnim.front()) {
     field->removeStrawBerry(*field->iStrawBerryArray[cheese->cheese]);
@@ -144,10 +143,7 @@ void Snake::retime(int d) {
       retimers_.push_back(std::make_shared<rt::Tween>(prop, rt::easing::Regular::easeInOut, from, d, 10));
     }
   }
-  if (bagTweens_.first) {
-    bagTweens_.first->duration(d);
-    bagTweens_.second->duration(d);
-  }
+  if (bagOfFrame_ >= 0) field->retimeBagSlide(bagOfFrame_, bagPush_, d);
 }
 
 void Snake::stepEnd() {
@@ -164,18 +160,19 @@ void Snake::stepEnd() {
       }
   }
   iTail[0]->stop();
-  // A frame shortened by its queue ends a little short of its cells; the
-  // bag it pushed is not moved again, so it is set on its cell now.
-  if (bagOfFrame_ >= 0) {
-    if (bagTweens_.first) bagTweens_.first->stop();
-    if (bagTweens_.second) bagTweens_.second->stop();
-    auto& piece = *field->iLittleStoneArray[bagOfFrame_];
-    field->moveToGraphicalImmediately(piece, piece.Row(), piece.Col(), piece.Row(), piece.Col());
+  // A frame shortened by its queue ends a little short of its cells: the
+  // segments are set on them, so the last frame of a queue rests exactly.
+  const std::vector<RC>& done = snakeAnim.front();
+  for (size_t i = 0; i < iTail.size() && i < done.size(); ++i) {
+    const rt::Point p = cellPoint(done[i].row, done[i].col);
+    iTail[i]->x(p.x);
+    iTail[i]->y(p.y);
   }
+  DrawLine();
+  if (bagOfFrame_ >= 0) field->endBagSlide(bagOfFrame_, bagPush_);
   snakeAnim.pop_front();
   stoneAnim.pop_front();
   strawberryAnim.pop_front();
-  bagTweens_ = {};
   bagOfFrame_ = -1;
   if (exiting && queued() == 1)
     for (const auto& s : iTail) s->visible(false);
@@ -228,9 +225,8 @@ void Snake::stopMoving() {
     tx->stop();
     ty->stop();
   }
-  if (bagTweens_.first) bagTweens_.first->stop();
-  if (bagTweens_.second) bagTweens_.second->stop();
-  bagTweens_ = {};
+  // The bags' slides are the board's: it stops them when it puts the
+  // pictures back on the model's cells.
   bagOfFrame_ = -1;
   if (!iTail.empty()) iTail[0]->stop();
   snakeAnim.clear();
@@ -319,7 +315,7 @@ void Snake::free() {
   }
   tweens_.clear();
   retimers_.clear();
-  bagTweens_ = {};
+  bagOfFrame_ = -1;
   if (hand) removeChild(hand.get());
   hand.reset();
   field = nullptr;

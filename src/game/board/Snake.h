@@ -13,7 +13,10 @@
 // hides the head once covered and the whole mouse for the last frame.
 //
 // Each segment owns one x and one y tween for its whole life; steps restart
-// them with new ends, so a step allocates only its frame.
+// them with new ends, so a step allocates only its frame. A frame's end sets
+// every segment on its frame's cell (a retimed tween stops a little short).
+// A pushed bag slides with its frame through the board (startBagSlide), which
+// keeps a bag pushed by two mice in the order of the pushes.
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -39,6 +42,7 @@ class Snake : public rt::Sprite {
   struct StoneMove {
     int bag = -1;
     int rowFrom = 0, colFrom = 0, rowTo = 0, colTo = 0;
+    int push = 0;  // the board's number of this push of the bag
   };
   struct StrawberryData {
     int cheese = -1;
@@ -125,8 +129,9 @@ class Snake : public rt::Sprite {
   std::vector<std::shared_ptr<SnakeTail>> iTail;
   std::vector<TweenPair> tweens_;
   std::vector<std::shared_ptr<rt::Tween>> retimers_;
-  TweenPair bagTweens_;
+  // The bag whose slide the running frame started, and the push's number.
   int bagOfFrame_ = -1;
+  int bagPush_ = 0;
   std::shared_ptr<rt::Shape> iLine;
   bool selected_ = false;
 };

@@ -14,10 +14,11 @@ constexpr size_t kHeaderText = 4;
 
 OWBuySolution::OWBuySolution(rt::Value rows, std::shared_ptr<GameHost> host)
     : HostedWindow(std::move(rows), std::move(host)) {
-  std::string text = SStrings::getString("strYouHaveSolution");
+  // One solution left reads in the singular.
+  const int left = PacksManagerCustom::instance().solutionNumber;
+  std::string text = SStrings::getString(left == 1 ? "strYouHaveSolution1" : "strYouHaveSolution");
   const std::string token = "[numSolutions]";
-  if (auto at = text.find(token); at != std::string::npos)
-    text.replace(at, token.size(), std::to_string(PacksManagerCustom::instance().solutionNumber));
+  if (auto at = text.find(token); at != std::string::npos) text.replace(at, token.size(), std::to_string(left));
   WriteCell(iParam, kTextRow, kHeaderText, text);
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/OGlobal.h"
+#include "engine/utils/SStrings.h"
 #include "game/util/SConfigLoader.h"
 #include "game/GameHost.h"
 #include "runtime/display/Bitmap.h"
@@ -111,7 +112,10 @@ void OWCredits::scrollText() {
 void OWCredits::ScrollDone(rt::Event&) { prVisible(false); }
 
 void OWCredits::addversion() {
-  if (auto label = host_->Header("v: " + host_->VersionNumber(), 600, 30, "yellow", -115, 450)) addChild(label);
+  std::string text = SStrings::getString("strVersion");
+  const std::string token = "[version]";
+  if (auto at = text.find(token); at != std::string::npos) text.replace(at, token.size(), host_->VersionNumber());
+  if (auto label = host_->Header(text, 600, 30, "yellow", -115, 450)) addChild(label);
 }
 
 void OWCredits::RetinaTest() {

@@ -44,7 +44,8 @@ OWResults::OWResults(rt::Value rows, std::shared_ptr<GameHost> host) : HostedWin
   textWin = {"", SStrings::getString("strCompleteStars1"), SStrings::getString("strCompleteStars2"),
              SStrings::getString("strCompleteStars3")};
   textRecord = {SStrings::getString("strRecord"), SStrings::getString("strRecordCool")};
-  SetCell(iParam, 0, 5, SStrings::getString("strMoves") + ":");
+  // The label carries its own colon: French sets a space before it.
+  SetCell(iParam, 0, 5, SStrings::getString("strMovesResult"));
   SetCell(iParam, 1, 5, std::to_string(currentLevel->moves));
   const int stars = currentLevel->lastStars;
   SetCell(iParam, 2, 4, stars >= 0 && stars < static_cast<int>(textWin.size()) ? textWin[stars] : "");

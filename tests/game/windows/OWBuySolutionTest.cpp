@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "GameWindowFixture.h"
+#include "gnaw/SourcePaths.h"
 
 namespace {
 
@@ -83,6 +87,33 @@ TEST_F(OWBuySolutionTest, WithNoSolutionsLeftTheButtonShowsOnlyWhereWatchingIsFr
     dialog.reset();
     OWBuySolution::usedSolution = false;
     Pushed();
+  }
+}
+
+TEST_F(OWBuySolutionTest, OneSolutionLeftReadsInTheSingular) {
+  const struct {
+    const char* language;
+    int left;
+    const char* text;
+  } cases[] = {{"en", 1, "YOU HAVE 1 SOLUTION"},      {"en", 2, "YOU HAVE 2 SOLUTIONS"},
+               {"de", 1, "DU HAST NOCH 1 LÖSUNG"},    {"de", 0, "DU HAST NOCH 0 LÖSUNGEN"},
+               {"fr", 1, "IL VOUS RESTE 1 SOLUTION"}, {"fr", 5, "IL VOUS RESTE 5 SOLUTIONS"},
+               {"es", 1, "TE QUEDA 1 SOLUCIÓN"},      {"es", 3, "TE QUEDAN 3 SOLUCIONES"},
+               {"ru", 1, "ОСТАЛОСЬ РЕШЕНИЙ: 1"},      {"uk", 1, "ЗАЛИШИЛОСЯ РІШЕНЬ: 1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.left));
+    std::ifstream in(std::string(GNAW_TEST_DATA) + "/../../content/localized/" + c.language + "/text.xml",
+                     std::ios::binary);
+    std::stringstream file;
+    file << in.rdbuf();
+    SStrings::AddStrings(rt::XmlDocument::parse(file.str()).root());
+    table = DialogTable();  // the caption is written into the layout row
+    packs().solutionNumber = c.left;
+    OpenDialog();
+    EXPECT_EQ(Text(), c.text);
+    dialog->Free();
+    root->removeChild(dialog.get());
+    dialog.reset();
   }
 }
 

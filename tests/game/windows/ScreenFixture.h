@@ -78,7 +78,7 @@ class ScreenFixture : public ProgressFixture, public WindowStage {
   void SetUp() override {
     ProgressFixture::SetUp();
     SStrings::AddStrings(rt::XmlDocument::parse(R"(<root>
-      <text id="strComics">Story</text><text id="strNewLevels">New levels</text><text id="strMoves">Moves</text>
+      <text id="strComics">Story</text><text id="strNewLevels">New levels</text><text id="strMoves">Moves</text><text id="strMovesResult">Moves:</text>
       <text id="strCompleteStars1">Well done!</text><text id="strCompleteStars2">Super!</text>
       <text id="strCompleteStars3">Excellent!</text><text id="strRecord">New high score!</text>
       <text id="strRecordCool">The best score!</text></root>)")

@@ -1,5 +1,6 @@
 #include "game/util/gamecenter/LocalGameService.h"
 
+#include <cctype>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -16,26 +17,27 @@ namespace {
 
 std::string bytesToText(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
-// What each category of the achievements file asks of the player; "#" is
-// the entry's threshold.
+// What an entry of a category asks of the player: the category's text of
+// the string table ("strAchieve" and the category's name, first letter in
+// capitals) with the entry's thresholds put in: [count], [time] (seconds),
+// [minutes], [hours] and [pack] (the pack's name in the current language).
+// A category without a text shows its name.
 std::string describe(const std::string& category, const rt::XmlNode& a) {
-  auto n = [&](const char* attr) { return a.attributeOr(attr, "0"); };
-  auto whole = [&](const char* attr, double unit) { return rt::numberToString(rt::Value(n(attr)).toNumber() / unit); };
-  if (category == "speedTimeLevel") return "Win " + n("countLevel") + " levels in under " + n("timeLevel") + " s";
-  if (category == "levelTimeMax") return "Play " + whole("timeLevel", 60) + " minutes at a stretch";
-  if (category == "gameTimeMax") return "Play " + whole("timeLevel", 3600) + " hours in all";
-  if (category == "maxStarsLevel") return "Three stars on " + n("countLevel") + " levels";
-  if (category == "completeLevels") return "Finish " + n("countLevel") + " levels";
-  if (category == "skipLevels") return "Skip " + n("countLevel") + " levels";
-  if (category == "openPack") return "Complete " + SStrings::getString(a.attributeOr("namePack", ""));
-  if (category == "levelStones") return "Win " + n("countLevel") + " levels with pots";
-  if (category == "levelStrawBerry") return "Eat " + n("count") + " cheeses";
-  if (category == "levelLittleStones") return "Push " + n("count") + " bags";
-  if (category == "levelGates") return "Pass " + n("count") + " jars";
-  if (category == "maxMoves") return "Make " + n("count") + " moves";
-  if (category == "deadEnd") return "Run into " + n("count") + " dead ends";
-  if (category == "SuperSolution") return "Beat the three-star bound " + n("count") + " times";
-  return category;
+  if (category.empty()) return category;
+  std::string id = "strAchieve" + category;
+  id[10] = static_cast<char>(std::toupper(static_cast<unsigned char>(id[10])));
+  std::string text = SStrings::getString(id);
+  if (text.empty()) return category;
+  auto number = [&](const char* attr) { return rt::Value(a.attributeOr(attr, "0")).toNumber(); };
+  auto put = [&](const std::string& token, const auto& value) {
+    if (text.find(token) != std::string::npos) text = SStrings::replace(text, token, value());
+  };
+  put("[count]", [&] { return a.attributeOr(a.attribute("countLevel") ? "countLevel" : "count", "0"); });
+  put("[time]", [&] { return rt::numberToString(number("timeLevel")); });
+  put("[minutes]", [&] { return rt::numberToString(number("timeLevel") / 60); });
+  put("[hours]", [&] { return rt::numberToString(number("timeLevel") / 3600); });
+  put("[pack]", [&] { return SStrings::getString(a.attributeOr("namePack", "")); });
+  return text;
 }
 
 }  // namespace

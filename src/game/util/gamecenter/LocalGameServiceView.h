@@ -1,7 +1,10 @@
 #pragma once
-// The local game service's achievements view: a panel over the whole design
-// frame listing every achievement with its state, in two columns. A click
-// anywhere on it asks to close it.
+// The local game service's achievements view: the game's own opaque wooden
+// panel over the whole design frame, listing every achievement
+// in two columns on the panel's paper, a gold star before the unlocked ones
+// and a hollow one before the others. Below the paper a legend says what the
+// stars mean and that a click closes the view. Every text comes from the
+// string table; a click anywhere on it asks to close it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,9 +22,9 @@ class LocalGameServiceView : public OWindow {
     std::string title;
     bool unlocked = false;
   };
-  static constexpr const char* kTitle = "Achievements";
-  static constexpr const char* kUnlocked = "unlocked";
-  static constexpr const char* kLocked = "locked";
+  // The marks of an entry's state.
+  static constexpr const char* kUnlockedMark = "\u2605";
+  static constexpr const char* kLockedMark = "\u2606";
 
   LocalGameServiceView(std::vector<Row> rows, std::function<void()> onClose)
       : rows_(std::move(rows)), onClose_(std::move(onClose)) {}
@@ -29,8 +32,14 @@ class LocalGameServiceView : public OWindow {
   void Init() override;
   void Free() override;
 
-  // The text fields of the rows, in row order (title and state in one field).
+  // The titles of the rows and their state marks, in row order.
   const std::vector<std::shared_ptr<rt::TextField>>& rowFields() const { return fields_; }
+  const std::vector<std::shared_ptr<rt::TextField>>& rowMarks() const { return marks_; }
+  // The title and the legend's fields.
+  const std::shared_ptr<rt::TextField>& titleField() const { return title_; }
+  const std::shared_ptr<rt::TextField>& legendField() const { return legend_; }
+  // The size the rows are set in: the largest at which every row fits its column.
+  double rowSize() const { return rowSize_; }
 
  private:
   void OnClick(rt::MouseEvent& e);
@@ -38,4 +47,8 @@ class LocalGameServiceView : public OWindow {
   std::vector<Row> rows_;
   std::function<void()> onClose_;
   std::vector<std::shared_ptr<rt::TextField>> fields_;
+  std::vector<std::shared_ptr<rt::TextField>> marks_;
+  std::shared_ptr<rt::TextField> title_;
+  std::shared_ptr<rt::TextField> legend_;
+  double rowSize_ = 0;
 };

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/utils/OTrace.h"
 #include "../ProgressFixture.h"
+#include "engine/utils/SStrings.h"
+#include "game/util/SConfigLoader.h"
 #include "game/util/gamecenter/LocalGameServiceView.h"
+#include "gnaw/SourcePaths.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/platform/headless/HeadlessPlatform.h"
@@ -28,6 +33,15 @@ class SGameCenterGoogleTest : public ProgressFixture {
   }
   std::shared_ptr<LocalGameServiceView> view() const { return service->view(); }
   void clickView() { platform->click(400, 300); }
+
+  // The shipped texts of a language over the fixture's.
+  static void addShippedTexts(const std::string& language) {
+    std::ifstream in(std::string(GNAW_TEST_DATA) + "/../../content/localized/" + language + "/text.xml",
+                     std::ios::binary);
+    std::stringstream file;
+    file << in.rdbuf();
+    SStrings::AddStrings(rt::XmlDocument::parse(file.str()).root());
+  }
 
   std::unique_ptr<rt::HeadlessPlatform> platform;
   OTrace::Capture trace;
@@ -125,6 +139,8 @@ TEST_F(SGameCenterGoogleTest, WithoutTheServiceNothingIsAskedFor) {
 }
 
 TEST_F(SGameCenterGoogleTest, TheViewListsEveryAchievementWithItsStateAndReleasesTheLockWhenClosed) {
+  addShippedTexts("en");
+  SStrings::AddStrings(SConfigLoader::getXMLFile("text_en"));  // the fixture's pack names
   achievements().init();
   frame();
   achievements().addSuperSolution();
@@ -133,17 +149,63 @@ TEST_F(SGameCenterGoogleTest, TheViewListsEveryAchievementWithItsStateAndRelease
   ASSERT_NE(view(), nullptr);
   EXPECT_TRUE(OGlobal::IsLock());
   const auto& rows = view()->rowFields();
+  const auto& marks = view()->rowMarks();
   ASSERT_EQ(rows.size(), 20u);
-  EXPECT_NE(rows.back()->text().find("Beat the three-star bound 1 times"), std::string::npos);
-  EXPECT_NE(rows.back()->text().find(LocalGameServiceView::kUnlocked), std::string::npos);
-  EXPECT_NE(rows.front()->text().find(LocalGameServiceView::kLocked), std::string::npos);
-  EXPECT_NE(rows[10]->text().find("Complete Pantry"), std::string::npos);
+  ASSERT_EQ(marks.size(), 20u);
+  EXPECT_EQ(rows.back()->text(), "Better than our solution: 1");
+  EXPECT_EQ(marks.back()->text(), LocalGameServiceView::kUnlockedMark);
+  EXPECT_EQ(rows.front()->text(), "Levels won in under 15 s: 5");
+  EXPECT_EQ(marks.front()->text(), LocalGameServiceView::kLockedMark);
+  EXPECT_EQ(rows[10]->text(), "Pack complete: Pantry");
   frame(500);
   EXPECT_TRUE(OGlobal::IsLock());
   clickView();
   frame(17);  // closed on the next frame, long before the timer
   EXPECT_FALSE(OGlobal::IsLock());
   EXPECT_EQ(platform->stage().numChildren(), 0);
+}
+
+// In every language the view speaks that language, pack names included, and
+// every row stays in its column on the panel's paper at one readable size.
+TEST_F(SGameCenterGoogleTest, TheViewSpeaksEveryLanguageAndKeepsItsRowsInTheirColumns) {
+  const struct {
+    const char* language;
+    const char* title;
+    const char* pack;     // row 10: the first pack
+    const char* session;  // row 3: ten minutes at a stretch
+    const char* close;
+  } cases[] = {
+      {"en", "Achievements", "Pack complete: Kitchen", "Play 10 min at a stretch", "Click to close"},
+      {"de", "Erfolge", "Paket geschafft: Küche", "10 Min. am Stück spielen", "Zum Schließen klicken"},
+      {"fr", "Succès", "Pack terminé\u00a0: Cuisine", "Jouer 10 min d'affilée", "Cliquez pour fermer"},
+      {"ru", "Достижения", "Набор пройден: Кухня", "Играть 10 мин без перерыва", "Нажмите, чтобы закрыть"},
+      {"es", "Logros", "Paquete completado: Cocina", "Jugar 10 min seguidos", "Haz clic para cerrar"},
+      {"uk", "Досягнення", "Набір пройдено: Кухня", "Грати 10 хв без перерви", "Натисніть, щоб закрити"},
+  };
+  achievements().init();
+  frame();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    addShippedTexts(c.language);
+    service->showAchievements();
+    ASSERT_NE(view(), nullptr);
+    EXPECT_EQ(view()->titleField()->text(), c.title);
+    const auto& rows = view()->rowFields();
+    ASSERT_EQ(rows.size(), 20u);
+    EXPECT_EQ(rows[10]->text(), c.pack);
+    EXPECT_EQ(rows[3]->text(), c.session);
+    EXPECT_NE(view()->legendField()->text().find(c.close), std::string::npos);
+    EXPECT_GE(view()->rowSize(), 14);
+    const double rightColumn = view()->rowMarks()[10]->x();
+    const double paperRight = OGlobal::DesignWidth - 38;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const double end = rows[i]->x() + rows[i]->width();
+      EXPECT_LE(end, i < 10 ? rightColumn : paperRight) << rows[i]->text();
+    }
+    clickView();
+    frame(17);
+    ASSERT_EQ(view(), nullptr);
+  }
 }
 
 TEST_F(SGameCenterGoogleTest, TheStandInKeepsUnlockedIdsInTheStorageDirectory) {
