@@ -110,10 +110,13 @@ def name_game():
                f'letter-spacing="2" fill="{GOLD}" stroke="{INK}" stroke-width="12" stroke-linejoin="round" paint-order="stroke">Gnawbright</text>'
                f'<text x="230" y="108" text-anchor="middle" font-family="{FONT}" font-weight="bold" font-size="70" '
                f'letter-spacing="2" fill="none" stroke="#fff3b0" stroke-width="2" stroke-opacity="0.7">Gnawbright</text>')
-    body = (box(0, 0, 470, 190) + f'<path d="M30 150 Q230 190 440 150" fill="none" stroke="{INK}" stroke-width="4"/>' +
-            "".join(sausage_link(80 + i * 70, 160 + (i - 2) ** 2 * -2 + 8, 0.8) for i in range(4)) +
-            mouse(400, 172, 0.6, "pull", 0.3) + letters)
-    write(LIB, "NameGame", body, (0, 0, 470, 190))
+    # The letters' outline reaches past x 0 of the drawing: it stands 25
+    # units in, so that the picture holds all of it.
+    body = (box(0, 0, 520, 190) +
+            g(f'<path d="M30 150 Q230 190 440 150" fill="none" stroke="{INK}" stroke-width="4"/>' +
+              "".join(sausage_link(80 + i * 70, 160 + (i - 2) ** 2 * -2 + 8, 0.8) for i in range(4)) +
+              mouse(400, 172, 0.6, "pull", 0.3) + letters, 25, 0))
+    write(LIB, "NameGame", body, (0, 0, 520, 190))
 
 
 # --- studio logo ---------------------------------------------------------------

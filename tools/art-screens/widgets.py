@@ -131,9 +131,10 @@ def build_buttons():
         off_icon = icon if name == "Music" else speaker
         write(LIB, f"{name}Off", box(0, 0, 153, 153) + round_button(76.5, 74, 66, "#9a8f88", off_icon + slash, 5.5), (0, 0, 153, 153))
     # solution button of the in-game menu: a plate with the bottle on the
-    # right; the caption sits left of centre and low
-    sol = (box(0, 0, 302, 154) + plate(4, 14, 294, 128, 34, "#4a8fd0", drop=7) + gloss(4, 14, 294, 128, 34) +
-           part("container", bottle(0, 0, 0.7, glow=True), 256, 80))
+    # right; the caption sits left of centre, clear of the bottle and of
+    # the plate's foot
+    sol = (box(0, 0, 302, 154) + plate(4, 8, 294, 138, 34, "#4a8fd0", drop=6) + gloss(4, 8, 294, 138, 34) +
+           part("container", bottle(0, 0, 0.55, glow=True), 258, 78))
     write(LIB, "SolutionButton", sol, (0, 0, 302, 154), parts="container")
     # share and achievement buttons: our own plain glyphs (a speech bubble, a
     # share fork, a trophy), no company's mark
