@@ -95,13 +95,20 @@ rt::Value Confirmation(const char* question) {
 // The top line of the selection screens: "Total", the star counter and a
 // star between them; the level selection stands 6 units lower. The counter's
 // box ends at the screen's right edge where there is no side margin, so that
-// a long count is set smaller rather than cut off.
-rt::Value Selection(double textY, double starY) {
-  const double counterWidth = std::min(250.0, 150.0 + GL::getLeftFreeSpace());
+// a long count is set smaller rather than cut off; the line stands 20 units
+// left of its first place to give the count room there. The star stands
+// midway between the texts, its middle on their middle line, not below it
+// over the bar's foot.
+rt::Value Selection(double textY) {
+  constexpr double shift = 20;
+  const double counterWidth = std::min(250.0, 150.0 + shift + GL::getLeftFreeSpace());
+  const double starY = textY + 15 - 52.5 / 2;
+  // Midway between the label's end and the counter's start.
+  const double starX = (560 + 650) / 2.0 - shift - 55.5 / 2;
   return Table({PictureButton(100, 100, "BackButton", 10, 490, "iBack"),
-                TextAlign(250, 30, 50, Text("strTotal"), 2, 1, 310, textY, kYellowOnLight),
-                TextAlign(counterWidth, 30, 50, "", 0, 1, 650, textY, kYellowOnLight),
-                PictureButton(55.5, 52.5, "Star", 610, starY, nullptr)});
+                TextAlign(250, 30, 50, Text("strTotal"), 2, 1, 310 - shift, textY, kYellowOnLight),
+                TextAlign(counterWidth, 30, 50, "", 0, 1, 650 - shift, textY, kYellowOnLight),
+                PictureButton(55.5, 52.5, "Star", starX, starY, nullptr)});
 }
 
 // The share and service buttons along the bottom of the results and the end of the game.
@@ -200,8 +207,8 @@ LibraryDefault::LibraryDefault() {
                          Header(530, 30, "magenta", Text("strCommingSoonI"), 135, 265, nullptr),
                          Row({GL::MakeTextButtonF(), 150, 60, "aqua1", 0, 30, Text("strClose"), 325, 365}, nullptr)});
 
-  OWSelectPack = Selection(34, 50);
-  OWSelectLevel = Selection(40, 56);
+  OWSelectPack = Selection(34);
+  OWSelectLevel = Selection(40);
 
   // Placed on the labels of the panel picture.
   OWGameParam = Table({Header(127, 30, kYellow, Text("strSolution"), 511, 155, "iSolutionHeader"),
