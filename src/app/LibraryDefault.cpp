@@ -95,12 +95,12 @@ rt::Value Confirmation(const char* question) {
 // The top line of the selection screens: "Total", the star counter and a
 // star between them; the level selection stands 6 units lower. The counter's
 // box ends at the screen's right edge where there is no side margin, so that
-// a long count is set smaller rather than cut off; the line stands 20 units
+// a long count is set smaller rather than cut off; the line stands 40 units
 // left of its first place to give the count room there. The star stands
 // midway between the texts, its middle on their middle line, not below it
 // over the bar's foot.
 rt::Value Selection(double textY) {
-  constexpr double shift = 20;
+  constexpr double shift = 40;
   const double counterWidth = std::min(250.0, 150.0 + shift + GL::getLeftFreeSpace());
   const double starY = textY + 15 - 52.5 / 2;
   // Midway between the label's end and the counter's start.
