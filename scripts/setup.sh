@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-comfortaa
   xvfb xauth xdotool imagemagick evilwm
-  vorbis-tools
+  vorbis-tools librsvg2-bin
   clang-format
 )
 

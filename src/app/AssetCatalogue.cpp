@@ -97,10 +97,11 @@ void addScreenArt(std::vector<AssetEntry>& all) {
   all.push_back(clip("MouseBored", 24));
 
   // Backgrounds and panels.
-  for (const char* name : {"BgGame", "Universal_BG", "OWMenuPanel", "OWEndGame_BG", "OWInGameMenuBg",
-                           "OWInGameMenuPanel", "OWOptionsPanel", "OWSelectPackPanel", "OWSelectLevelPanel",
-                           "OWResultsPanel", "ResultsPanel", "CatSeat", "OWLanguage_BG"})
+  for (const char* name :
+       {"BgGame", "Universal_BG", "OWMenuPanel", "OWEndGame_BG", "OWInGameMenuBg", "OWInGameMenuPanel",
+        "OWSelectPackPanel", "OWSelectLevelPanel", "OWResultsPanel", "ResultsPanel", "CatSeat", "OWLanguage_BG"})
     all.push_back(art(name));
+  all.push_back(art("OWOptionsPanel", AssetKind::Picture, 1, {"right"}));
   all.push_back(art("OWBuySolutionBG", AssetKind::Picture, 1, {"bg"}));
 
   // Pack and level selection.

@@ -8,6 +8,7 @@
 #include "engine/core/OGlobal.h"
 #include "engine/display/ODisplay.h"
 #include "engine/display/effects/OEffectPresets.h"
+#include "engine/display/effects/OEffects.h"
 #include "engine/interface/OInterface.h"
 #include "engine/interface/animators/OAnimatorManager.h"
 #include "engine/interface/elements/OListBoxElement.h"
@@ -86,6 +87,12 @@ const rt::Value& Head(F make) {
 void GL::Register() {
   // Both are cheap once done; the presets keep their own once-only mark.
   OEffectPresets::Register();
+  // Texts that stand straight on the light walls: the dark brown of the
+  // wood's grain with a pale halo, which reads at better than 6:1 there,
+  // where the yellow letters do not reach 2:1.
+  OEffects::RegisterColor("GEL", kBrownOnLight,
+                          rt::makeRecord(
+                              {{"iCH", 20}, {"iCS", 0.8}, {"iCB", 0.48}, {"iSS", 0.3}, {"iSB", 1}, {"iSH", 20}}));
   if (!SButtonBitmap::CaptionPainter().isFunction()) SButtonBitmap::CaptionPainter(HeaderF());
 }
 

@@ -46,6 +46,8 @@ class GL {
 
   // The effect colours and presets, and the image buttons' caption painter; once.
   static void Register();
+  // The game's own text colour for texts straight on the light walls.
+  static constexpr const char* kBrownOnLight = "brownOnLight";
 
   // Text parameters for a font size: letter spacing round(1 + s / 70) and the
   // gel preset "text N", N = round(s / 10) x 10, capped at 90 unless told.

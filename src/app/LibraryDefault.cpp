@@ -15,6 +15,8 @@ constexpr const char* kYellow = "yellow";
 // Texts that stand straight on the light walls or the wood, not on a panel
 // or a button, need a darker edge to read.
 constexpr const char* kYellowOnLight = "yellowOnLight";
+// Texts straight on the pale walls, where no yellow reads: dark brown.
+constexpr const char* kOnWall = GL::kBrownOnLight;
 // The dialogs' texts stand inside their panel's frame (the panel is 700 wide,
 // centred on the design frame; its gold frame is 54 units deep).
 constexpr double kDialogText = 590;
@@ -93,13 +95,20 @@ rt::Value Confirmation(const char* question) {
 // The top line of the selection screens: "Total", the star counter and a
 // star between them; the level selection stands 6 units lower. The counter's
 // box ends at the screen's right edge where there is no side margin, so that
-// a long count is set smaller rather than cut off.
-rt::Value Selection(double textY, double starY) {
-  const double counterWidth = std::min(250.0, 150.0 + GL::getLeftFreeSpace());
+// a long count is set smaller rather than cut off; the line stands 40 units
+// left of its first place to give the count room there. The star stands
+// midway between the texts, its middle on their middle line, not below it
+// over the bar's foot.
+rt::Value Selection(double textY) {
+  constexpr double shift = 40;
+  const double counterWidth = std::min(250.0, 150.0 + shift + GL::getLeftFreeSpace());
+  const double starY = textY + 15 - 52.5 / 2;
+  // Midway between the label's end and the counter's start.
+  const double starX = (560 + 650) / 2.0 - shift - 55.5 / 2;
   return Table({PictureButton(100, 100, "BackButton", 10, 490, "iBack"),
-                TextAlign(250, 30, 50, Text("strTotal"), 2, 1, 310, textY, kYellowOnLight),
-                TextAlign(counterWidth, 30, 50, "", 0, 1, 650, textY, kYellowOnLight),
-                PictureButton(55.5, 52.5, "Star", 610, starY, nullptr)});
+                TextAlign(250, 30, 50, Text("strTotal"), 2, 1, 310 - shift, textY, kYellowOnLight),
+                TextAlign(counterWidth, 30, 50, "", 0, 1, 650 - shift, textY, kYellowOnLight),
+                PictureButton(55.5, 52.5, "Star", starX, starY, nullptr)});
 }
 
 // The share and service buttons along the bottom of the results and the end of the game.
@@ -141,7 +150,7 @@ const rt::Value& LibraryDefault::OWCloseAppCounte() {
 
 LibraryDefault::LibraryDefault() {
   OWMenu = Table(
-      {Header(800, 75, kYellowOnLight, Text("strGameName"), 0, 25, nullptr),
+      {Header(800, 75, kOnWall, Text("strGameName"), 0, 25, nullptr),
        TextButton(260, 69, Text("strPlay"), 35, Skins(1, 2, 3), 270, 200, "iPlay"),
        TextButton(260, 69, Text("strOptions"), 35, Skins(2, 3, 4), 270, 280, "iOptions"),
        TextButton(260, 69, Text("strMoreGames"), 35, Pictures("ButtonMoreGames", "ButtonMoreGames", "ButtonMoreGames"),
@@ -157,20 +166,21 @@ LibraryDefault::LibraryDefault() {
                      TextButton(375, 69, Text("strLanguage"), 45, Skins(2, 2, 3), 400, 260, "iLanguage"),
                      TextButton(375, 69, Text("strCredits"), 45, Skins(3, 3, 4), 400, 340, "iCredits")});
 
-  OWLanguageParam = Table({Row({GL::ListBoxTextF(), 320, 75, kYellow, kYellow, 4, nullptr, 215, 100}, "iListBox"),
-                           PictureButton(160, 166, "YesBtn", 230, 430, "iYes"),
-                           PictureButton(160, 166, "NoBtn", 410, 430, "iNo")});
+  // The list and the buttons below it stand inside the panel's frame.
+  OWLanguageParam = Table({Row({GL::ListBoxTextF(), 320, 75, kYellow, kYellow, 4, nullptr, 215, 50}, "iListBox"),
+                           PictureButton(160, 166, "YesBtn", 230, 390, "iYes"),
+                           PictureButton(160, 166, "NoBtn", 410, 390, "iNo")});
 
   OWCredits = Table(
       {Row({GL::ColorHeaderLeadingF(), 800, 25, rt::makeArray({kYellow}), Text("strCreditsText"), nullptr, 0, 235},
            "iCreditsText"),
-       PictureButton(160, 166, "YesBtn", 320, 424, "iYes")});
+       PictureButton(160, 166, "YesBtn", 320, 390, "iYes")});
 
   // The invisible button lies over the Skip text and takes its taps.
   // Inside the bottom-right corner of the design frame, clear of the edges,
   // so that it shows whole on every screen shape.
-  OWComics = Table({TextAlign(250, 62, 45, Text("strSkip"), 2, 0, 530, 530, kYellowOnLight),
-                    InvisibleButton(250, 62, 530, 530, "iYes")});
+  OWComics = Table(
+      {TextAlign(250, 62, 45, Text("strSkip"), 2, 0, 530, 530, kOnWall), InvisibleButton(250, 62, 530, 530, "iYes")});
 
   OWExitConfirm = Confirmation("strExitApplicationConfirm");
   OWResetProgress = Confirmation("strGameProgressWarning");
@@ -197,8 +207,8 @@ LibraryDefault::LibraryDefault() {
                          Header(530, 30, "magenta", Text("strCommingSoonI"), 135, 265, nullptr),
                          Row({GL::MakeTextButtonF(), 150, 60, "aqua1", 0, 30, Text("strClose"), 325, 365}, nullptr)});
 
-  OWSelectPack = Selection(34, 50);
-  OWSelectLevel = Selection(40, 56);
+  OWSelectPack = Selection(34);
+  OWSelectLevel = Selection(40);
 
   // Placed on the labels of the panel picture.
   OWGameParam = Table({Header(127, 30, kYellow, Text("strSolution"), 511, 155, "iSolutionHeader"),
@@ -207,23 +217,23 @@ LibraryDefault::LibraryDefault() {
                        Header(500, 50, kYellow, Text("strLoading"), 0, 265, "iLoading")});
 
   OWInGameMenuParam = Table(
-      {Header(800, 40, "blue", "", 0, 98, nullptr),
+      {Header(420, 40, "blue", "", 40, 96, nullptr),
        TextButton(355, 69, Text("strResume"), 45, Skins(1, 1, 2), 10, 160, "iResume"),
        TextButton(355, 69, Text("strLevels"), 45, Skins(2, 2, 3), 10, 240, "iLevels"),
        TextButton(355, 69, Text("strSkipLevel"), 45, Skins(3, 3, 4), 10, 320, "iSkipLevel"),
        TextButton(355, 69, Text("strMainMenu"), 45, Skins(4, 4, 2), 10, 400, "iMenu"),
        TextButton(302, 154, Text("strSolution"), 60, Pictures("SolutionButton", "SolutionButton", "SolutionButton"),
-                  488, 436, "iSolution", -30, 35)});
+                  488, 436, "iSolution", -36, 12)});
 
   // The count is set as wide as the button under it, so that a long one is
   // set smaller and stays on the dialog's panel, clear of its close button.
   OWBuySolution = Table({Header(500, 40, kYellow, "", 150, 150, "iSolutionText"),
-                         TextButton(500, 69, Text("strUseSolution"), 30, Skins(3, 3, 4), 150, 300, "iUseSolution"),
+                         TextButton(500, 69, Text("strUseSolution"), 30, Skins(3, 3, 4), 150, 250, "iUseSolution"),
                          PictureButton(160, 166, "NoBtn", 620, 20, "iNo")});
 
   OWResults = Table(
       {TextAlign(250, 30, 45, "", 2, 1, 310, 250), TextAlign(250, 30, 45, "", 0, 1, 580, 250),
-       Header(400, 60, kYellow, "", 325, 118, nullptr), Header(380, 25, kYellow, "", 330, 438, "iRecord", false),
+       Header(400, 60, kOnWall, "", 320, 118, nullptr), Header(260, 25, kYellow, "", 420, 440, "iRecord", false),
        TextButton(313, 69, Text("strNext"), 45, Skins(1, 1, 2), 10, 200, "iNextLevel"),
        TextButton(313, 69, Text("strReplay"), 45, Skins(2, 2, 3), 10, 280, "iReplay"),
        TextButton(313, 69, Text("strLevels"), 45, Skins(3, 3, 4), 10, 360, "iLevels"),

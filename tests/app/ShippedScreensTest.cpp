@@ -29,6 +29,7 @@
 #include "game/util/SBitmapConvert.h"
 #include "game/util/Scroller.h"
 #include "game/util/ScrollerRows.h"
+#include "game/windows/OWComics.h"
 #include "game/windows/OWGame.h"
 #include "game/windows/OWMenu.h"
 #include "game/windows/OWResults.h"
@@ -134,6 +135,35 @@ class ShippedScreens : public testing::Test {
   // of a screen clears it again, as a request that has not loaded yet).
   bool adLoadedAtNext = false;
 };
+
+// How strongly an object shows: its alpha times its ancestors'.
+double ShownAlpha(const rt::DisplayObject* o) {
+  double a = 1;
+  for (; o; o = o->parent()) a *= o->visible() ? o->alpha() : 0;
+  return a;
+}
+
+// A tap that turns the first page while the title is still fading in takes
+// the title away with that page: it never stands over the second page at a
+// strength the first page no longer has, and is gone when the turn ends.
+TEST_F(ShippedScreens, TheTitleLeavesWithTheFirstPageWhenItIsTurned) {
+  Start(1280, 720);
+  auto* story = game->Window<OWComics>();
+  ASSERT_TRUE(story);
+  ASSERT_TRUE(story->nameGame);
+  game->StepFor(1500);
+  ASSERT_GT(ShownAlpha(story->nameGame.get()), 0.2);
+  game->Tap({400, 300});
+  ASSERT_TRUE(story->Fading());
+  for (int ms = 0; ms < 1000; ms += 100) {
+    game->StepFor(100);
+    EXPECT_LE(ShownAlpha(story->nameGame.get()), ShownAlpha(story->frames[0].get()) + 0.05) << ms << " ms";
+  }
+  game->StepFor(200);
+  EXPECT_FALSE(story->Fading());
+  EXPECT_EQ(ShownAlpha(story->nameGame.get()), 0);
+  EXPECT_EQ(ShownAlpha(story->frames[1].get()), 1);
+}
 
 TEST_F(ShippedScreens, BackAndEscapeCloseTheCrossPromotionWindowAndTheMenuIsBack) {
   for (unsigned key : {rt::Keyboard::BACK, rt::Keyboard::ESCAPE}) {

@@ -25,7 +25,8 @@ TEST(UI_EN, TextButtonsReachIntoTheMarginsAndTheMenuBuildsTheServiceButtonFirst)
     if (L > 0) results = ButtonChanges("OWResults", 4, 6, 313, 313 + L, 10, 10 - L);
     EXPECT_THAT(Changes(expected, en), ::testing::UnorderedElementsAreArray(Join({
                                            results,
-                                           ButtonChanges("OWInGameMenuParam", 1, 4, 355, 313 + L, 10, 10 - L),
+                                           // The in-game menu's column is centred on its board at every width.
+                                           ButtonChanges("OWInGameMenuParam", 1, 4, 355, 313, 10, 10),
                                            ButtonChanges("OWOptions", 3, 5, 375, 313 + L, 400, 410),
                                        })));
   }

@@ -133,7 +133,7 @@ story=(620 561 246 231 200)   # the paper-coloured band under the pages, beside 
 menu=(320 234 208 104 30)     # Play
 packs=(400 300 255 250 240)   # pack 1's picture
 levels=(80 190 213 142 86)    # level 1's tile
-board=(715 60 242 163 58)     # the game screen's menu button
+board=(740 100 242 163 58)    # the game screen's menu button
 results=(30 230 222 128 56)   # Next
 
 # --- the first start ---------------------------------------------------------

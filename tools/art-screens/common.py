@@ -86,9 +86,9 @@ def part(name, body, x=0, y=0):
     return f'<g id="{name}"{tr}>{body}</g>'
 
 
-def text_part(name, x, y, size, value, fill=WHITE, anchor="middle", bold=True):
+def text_part(name, x, y, size, value, fill=WHITE, anchor="middle", bold=True, font=FONT):
     weight = ' font-weight="bold"' if bold else ""
-    return (f'<text id="{name}" x="{n(x)}" y="{n(y)}" font-family="{FONT}" font-size="{n(size)}"'
+    return (f'<text id="{name}" x="{n(x)}" y="{n(y)}" font-family="{font}" font-size="{n(size)}"'
             f'{weight} fill="{fill}" text-anchor="{anchor}">{value}</text>')
 
 

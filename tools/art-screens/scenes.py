@@ -109,7 +109,7 @@ def build_backgrounds():
              + shelf(1140, 180, 230) + jars(1160, 180) + window(60, 70) + pots_row(1180, 420))
     write(LIB, "BgGame", box(0, 0, BG_W, BG_H) + body, (0, 0, BG_W, BG_H), origin="top-left; frame at x 320")
 
-    body = kitchen(BG_W, BG_H, floor_y=500, window_x=120)
+    body = kitchen(BG_W, BG_H, floor_y=500, window_x=60)
     body += shelf(1150, 150, 220) + jars(1168, 150) + pots_row(1160, 470)
     write(LIB, "Universal_BG", box(0, 0, BG_W, BG_H) + body, (0, 0, BG_W, BG_H), origin="top-left; frame at x 320")
 
@@ -143,35 +143,51 @@ def build_backgrounds():
     body = kitchen(BG_W, BG_H, floor_y=500)
     body += f'<rect width="{BG_W}" height="{BG_H}" fill="#1a0f0a" fill-opacity="0.55"/>'
     write(LIB, "OWInGameMenuBg", box(0, 0, BG_W, BG_H) + body, (0, 0, BG_W, BG_H), origin="top-left; frame at x 320")
-    panel = (box(0, 0, BG_W, BG_H) + plate(320, 60, 800, 500, 40, WOOD, drop=10) +
-             f'<rect x="340" y="82" width="760" height="72" rx="24" fill="{WOOD_DARK}" {NS}/>'
-             + "".join(f'<circle cx="{x}" cy="{y}" r="7" fill="{WOOD_DARK}" {stroke(2.5)}/>' for x, y in ((350, 180), (1090, 180), (350, 530), (1090, 530))))
+    # The board holds the column of text buttons, centred on x 250 of the
+    # design frame (570 here), and no more: the solution button stands on
+    # the dimmed kitchen in the bottom-right corner, clear of it. The title's
+    # band is dark enough for the lavender title to read on it.
+    panel = (box(0, 0, BG_W, BG_H) + plate(340, 60, 460, 445, 40, WOOD, drop=10) +
+             f'<rect x="360" y="80" width="420" height="72" rx="24" fill="#5b3b2a" {NS}/>'
+             + "".join(f'<circle cx="{x}" cy="{y}" r="7" fill="{WOOD_DARK}" {stroke(2.5)}/>' for x, y in ((362, 178), (778, 178), (362, 482), (778, 482))))
     write(LIB, "OWInGameMenuPanel", panel, (0, 0, BG_W, BG_H), origin="OWInGameMenuBg's origin")
 
 
-def wide(name, body, defs=""):
-    write(LIB, name, box(0, 0, PANEL_W, 600) + body, (0, 0, PANEL_W, 600), defs=defs, origin="top-left; frame at x 168")
+def wide(name, body, defs="", parts="-"):
+    write(LIB, name, box(0, 0, PANEL_W, 600) + body, (0, 0, PANEL_W, 600), parts=parts, defs=defs,
+          origin="top-left; frame at x 168")
 
 
 def build_panels():
     # options: a notice board with the two round switches on the left
+    # The right plate is a part with its origin on its left edge: where a
+    # language's buttons reach further right on a wide screen, the window
+    # stretches it to hold them. At 4:3 it ends inside the design frame,
+    # shadow and all.
     wide("OWOptionsPanel",
-         plate(180, 60, 360, 330, 40, "#5b3b2a", drop=10) + plate(550, 130, 420, 320, 40, WOOD, drop=10) +
-         "".join(f'<circle cx="{x}" cy="{y}" r="8" fill="{GOLD}" {stroke(2.5)}/>' for x, y in ((200, 80), (520, 80), (570, 150), (950, 150))))
+         plate(180, 60, 360, 330, 40, "#5b3b2a", drop=10) +
+         "".join(f'<circle cx="{x}" cy="{y}" r="8" fill="{GOLD}" {stroke(2.5)}/>' for x, y in ((200, 80), (520, 80))) +
+         part("right", plate(0, 0, 406, 320, 40, WOOD, drop=10) +
+              "".join(f'<circle cx="{x}" cy="{y}" r="8" fill="{GOLD}" {stroke(2.5)}/>' for x, y in ((20, 20), (386, 20))),
+              550, 130), parts="right")
     # pack and level selection: strips along the middle, the counter line on top
     top = (f'<rect x="0" y="0" width="{PANEL_W}" height="96" fill="{WOOD}" {stroke(4)}/>'
            f'<rect x="0" y="96" width="{PANEL_W}" height="10" fill="{INK}" fill-opacity="0.25" {NS}/>'
            + "".join(f'<path d="M{x} 14 v68" stroke="{WOOD_DARK}" stroke-width="4" stroke-opacity="0.5"/>' for x in range(60, PANEL_W, 120)))
     wide("OWSelectPackPanel", top + f'<rect x="0" y="160" width="{PANEL_W}" height="300" fill="{WOOD_DARK}" fill-opacity="0.25" {NS}/>'
          f'<path d="M0 160 H{PANEL_W} M0 460 H{PANEL_W}" stroke="{WOOD_DARK}" stroke-width="6" stroke-opacity="0.6"/>')
-    wide("OWSelectLevelPanel", top + plate(200, 118, 736, 470, 40, "#fff3d8", rim=WOOD_LIGHT, drop=10) +
-         "".join(f'<path d="M{230} {y} H{906}" stroke="{WALL_DARK}" stroke-width="3"/>' for y in range(180, 570, 60)))
+    # The plate holds the grid of three rows and no more, so the trophy in the
+    # bottom-right corner stands beside it on the floor.
+    wide("OWSelectLevelPanel", top + plate(200, 118, 736, 320, 40, "#fff3d8", rim=WOOD_LIGHT, drop=10) +
+         "".join(f'<path d="M{230} {y} H{906}" stroke="{WALL_DARK}" stroke-width="3"/>' for y in range(180, 440, 60)))
     # results: the plaque of the title, moves and stars and a cushion for the cat
     wide("OWResultsPanel", f'<rect x="0" y="540" width="{PANEL_W}" height="60" fill="{INK}" fill-opacity="0.12" {NS}/>'
          + "".join(star(x, y, r, "#fff3b0", 2) for x, y, r in ((210, 60, 14), (980, 90, 18), (1040, 300, 12), (560, 40, 10))))
-    write(LIB, "ResultsPanel", box(0, 0, 400, 280) + plate(0, 0, 400, 272, 36, WOOD, drop=8) +
-          f'<rect x="18" y="18" width="364" height="56" rx="22" fill="{WOOD_DARK}" {NS}/>'
-          + "".join(f'<circle cx="{x}" cy="{y}" r="6" fill="{WOOD_DARK}" {stroke(2)}/>' for x, y in ((20, 250), (380, 250))), (0, 0, 400, 280))
+    # The plaque holds the moves, the stars' box and, below it, the record
+    # line with its medal; the cat stands on its cushion right of it.
+    write(LIB, "ResultsPanel", box(0, 0, 360, 340) + plate(0, 0, 360, 330, 36, WOOD, drop=8) +
+          f'<rect x="18" y="18" width="324" height="56" rx="22" fill="{WOOD_DARK}" {NS}/>'
+          + "".join(f'<circle cx="{x}" cy="{y}" r="6" fill="{WOOD_DARK}" {stroke(2)}/>' for x, y in ((22, 308), (338, 308))), (0, 0, 360, 340))
     write(LIB, "CatSeat", box(0, 0, 250, 80) +
           f'<ellipse cx="125" cy="46" rx="122" ry="30" fill="{INK}" fill-opacity="0.25" {NS}/>'
           f'<path d="M8 38 Q10 6 125 8 Q240 6 242 38 Q240 70 125 70 Q10 70 8 38 Z" fill="{PURPLE}" {stroke(5)}/>'
@@ -183,7 +199,7 @@ def build_panels():
           + "".join(f'<circle cx="{x}" cy="{y}" r="8" fill="{GOLD}" {stroke(2.5)}/>' for x, y in ((30, 30), (670, 30), (30, 522), (670, 522))),
           (0, 0, 700, 560))
     write(LIB, "OWBuySolutionBG", box(0, 0, 640, 380) +
-          part("bg", plate(6, 6, 628, 360, 44, "#5b3b2a", rim=GOLD, drop=10)) + bottle(100, 290, 0.7, glow=True) + bottle(540, 290, 0.7, glow=True),
+          part("bg", plate(6, 6, 628, 360, 44, "#5b3b2a", rim=GOLD, drop=10)) + bottle(110, 290, 0.6, glow=True) + bottle(530, 290, 0.6, glow=True),
           (0, 0, 640, 380), parts="bg")
 
 
@@ -203,7 +219,8 @@ def tile(fill, band):
 def build_tiles():
     # story tile: the name is written at y 100, on a ribbon across the tile,
     # over an open comic book set low enough to leave the ribbon clear
-    ribbon = f'<rect x="8" y="94" width="{PACK_W - 16}" height="52" fill="{ORANGE}" {NS}/>'
+    # dark enough under the yellow name for it to read (better than 3:1)
+    ribbon = f'<rect x="8" y="94" width="{PACK_W - 16}" height="52" fill="#9a4a24" {NS}/>'
     book = (f'<path d="M100 150 Q60 128 26 138 V196 Q60 186 100 204 Q140 186 174 196 V138 Q140 128 100 150 Z" fill="{WHITE}" {stroke(4)}/>'
             f'<path d="M100 150 V204" stroke="{INK}" stroke-width="3"/>'
             f'<rect x="36" y="146" width="26" height="20" rx="3" fill="{SKY}" {stroke(2)}/><rect x="66" y="150" width="24" height="20" rx="3" fill="{GOLD}" {stroke(2)}/>'

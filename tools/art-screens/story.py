@@ -110,10 +110,13 @@ def name_game():
                f'letter-spacing="2" fill="{GOLD}" stroke="{INK}" stroke-width="12" stroke-linejoin="round" paint-order="stroke">Gnawbright</text>'
                f'<text x="230" y="108" text-anchor="middle" font-family="{FONT}" font-weight="bold" font-size="70" '
                f'letter-spacing="2" fill="none" stroke="#fff3b0" stroke-width="2" stroke-opacity="0.7">Gnawbright</text>')
-    body = (box(0, 0, 470, 190) + f'<path d="M30 150 Q230 190 440 150" fill="none" stroke="{INK}" stroke-width="4"/>' +
-            "".join(sausage_link(80 + i * 70, 160 + (i - 2) ** 2 * -2 + 8, 0.8) for i in range(4)) +
-            mouse(400, 172, 0.6, "pull", 0.3) + letters)
-    write(LIB, "NameGame", body, (0, 0, 470, 190))
+    # The letters' outline reaches past x 0 of the drawing: it stands 25
+    # units in, so that the picture holds all of it.
+    body = (box(0, 0, 520, 190) +
+            g(f'<path d="M30 150 Q230 190 440 150" fill="none" stroke="{INK}" stroke-width="4"/>' +
+              "".join(sausage_link(80 + i * 70, 160 + (i - 2) ** 2 * -2 + 8, 0.8) for i in range(4)) +
+              mouse(400, 172, 0.6, "pull", 0.3) + letters, 25, 0))
+    write(LIB, "NameGame", body, (0, 0, 520, 190))
 
 
 # --- studio logo ---------------------------------------------------------------
@@ -161,10 +164,14 @@ def build_logos():
 
 # --- cross-promotion window ------------------------------------------------------
 
+# The window's texts are set in the game's own display face.
+MORE_FONT = "Comfortaa"
+
+
 def btn_play(x, y, w=220, h=84):
     f1 = plate(0, 0, w, h - 8, 30, GREEN, drop=8)
     f2 = plate(0, 6, w, h - 8, 30, "#47882f", drop=0)
-    label = (f'<text id="tfPlay" x="{w / 2}" y="{h / 2 + 6}" font-family="{FONT}" font-size="30" font-weight="bold" '
+    label = (f'<text id="tfPlay" x="{w / 2}" y="{h / 2 + 6}" font-family="{MORE_FONT}" font-size="30" font-weight="bold" '
              f'fill="{WHITE}" text-anchor="middle">PLAY</text>')
     return f'<g id="btnPlay" transform="translate({x} {y})"><g id="frame1">{f1}</g><g id="frame2">{f2}</g>{label}</g>'
 
@@ -183,7 +190,7 @@ def more_window(W, H, portrait):
             f'<rect x="{screen[0]}" y="{screen[1]}" width="512" height="256" rx="8" fill="#2a1a10" fill-opacity="0.5" {NS}/>'
             f'<rect x="{icon[0] - 8}" y="{icon[1] - 8}" width="129" height="129" rx="22" fill="{WHITE}" {stroke(5)}/>'
             f'<rect x="{strip[0] - 14}" y="{strip[1] - 14}" width="560" height="170" rx="22" fill="#000" fill-opacity="0.18" {NS}/>'
-            + text_part("tfGameName", title[0], title[1], 44, "Gnawbright", GOLD)
+            + text_part("tfGameName", title[0], title[1], 44, "Gnawbright", GOLD, font=MORE_FONT)
             + holder("spGameIcon", *icon) + holder("spGameScreen", *screen) + holder("spGameList", *strip) + holder("spPages", *dots)
             + btn_play(*play))
     return body
@@ -195,7 +202,7 @@ def build_moregames():
               parts="tfGameName(text),spGameIcon,spGameScreen,spGameList,spPages(empty holders),btnPlay(frames 2; text tfPlay)")
         write(lib, "iconItem", box(0, 0, 113, 150) +
               f'<rect x="-4" y="-4" width="121" height="121" rx="20" fill="{WHITE}" {stroke(4)}/>' + holder("spIcon", 0, 0) +
-              text_part("tfGameName", 56.5, 142, 18, "Game", WHITE), (-6, -6, 125, 158), parts="spIcon(empty holder),tfGameName(text)")
+              text_part("tfGameName", 56.5, 142, 18, "Game", WHITE, font=MORE_FONT), (-6, -6, 125, 158), parts="spIcon(empty holder),tfGameName(text)")
         edge = 40
         border = (f'<g id="border">'
                   f'<rect id="top_left" x="0" y="0" width="{edge}" height="{edge}" fill="{WOOD_DARK}"/>'

@@ -131,9 +131,10 @@ def build_buttons():
         off_icon = icon if name == "Music" else speaker
         write(LIB, f"{name}Off", box(0, 0, 153, 153) + round_button(76.5, 74, 66, "#9a8f88", off_icon + slash, 5.5), (0, 0, 153, 153))
     # solution button of the in-game menu: a plate with the bottle on the
-    # right; the caption sits left of centre and low
-    sol = (box(0, 0, 302, 154) + plate(4, 14, 294, 128, 34, "#4a8fd0", drop=7) + gloss(4, 14, 294, 128, 34) +
-           part("container", bottle(0, 0, 0.7, glow=True), 256, 80))
+    # right; the caption sits left of centre, clear of the bottle and of
+    # the plate's foot
+    sol = (box(0, 0, 302, 154) + plate(4, 8, 294, 138, 34, "#4a8fd0", drop=6) + gloss(4, 8, 294, 138, 34) +
+           part("container", bottle(0, 0, 0.55, glow=True), 258, 78))
     write(LIB, "SolutionButton", sol, (0, 0, 302, 154), parts="container")
     # share and achievement buttons: our own plain glyphs (a speech bubble, a
     # share fork, a trophy), no company's mark
@@ -182,7 +183,9 @@ def hud():
              "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="{WOOD_DARK}" {stroke(2)}/>' for x, y in ((22, 20), (328, 20), (22, 318), (328, 318))))
     cooler = part("cooler", board)
     level_plate = plate(20, 12, 150, 90, 18, "#7a4a2e", drop=0, inner=False)
-    moves_plate = plate(40, 290, 270, 42, 16, "#7a4a2e", drop=0, inner=False)
+    # the round buttons stand clear above the moves bar, and the count's
+    # baseline is the label's
+    moves_plate = plate(40, 292, 270, 40, 16, "#7a4a2e", drop=0, inner=False)
     sol_plate = plate(16, 138, 160, 146, 22, "#7a4a2e", drop=0, inner=False)
     btn = lambda name, y, col, icon: part(name, round_button(0, 0, 42, col, icon(0, 0, 52)), 272, y)
     solution = part("solution",
@@ -190,10 +193,10 @@ def hud():
                     f'<g id="frame2">{plate(-62, -38, 124, 96, 24, "#3a74ad", drop=0)}{bottle(0, 8, 0.68, glow=True)}</g>', 96, 226)
     body = (box(0, 0, W, H) + cooler + level_plate + sol_plate + moves_plate +
             text_part("lvl", 95, 88, 32, "1-1", WHITE) +
-            text_part("moves", 262, 322, 30, "0", GOLD) +
-            btn("btnMenu", 58, ORANGE, menu_icon) +
-            btn("btnReload", 158, GREEN, reload_icon) +
-            btn("btnUndo", 258, RED, undo_icon) +
+            text_part("moves", 262, 323, 30, "0", GOLD) +
+            btn("btnMenu", 52, ORANGE, menu_icon) +
+            btn("btnReload", 146, GREEN, reload_icon) +
+            btn("btnUndo", 240, RED, undo_icon) +
             solution + part("container", "", 96, 226))
     write(LIB, "BgObjects", body, (0, 0, W, H),
           parts="cooler,lvl(text),moves(text),btnMenu,btnReload,btnUndo,solution(frames 2),container(empty)")

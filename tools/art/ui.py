@@ -9,9 +9,11 @@ GOLD = "#ffc93a"
 GOLD_DARK = "#e09a1c"
 
 # Level tiles are 110 units square with their origin at the top-left; the
-# number sits at the top, the badge's three stars along the bottom.
+# number sits at the top, the badge's three stars along the bottom, left of
+# the watched-solution bottle that the tile lays slanting over its right
+# edge (centred at (100, 60), its foot reaching down to (67, 64)-(96, 92)).
 TILE = 110
-BADGE_STARS = [(31, 86, 13), (55, 80, 15), (79, 86, 13)]
+BADGE_STARS = [(24, 84, 12), (46, 80, 14), (68, 84, 12)]
 
 
 def star(cx, cy, r, lit):
@@ -23,7 +25,7 @@ def star(cx, cy, r, lit):
 
 
 def level_badge(stars):
-    return box(14, 62, 82, 40) + "".join(star(x, y, r, i < stars) for i, (x, y, r) in enumerate(BADGE_STARS))
+    return box(10, 62, 82, 40) + "".join(star(x, y, r, i < stars) for i, (x, y, r) in enumerate(BADGE_STARS))
 
 
 # --- pack icons -----------------------------------------------------------

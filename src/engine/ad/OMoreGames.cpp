@@ -271,6 +271,10 @@ void OMoreGames::BuildStrip() {
     if (it != games.end()) games.erase(it);
   }
   numberOfPages = static_cast<int>((games.size() + iPageLength - 1) / iPageLength);
+  // Fewer games than a page holds stand in the middle of the strip's place,
+  // not at its left end; the strip measures from its own left edge still.
+  if (spGameList && games.size() < static_cast<size_t>(iPageLength))
+    spGameList->x(spGameList->x() + static_cast<double>(iPageLength - games.size()) * kIconPitch / 2);
   for (size_t k = 0; k < games.size(); ++k) {
     auto cell = OMoreGamesArt::Create(Library(), "iconItem");
     if (!cell) cell = std::make_shared<rt::Sprite>();

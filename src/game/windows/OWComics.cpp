@@ -27,12 +27,14 @@ void OWComics::Init() {
   graphics().endFill();
   comicsLayer = std::make_shared<rt::Sprite>();
   nameGameLayer = std::make_shared<rt::Sprite>();
+  titleOnPage = std::make_shared<rt::Sprite>();
   // The title lies over the first page; a tap through it still turns the page.
-  nameGameLayer->mouseEnabled(false);
-  nameGameLayer->mouseChildren(false);
+  titleOnPage->mouseEnabled(false);
+  titleOnPage->mouseChildren(false);
+  titleOnPage->addChild(nameGameLayer);
   createComics();
   addChild(comicsLayer);
-  addChild(nameGameLayer);
+  addChild(titleOnPage);
   OWindow::Init();
   timeOutId = std::make_shared<rt::Timer>(timeNextFrame, 1);
   timeOutId->addEventListener(rt::TimerEvent::TIMER, this, &OWComics::OnPageTimer);
@@ -98,7 +100,9 @@ void OWComics::PrepareFirstPage(GameHost& host) {
 }
 
 void OWComics::PrepareTitle(GameHost& host) {
-  prepared.titleScale = OGlobal::Scale();
+  auto comics = host.CreateClip("Comics");
+  if (!comics || comics->height() <= 0) return;
+  prepared.titleScale = LayPages(host, *comics).scale;
   prepared.title = DrawTitle(host, prepared.titleScale);
 }
 
@@ -110,6 +114,8 @@ void OWComics::createComics() {
   pageScale = layout.scale;
   pageWidth = layout.width;
   pageHeight = layout.height;
+  pageX = layout.x;
+  pageY = layout.y;
   pagesDrawn = 0;
   // A page gets its screen-sized bitmap when it is drawn: making them all
   // at once would cost the opening frame tens of milliseconds.
@@ -152,14 +158,16 @@ void OWComics::fitToScreen(GameHost& host, rt::DisplayObject& page) {
   // A page fitted to the frame's height is wider than a 4:3 screen, and its
   // outer panels would be cut: such a page shrinks to the screen's width and
   // stands centred on the frame, the fill showing above and below.
+  // It also ends above the Skip text, shrinking further where it must.
   const double s = OGlobal::Scale();
-  const double shown = host.RectGame().width;
-  if (page.width() <= shown || page.width() <= 0) return;
-  const double f = shown / page.width();
+  const double shown = host.RectGame().width, room = kPagesBottom * s;
+  if (page.width() <= 0 || page.height() <= 0) return;
+  const double f = std::min({1.0, shown / page.width(), room / page.height()});
+  if (f >= 1) return;
   page.scaleX(page.scaleX() * f);
   page.scaleY(page.scaleY() * f);
   page.x((800 * s - page.width()) / 2);
-  page.y((600 * s - page.height()) / 2);
+  page.y(std::min((600 * s - page.height()) / 2, room - page.height()));
 }
 
 std::shared_ptr<rt::BitmapData> OWComics::DrawTitle(GameHost& host, double s) {
@@ -174,12 +182,14 @@ std::shared_ptr<rt::BitmapData> OWComics::DrawTitle(GameHost& host, double s) {
 }
 
 void OWComics::addNameGame() {
-  const double s = OGlobal::Scale();
+  // At the pages' scale and on the first page's big panel, so that it
+  // stays inside that panel's frame at every screen shape.
+  const double s = pageScale;
   auto data = prepared.title && prepared.titleScale == s ? prepared.title : DrawTitle(*host_, s);
   if (!data) return;
   auto bitmap = std::make_shared<rt::Bitmap>(data, true);
-  bitmap->x(20 * s);
-  bitmap->y(20 * s);
+  bitmap->x(std::round(pageX + kTitleX * s));
+  bitmap->y(std::round(pageY + kTitleY * s));
   nameGame = bitmap;
   nameGameLayer->addChild(bitmap);
   tweenAlpha = std::make_shared<rt::Tween>(rt::TweenProperty::of(nameGameLayer, "alpha"),
@@ -221,6 +231,9 @@ void OWComics::nextFrame() {
   next->visible(true);
   fades_.push_back(rt::TimeTween::to(rt::TweenProperty::of(shown, "alpha"), 0, kFadeSeconds));
   fades_.push_back(std::make_shared<rt::TimeTween>(rt::TweenProperty::of(next, "alpha"), 0, 1, kFadeSeconds));
+  // The title belongs to the first page and leaves with it.
+  if (currentFrame == 0 && titleOnPage)
+    fades_.push_back(rt::TimeTween::to(rt::TweenProperty::of(titleOnPage, "alpha"), 0, kFadeSeconds));
   if (timeOutId) timeOutId->start();
   ++currentFrame;
 }
@@ -248,4 +261,5 @@ void OWComics::Free() {
   frames.clear();
   comics.reset();
   nameGame.reset();
+  titleOnPage.reset();
 }

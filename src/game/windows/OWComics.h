@@ -38,6 +38,12 @@ class OWComics : public HostedWindow<OWindow> {
   // The pages' own paper colour, so that a page narrower or shorter than
   // the window runs on into the fill with no bars beside it.
   static constexpr uint32_t kFill = 0xF6E7C8;
+  // The pages end above the Skip text (its box's top is at y 530), so that
+  // it never stands on a panel's frame.
+  static constexpr double kPagesBottom = 526;
+  // Where the title stands on the first page, in page units: centred in its
+  // big panel, near its top.
+  static constexpr double kTitleX = 130, kTitleY = 40;
 
   // Set when the story starts its music; the menu and the pack selection put
   // the menu music back and clear it (restoreMenuMusic).
@@ -64,6 +70,9 @@ class OWComics : public HostedWindow<OWindow> {
   std::shared_ptr<rt::DisplayObject> nameGame;
   std::shared_ptr<rt::Tween> tweenAlpha;
   std::shared_ptr<rt::Sprite> comicsLayer, nameGameLayer;
+  // Holds the title layer: it fades with the first page when that page is
+  // turned, while the layer keeps its own fade in and out.
+  std::shared_ptr<rt::Sprite> titleOnPage;
   // Only the first page is drawn as the story opens; the others one a frame
   // after it, or at once when they are due first.
   size_t pagesDrawn = 0;
@@ -71,6 +80,7 @@ class OWComics : public HostedWindow<OWindow> {
   // to the screen, so that each page bitmap shows at its own size.
   double pageScale = 1;
   int pageWidth = 1, pageHeight = 1;  // the pages' bitmaps, in pixels
+  double pageX = 0, pageY = 0;        // where they stand, in pixels
 
   void Init() override;
   void OnPress(rt::Event* event, const rt::Value& object) override;

@@ -94,6 +94,23 @@ void OWCredits::addMask() {
   myMask->graphics().endFill();
   addChild(myMask);
   iCreditsText->mask(myMask);
+
+  const double fade = std::min(kFadeHeight * s, std::max(0.0, bottom - top) / 2);
+  if (fade <= 0) return;
+  constexpr double kDown = 1.5707963267948966;
+  edgeFade = std::make_shared<rt::Shape>();
+  auto& g = edgeFade->graphics();
+  const double x = panel.x + inset, w = panel.width - 2 * inset;
+  g.beginGradientFill(rt::GradientType::Linear, {kPanelInside, kPanelInside}, {1, 0}, {0, 255},
+                      rt::Graphics::gradientBox(w, fade, kDown, x, top));
+  g.drawRect(x, top, w, fade);
+  g.endFill();
+  g.beginGradientFill(rt::GradientType::Linear, {kPanelInside, kPanelInside}, {0, 1}, {0, 255},
+                      rt::Graphics::gradientBox(w, fade, kDown, x, bottom - fade));
+  g.drawRect(x, bottom - fade, w, fade);
+  g.endFill();
+  edgeFade->mouseEnabled(false);
+  addChildAt(edgeFade, getChildIndex(iCreditsText.get()) + 1);
 }
 
 void OWCredits::scrollText() {
@@ -163,4 +180,5 @@ void OWCredits::Free() {
   OWindow::Free();
   bg.reset();
   myMask.reset();
+  edgeFade.reset();
 }

@@ -26,6 +26,13 @@ class OWCredits : public HostedWindow<OWindow> {
   std::shared_ptr<OButton> iYes;
   std::shared_ptr<rt::DisplayObject> bg;
   std::shared_ptr<rt::Shape> myMask;
+  // Over the text at the top and the foot of the shown band: the panel's
+  // own colour, fading in, so that lines fade out there rather than being
+  // cut by the mask's edge.
+  std::shared_ptr<rt::Shape> edgeFade;
+  static constexpr double kFadeHeight = 44;
+  // The colour inside the panel's frame.
+  static constexpr uint32_t kPanelInside = 0x4D3224;
   std::shared_ptr<rt::Tween> tween;
 
   void Init() override;

@@ -336,9 +336,13 @@ void OWGame::showMiniHelp(const std::string& text) {
   if (textHelp && textHelp->parent() == levelHelpLayer.get()) levelHelpLayer->removeChild(textHelp.get());
   levelHelpLayer->visible(true);
   const double panelWidth = bgHelpInfo ? bgHelpInfo->width() / S() : 0;
-  // The text keeps inside the panel's gold frame.
-  constexpr double kFrame = 36;
-  textHelp = host_->Header(text, std::max(0.0, panelWidth - 2 * kFrame), 30, "yellow", kFrame, 45);
+  const double panelHeight = bgHelpInfo ? bgHelpInfo->height() / S() : 0;
+  // The text keeps inside the panel's gold frame, its lines centred on the
+  // panel's body (which ends above the picture's shadow, at 0.49 of its
+  // height); a text of several lines is centred on its one-line row box.
+  constexpr double kFrame = 36, kSize = 30, kBodyMiddle = 0.49;
+  textHelp = host_->Header(text, std::max(0.0, panelWidth - 2 * kFrame), kSize, "yellow", kFrame,
+                           std::max(0.0, panelHeight * kBodyMiddle - kSize / 2));
   if (bgHelpInfo) levelHelpLayer->addChild(bgHelpInfo);
   if (textHelp) levelHelpLayer->addChild(textHelp);
   if (!field || !field->field()) return;

@@ -1,5 +1,8 @@
 #include "game/windows/OWOptions.h"
 
+#include <algorithm>
+
+#include "engine/core/OGlobal.h"
 #include "game/GameHost.h"
 #include "runtime/display/Sprite.h"
 
@@ -19,9 +22,27 @@ void OWOptions::Init() {
   bg = host_->Fitted(GameHost::Fit::Panel, holder);
   addChild(bg);
   ODialog::Init();
+  fitButtonPlate();
   if (iSound) iSound->setCheck(host_->SoundVolume() == 0);
   if (iMusic) iMusic->setCheck(host_->MusicVolume() == 0);
   addEventListener(rt::MouseEvent::CLICK, this, &OWOptions::OnClick);
+}
+
+void OWOptions::fitButtonPlate() {
+  auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(bg.get());
+  auto* panel = holder && holder->numChildren() ? dynamic_cast<rt::DisplayObjectContainer*>(holder->getChildAt(0).get())
+                                                : nullptr;
+  auto plate = panel ? panel->getChildByName("right") : nullptr;
+  if (!plate) return;
+  double right = 0;
+  for (const auto* button : {&iProfile, &iLanguage, &iCredits})
+    if (*button) right = std::max(right, (*button)->getBounds(this).right());
+  const rt::Rectangle drawn = plate->getBounds(this);
+  // The plate's own right margin past the buttons' right edge at 4:3 (the
+  // buttons end at x 775, the plate's body at x 788).
+  const double margin = 13 * OGlobal::Scale();
+  const double want = right + margin - drawn.x;
+  if (drawn.width > 0 && want > drawn.width) plate->scaleX(plate->scaleX() * want / drawn.width);
 }
 
 void OWOptions::Free() {

@@ -26,6 +26,9 @@ class OWOptions : public HostedWindow<ODialog> {
 
  private:
   void OnClick(rt::MouseEvent& event);
+  // Widens the right plate of the panel so that it holds the text buttons
+  // with the margin it has at their narrowest.
+  void fitButtonPlate();
   // Over the options: push the id and dim the options.
   void OpenOnTop(int id);
 };

@@ -18,9 +18,11 @@
 
 namespace {
 
-// The record medal is drawn smaller than its picture, to stand clear of the
-// text buttons and the stars' box.
-constexpr double kMedalScale = 0.6;
+// The record medal stands on the plaque at the start of the record line,
+// below the stars' box; it is drawn smaller than its picture to fit there.
+constexpr double kMedalScale = 0.4, kMedalX = 388, kMedalY = 452;
+// The plaque's left edge and width on the design frame.
+constexpr double kPlaqueX = 340, kPlaqueWidth = 360;
 
 void SetCell(const rt::Value& rows, size_t row, size_t element, rt::Value value) {
   if (!rows.isArray()) return;
@@ -73,9 +75,7 @@ void OWResults::Init() {
   host_->PlaySound("WinGameSound");
   addBackground();
   const double s = OGlobal::Scale();
-  // Between the text buttons' right edge (x 323) and the stars' box, clear
-  // of both.
-  record = host_->Picture("NewRecord", kMedalScale * s, 364 * s, 366 * s);
+  record = host_->Picture("NewRecord", kMedalScale * s, kMedalX * s, kMedalY * s);
   if (record) addChild(record);
   OWindow::Init();
   if (iGoogleGame) iGoogleGame->prVisible(true);
@@ -92,7 +92,7 @@ void OWResults::Init() {
 void OWResults::addBackground() {
   auto panel = std::make_shared<rt::Sprite>();
   if (auto picture = host_->CreateAsset("OWResultsPanel")) panel->addChild(picture);
-  if (auto inner = host_->Picture("ResultsPanel", 1, 497, 183)) panel->addChild(inner);
+  if (auto inner = host_->Picture("ResultsPanel", 1, kPlaqueX + 168, 183)) panel->addChild(inner);
   bg = host_->Fitted(GameHost::Fit::Panel, panel);
   addChild(bg);
 }
@@ -100,18 +100,18 @@ void OWResults::addBackground() {
 namespace {
 // The stars' box: its picture's left and right edges lie 4 and 289 units
 // inside it at full size.
-constexpr double kStarsX = 404, kStarsY = 305, kStarsScale = 0.9;
-constexpr double kStarsRight = kStarsX + 289 * kStarsScale;
-// The cat's drawn left edge this far right of the stars' box; its feet on
-// the cushion at this height.
+constexpr double kStarsX = 396, kStarsY = 305, kStarsScale = 0.9;
+// The cat's drawn left edge this far right of the plaque; its feet on the
+// cushion at this height.
 constexpr double kCatGap = 4, kCatFoot = 550;
+constexpr double kCatLeft = kPlaqueX + kPlaqueWidth + kCatGap;
 // The happy cat with its sparkles is about this many units wide at full size.
 constexpr double kCatWidth = 215;
 
 // As large as it shows between the stars' box and the screen's right edge,
 // up to 0.8 (the screen's margin is the same all run).
 double CatScale(GameHost& host) {
-  const double room = 800 + host.LeftFreeSpace() - 3 - (kStarsRight + kCatGap);
+  const double room = 800 + host.LeftFreeSpace() - 3 - kCatLeft;
   return std::clamp(room / kCatWidth, 0.3, 0.8);
 }
 ClipCache::Make HappyCat(const std::shared_ptr<GameHost>& host) {
@@ -130,16 +130,16 @@ void OWResults::addCat() {
   cat = SMovieBitmap::create(frames, 540 * s, 315 * s, 0, false, nullptr, 0.5);
   cat->addSoundPlayedOnFrame(host_->Sound("CatJouful"), 0);
   addChild(cat);
-  // Beside the stars' box, not over it, standing on its cushion.
+  // Beside the plaque, not over it, standing on its cushion.
   const rt::Rectangle drawn = cat->getBounds(this);
   if (drawn.width > 0) {
-    cat->x(cat->x() + (kStarsRight + kCatGap) * s - drawn.x);
+    cat->x(cat->x() + kCatLeft * s - drawn.x);
     cat->y(cat->y() + kCatFoot * s - (drawn.y + drawn.height));
     // The cushion (250 x 80, its middle line at 38) as wide as the cat's
     // body, centred under its feet.
     const double k = 0.75 * drawn.width / (250 * s);
     if (auto seat = host_->Picture("CatSeat", k * s)) {
-      seat->x((kStarsRight + kCatGap) * s + drawn.width / 2 - 125 * k * s);
+      seat->x(kCatLeft * s + drawn.width / 2 - 125 * k * s);
       seat->y(kCatFoot * s - 44 * k * s);
       addChildAt(seat, getChildIndex(cat.get()));
     }

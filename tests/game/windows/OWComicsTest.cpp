@@ -37,14 +37,15 @@ TEST_F(Story, OnePageBitmapPerClipFrameAsWideAsTheScreenAndOnlyTheFirstShows) {
   EXPECT_FALSE(w->frames[3]->bitmapData());
   frames(3);
   for (size_t i = 0; i < w->frames.size(); ++i) {
-    // The page of the frame's full height would be wider than this screen:
-    // it shrinks to the screen's width, centred on the frame, drawn at the
-    // size it shows at so that no frame has to scale it.
+    // The page of the frame's full height would be wider than this screen
+    // and would run under the Skip text: it shrinks until it ends above
+    // that text and within the screen's width, centred across the frame,
+    // drawn at the size it shows at so that no frame has to scale it.
     EXPECT_EQ(w->frames[i]->scaleX(), 1);
     EXPECT_EQ(w->frames[i]->scaleY(), 1);
-    EXPECT_NEAR(w->frames[i]->width(), 1200, 1);
-    EXPECT_LT(w->frames[i]->height(), 720);
-    EXPECT_NEAR(w->frames[i]->y() * 2 + w->frames[i]->height(), 720, 1);
+    EXPECT_LE(w->frames[i]->width(), 1200);
+    EXPECT_NEAR(w->frames[i]->y() + w->frames[i]->height(), OWComics::kPagesBottom * 1.2, 1);
+    EXPECT_NEAR(w->frames[i]->x() * 2 + w->frames[i]->width(), 800 * 1.2, 1);
     EXPECT_EQ(w->frames[i]->visible(), i == 0);
   }
   EXPECT_TRUE(OWComics::comicsMusicPlayed);
