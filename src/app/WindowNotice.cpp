@@ -23,8 +23,8 @@ std::shared_ptr<rt::TextField> Line(const std::string& text, double size, bool b
 
 }  // namespace
 
-std::shared_ptr<WindowNotice> WindowNotice::Show(rt::Stage& stage, const std::string& title,
-                                                 const std::string& message, std::function<void()> closed) {
+std::shared_ptr<WindowNotice> WindowNotice::Show(rt::Stage& stage, const std::string& title, const std::string& message,
+                                                 std::function<void()> closed) {
   auto notice = std::make_shared<WindowNotice>();
   notice->closed_ = std::move(closed);
   notice->Build(stage.stageWidth(), stage.stageHeight(), title, message);
@@ -34,7 +34,8 @@ std::shared_ptr<WindowNotice> WindowNotice::Show(rt::Stage& stage, const std::st
   notice->addEventListener(rt::Event::ENTER_FRAME, [weak](rt::Event&) {
     auto self = weak.lock();
     rt::DisplayObjectContainer* on = self ? self->parent() : nullptr;
-    if (on && on->getChildIndex(self.get()) != on->numChildren() - 1) on->setChildIndex(self.get(), on->numChildren() - 1);
+    if (on && on->getChildIndex(self.get()) != on->numChildren() - 1)
+      on->setChildIndex(self.get(), on->numChildren() - 1);
   });
   notice->addEventListener(rt::MouseEvent::CLICK, [weak](rt::Event&) {
     auto self = weak.lock();
