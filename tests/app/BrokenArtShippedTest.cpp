@@ -47,8 +47,8 @@ class BrokenArtShippedTest : public ::testing::Test {
     return content.dir() / "content" / "library" / library / (symbol + ".svg");
   }
   std::unique_ptr<ShippedGame> Game() {
-    return std::make_unique<ShippedGame>(
-        ShippedGame::Options{.width = 800, .height = 600, .storage = storage.dir(), .content = content.dir() / "content"});
+    return std::make_unique<ShippedGame>(ShippedGame::Options{
+        .width = 800, .height = 600, .storage = storage.dir(), .content = content.dir() / "content"});
   }
 
   TempStorage content;
@@ -92,8 +92,7 @@ TEST_F(BrokenArtShippedTest, ARequiredPictureThatFailsEndsTheStartWithTheBoxAndA
     ASSERT_EQ(game->desktop().messageBoxes.size(), 1u);
     EXPECT_NE(game->desktop().messageBoxes[0].title.find("cannot start"), std::string::npos);
     const std::string& said = game->desktop().messageBoxes[0].message;
-    EXPECT_NE(said.find(c.shown ? std::string("library/game/") + c.shown + ".svg" : "library/game/"),
-              std::string::npos)
+    EXPECT_NE(said.find(c.shown ? std::string("library/game/") + c.shown + ".svg" : "library/game/"), std::string::npos)
         << said;
     // No screen was built on the missing art, and none is built later.
     game->Step(30);
@@ -103,8 +102,11 @@ TEST_F(BrokenArtShippedTest, ARequiredPictureThatFailsEndsTheStartWithTheBoxAndA
 
 TEST_F(BrokenArtShippedTest, WithoutTheArtItCanDoWithoutTheGamePlaysOn) {
   // The splash logos and the cross-promotion pictures.
-  for (const auto& [library, symbol] : std::vector<std::pair<std::string, std::string>>{
-           {"logo", "LWHITE"}, {"logo", "LCOLOR"}, {"moregames", "bg"}, {"moregames", "window"}, {"moregames", "btnClose"}})
+  for (const auto& [library, symbol] : std::vector<std::pair<std::string, std::string>>{{"logo", "LWHITE"},
+                                                                                        {"logo", "LCOLOR"},
+                                                                                        {"moregames", "bg"},
+                                                                                        {"moregames", "window"},
+                                                                                        {"moregames", "btnClose"}})
     Write(Art(library, symbol), "<svg");
   auto game = Game();
   testing::internal::CaptureStderr();
