@@ -33,8 +33,6 @@ public:
         noticeInWindow;
     // Ends every open box without an answer (the game is ending).
     void closeMessageBoxes();
-    // Boxes shown and not yet answered, the notices in the window among them.
-    size_t openMessageBoxes() const { return boxes_.size() + notices_; }
 
     const SystemInfo& systemInfo() override;
     std::shared_ptr<EventDispatcher> showMessageBox(const std::string& title, const std::string& message,
