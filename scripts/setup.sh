@@ -11,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-comfortaa
   xvfb xauth xdotool imagemagick evilwm
+  # the X core fonts SDL's message boxes draw with; without them no box shows
+  xfonts-base
   vorbis-tools librsvg2-bin
   clang-format
 )

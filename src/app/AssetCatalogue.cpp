@@ -246,3 +246,20 @@ std::string AssetCatalogue::soundFile(const std::string& member) {
 std::string AssetCatalogue::foodMember(int food, bool hex) {
   return "Snake" + std::to_string(food + 1) + (hex ? "Hex" : "");
 }
+
+bool AssetCatalogue::required(const AssetEntry& entry) {
+  return entry.kind != AssetKind::Sound && entry.library == kLibrary;
+}
+
+std::string AssetCatalogue::brokenRequiredArt(size_t& next, size_t budget) {
+  const std::vector<AssetEntry>& all = entries();
+  for (; next < all.size() && budget > 0; ++next) {
+    const AssetEntry& e = all[next];
+    if (!required(e)) continue;
+    --budget;
+    std::string why;
+    if (!rt::Library::instance().symbol(e.library, e.symbol, &why))
+      return "\"library/" + e.library + "/" + e.symbol + ".svg\" could not be loaded: " + why;
+  }
+  return {};
+}

@@ -84,6 +84,16 @@ class AssetCatalogue {
   // A sound's file relative to the content root; empty, with a trace, when
   // the member is not a sound.
   static std::string soundFile(const std::string& member);
+  // Whether the game cannot do without the member's picture: every picture,
+  // clip and holder of the board's and screens' library ("game"; even the
+  // room's background, whose bounds clip every screen). The splash logos and
+  // the cross-promotion pictures are not required: their screens show what
+  // they have.
+  static bool required(const AssetEntry& entry);
+  // The first required picture that does not load, as "\"library/game/X.svg\"
+  // could not be loaded: why", checking at most `budget` of them from `next` on (which it moves
+  // on); empty while all checked so far load.
+  static std::string brokenRequiredArt(size_t& next, size_t budget);
   // The name of food picture `food` (0 to 30) on a square or hex board.
   static std::string foodMember(int food, bool hex);
 };

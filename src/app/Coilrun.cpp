@@ -6,6 +6,7 @@
 
 #include "app/AdMobCustom.h"
 #include "app/AppHost.h"
+#include "app/AssetCatalogue.h"
 #include "app/GL.h"
 #include "app/OCGame.h"
 #include "app/Partner.h"
@@ -328,6 +329,7 @@ void Coilrun::Build() {
   if (cacheEnabled && iPreloader && iPreloader->stage()) {
     iPreloader->PrepareClips(Host(), openComics);
   } else {
+    if (iPreloader && !iPreloader->CheckArt(AssetCatalogue::entries().size())) return;
     openComics();
     if (cacheEnabled) CatGame::createCats(Host());
   }

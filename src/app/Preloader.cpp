@@ -1,5 +1,6 @@
 #include "app/Preloader.h"
 
+#include "app/AssetCatalogue.h"
 #include "app/Coilrun.h"
 #include "app/GL.h"
 #include "app/UI.h"
@@ -49,6 +50,17 @@ void Preloader::StartGame() {
   if (!Holding()) visible(false);
 }
 
+bool Preloader::CheckArt(size_t budget) {
+  if (iArtBroken) return false;
+  const std::string broken = AssetCatalogue::brokenRequiredArt(iArtChecked, budget);
+  if (!broken.empty()) {
+    iArtBroken = true;
+    CannotStart("The game cannot start: its picture " + broken);
+    return false;
+  }
+  return iArtChecked >= AssetCatalogue::entries().size();
+}
+
 void Preloader::HoldWhile(std::function<bool()> step, std::function<void()> then) {
   if (!Holding()) addEventListener(rt::Event::ENTER_FRAME, this, &Preloader::OnHoldFrame);
   iHoldStep = std::move(step);
@@ -62,8 +74,11 @@ void Preloader::PrepareClips(const std::shared_ptr<GameHost>& host, std::functio
   iStorySlices = 0;
   HoldWhile(
       [this, host] {
-        if (!OSound::DecodeSounds(kSoundSlice) || !CatGame::prepareCats(host, kClipSliceSteps) ||
-            !ClipCache::Prepare(kClipSliceSteps))
+        // The art is checked alongside the sounds and clips, in the frames
+        // they take anyway.
+        const bool artIn = CheckArt(kArtSlice);
+        if (iArtBroken || !OSound::DecodeSounds(kSoundSlice) || !CatGame::prepareCats(host, kClipSliceSteps) ||
+            !ClipCache::Prepare(kClipSliceSteps) || !artIn)
           return false;
         // The story, which opens next, is read in a slice of its own, and
         // measured (which the art keeps) in another; its first page and its

@@ -53,6 +53,14 @@ class Preloader : public OSAppLoader {
   static constexpr int kSoundSlice = 2;
   bool Holding() const { return static_cast<bool>(iHoldStep); }
 
+  // The art the game cannot do without (AssetCatalogue::required), loaded
+  // and kept, at most `budget` pictures a call, in the hold's frames:
+  // true once all of it is in; false while some is still to come, or for
+  // good once a picture failed, which the game cannot start without (told
+  // as a broken content file is).
+  bool CheckArt(size_t budget);
+  static constexpr size_t kArtSlice = 8;
+
   // The cat's shared clips and the main menu's clips need nothing of the
   // content, so their drawing starts while the logo shows: kSplashSliceSteps
   // steps a frame, few enough that the logo keeps its frame rate, until they
@@ -75,4 +83,6 @@ class Preloader : public OSAppLoader {
   std::function<void()> iHoldThen;
   std::shared_ptr<GameHost> iSplashHost;
   int iStorySlices = 0;
+  size_t iArtChecked = 0;
+  bool iArtBroken = false;
 };

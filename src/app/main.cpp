@@ -1,11 +1,13 @@
 // The gnawbright program: the game window, or a headless run that writes the
 // last frame as a picture. Every way of ending (closing the window, the
-// game's own exit, the end of a headless run, SIGTERM or SIGINT) ends the
-// game the same way: it saves, shows nothing more, and the program ends.
+// game's own exit, the end of a headless run, SIGTERM, SIGINT, SIGHUP or
+// SIGQUIT) ends the game the same way: it closes any message box, saves,
+// shows nothing more, and the program ends.
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "app/ContactSheet.h"
 #include "app/SaveDump.h"
 #include "app/TestScene.h"
+#include "app/WindowNotice.h"
 #include "runtime/io/AssetFiles.h"
 #include "runtime/io/Storage.h"
 #include "runtime/platform/DesktopServices.h"
@@ -154,6 +157,8 @@ class Shown {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A message box of a running game, shown by a run of its own.
+  if (const int status = rt::SdlDesktopServices::runMessageBoxHelper(argc, argv); status >= 0) return status;
   Options o;
   if (const int status = parse(argc, argv, o); status >= 0) return status;
   if (!o.dumpSave.empty()) return dumpSave(o.dumpSave, std::cout, std::cerr);
@@ -191,12 +196,21 @@ int main(int argc, char** argv) {
       }
       return asked.exitStatus();
     }
-    rt::DesktopServices::install(std::make_unique<rt::SdlDesktopServices>(o.parameters));
+    auto services = std::make_unique<rt::SdlDesktopServices>(o.parameters);
+    rt::SdlDesktopServices& desktop = *services;
+    rt::DesktopServices::install(std::move(services));
     rt::SdlPlatform platform("Gnawbright", o.width, o.height);
+    desktop.noticeInWindow = [&platform](const std::string& title, const std::string& message,
+                                         std::function<void()> closed) {
+      WindowNotice::Show(platform.stage(), title, message, std::move(closed));
+    };
     Shown shown(platform.stage(), o.testScene);
     platform.run(o.quitAfterFrames);
+    // However the run ended, a box still open goes with it.
+    desktop.closeMessageBoxes();
+    desktop.noticeInWindow = nullptr;
     shown.close();
-    return rt::DesktopServices::current().exitStatus();
+    return desktop.exitStatus();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gnawbright: %s\n", e.what());
     return 1;

@@ -5,6 +5,7 @@
 #include "engine/interface/OApplication.h"
 #include "engine/utils/OSound.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/Sprite.h"
 
 void GameHost::Push(int id) {
   if (OApplication::sInstance) OApplication::sInstance->prMenuItem(id);
@@ -43,7 +44,9 @@ std::shared_ptr<rt::DisplayObject> GameHost::Row(RowKind kind, std::vector<rt::V
 }
 
 std::shared_ptr<rt::DisplayObject> GameHost::SmallDialogPanel() {
-  return Fitted(Fit::CenteringBG, CreateAsset("OWLanguage_BG"));
+  // Without its picture a dialog still shows its texts and buttons.
+  if (auto panel = Fitted(Fit::CenteringBG, CreateAsset("OWLanguage_BG"))) return panel;
+  return std::make_shared<rt::Sprite>();
 }
 
 bool GameHost::ClickedOn(const rt::Event& event, const rt::DisplayObject* field) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <set>
 
@@ -528,14 +529,29 @@ TEST_F(CoilrunTest, AFailedSaveIsToldOnceAndTheGameGoesOn) {
 }
 
 TEST_F(CoilrunTest, AFreshStartAfterADamagedSaveIsToldOnce) {
-  std::ofstream(storage.dir() / OGame::saveFileName, std::ios::binary) << "\x0a\x0b damaged";
+  const std::string damaged = "\x0a\x0b damaged";
+  std::ofstream(storage.dir() / OGame::saveFileName, std::ios::binary) << damaged;
+  auto contents = [&](const std::string& name) {
+    std::ifstream in(storage.dir() / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
   testing::internal::CaptureStderr();
-  Start();
-  testing::internal::GetCapturedStderr();
+  Create();
+  for (int i = 0; i < 600 && desktop->messageBoxes.empty(); ++i) frame();
+  // Moved aside as soon as it is found, as it was.
+  EXPECT_EQ(contents(OGame::saveFileName + OGame::damagedSuffix + "1"), damaged);
+  EXPECT_NE(contents(OGame::saveFileName), damaged);
   ASSERT_EQ(desktop->messageBoxes.size(), 1u);
   EXPECT_NE(desktop->messageBoxes[0].message.find("could not be read"), std::string::npos);
   EXPECT_NE(desktop->messageBoxes[0].message.find(OGame::saveFileName + OGame::damagedSuffix + "1"), std::string::npos);
+  for (int i = 0; i < 1200 && (!Coilrun::isStartGame || root->iPreloader->Holding()); ++i) frame();
   EXPECT_EQ(CurrentId(), UI::miComics);
+  // A start that ended at once finds a sound file: nothing is told or kept again.
+  End();
+  Start();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(desktop->messageBoxes.size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(storage.dir() / (OGame::saveFileName + OGame::damagedSuffix + "2")));
 }
 
 TEST_F(CoilrunTest, ABrokenRequiredFileIsShownToThePlayerAndEndsWithAFailure) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# How the program starts and ends: SIGTERM and SIGINT end a headless run as
+# How the program starts and ends: SIGTERM, SIGINT, SIGHUP and SIGQUIT end a headless run as
 # closing the window does (saved, status 0, nothing logged after the
 # session's end); a frame too large to draw and a broken required content
 # file are refused with a clear message and a failure status; the README's
@@ -12,7 +12,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "ending.sh: $*" >&2; exit 1; }
 
-for sig in TERM INT; do
+for sig in TERM INT HUP QUIT; do
   store="$tmp/$sig"
   "$bin" --headless --frames 100000000 --storage "$store" 2>"$tmp/$sig.err" &
   pid=$!

@@ -86,6 +86,8 @@ expect "replay from standard input" 1 '{"level": 0, "start": {"mice": [[[0, 1], 
   "$bin" replay <<<"$replay_in"
 "$bin" replay --level 1 </dev/null >/dev/null 2>&1; [ $? = 2 ] || { echo "FAIL replay level without a file"; fail=1; }
 
+expect "check a pack without levels" 1 '{"file": "/dev/stdin", "error": "the pack holds no level"}' \
+  "$bin" check /dev/stdin <<<'<pack unlockStars="0"><!-- no level --></pack>'
 "$bin" check missing.xml >/dev/null && { echo "FAIL missing file accepted"; fail=1; }
 "$bin" check --stars missing.xml small_pack.xml >/dev/null && { echo "FAIL missing star table accepted"; fail=1; }
 "$bin" >/dev/null 2>&1; [ $? = 2 ] || { echo "FAIL usage"; fail=1; }

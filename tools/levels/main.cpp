@@ -166,6 +166,12 @@ int check(const std::vector<std::string>& files, const std::string& starsFile, u
       ok = false;
       continue;
     }
+    // The game would show such a pack as a tile that opens onto nothing.
+    if (levels.empty()) {
+      fileError(file, "the pack holds no level");
+      ok = false;
+      continue;
+    }
     for (std::size_t i = 0; i < levels.size(); ++i) {
       Slevel level(levels[i]);
       std::vector<std::string> errors;

@@ -8,6 +8,7 @@
 
 #include "engine/ad/OSupportSystem.h"
 #include "engine/core/OFileSystem.h"
+#include "engine/core/OSavedNumber.h"
 #include "runtime/io/Amf3.h"
 #include "runtime/io/Storage.h"
 #include "runtime/io/Zlib.h"
@@ -37,6 +38,12 @@ OGame::OGame(int modes, int tableSize, int /*rndFactor: not kept*/) : iModes(mod
   if (current.isString() && !current.toString().empty()) {
     rt::Value p = iCache.GetCategoryItem(catPlayers, current.toString());
     if (OPlayer::isPlayer(p)) iPlayer = OPlayer(p.record());
+    // The mode picks the player's progress; one the game does not have would
+    // leave the progress out of reach, so it reads as the first.
+    if (iPlayer) {
+      const int mode = OSavedNumber::Index(p.record()->get("iMode"), iModes);
+      if (mode != iPlayer->iMode()) iPlayer->iMode(mode);
+    }
     rt::Value scores = iCache.GetCategoryItem(catGlobal, keyLocalScores);
     if (scores.isRecord()) iScores = OScoresTable(scores.record());
     InitAfterLoadCache();
@@ -45,8 +52,8 @@ OGame::OGame(int modes, int tableSize, int /*rndFactor: not kept*/) : iModes(mod
     DefaultInitLocalScores();
     auto [w, h] = stageSize ? stageSize() : std::pair<int, int>{0, 0};
     iCache.SetCategoryItem(catGlobal, keyLocalScores, iScores->record());
-    iCache.SetCategoryItem(catGlobal, keySoundVolume, 0.6);
-    iCache.SetCategoryItem(catGlobal, keyMusicVolume, 0.3);
+    iCache.SetCategoryItem(catGlobal, keySoundVolume, kSoundVolumeAtStart);
+    iCache.SetCategoryItem(catGlobal, keyMusicVolume, kMusicVolumeAtStart);
     iCache.SetCategoryItem(catGlobal, keyResX, w);
     iCache.SetCategoryItem(catGlobal, keyResY, h);
     iCache.SetCategoryItem(catGlobal, keyFullScreen, false);
@@ -90,7 +97,10 @@ void OGame::prUniqueCode(const std::string& code) {
   if (iPlayer) iPlayer->iUniqueCode(code);
 }
 
-double OGame::prSoundVolume() const { return iCache.GetCategoryItem(catGlobal, keySoundVolume).toNumber(); }
+// A volume is a share of full loudness; what is no number reads as the first start's.
+double OGame::prSoundVolume() const {
+  return OSavedNumber::Number(iCache.GetCategoryItem(catGlobal, keySoundVolume), 0, 1, kSoundVolumeAtStart);
+}
 
 void OGame::prSoundVolume(double v) {
   if (soundVolumeSink) soundVolumeSink(v);
@@ -98,7 +108,9 @@ void OGame::prSoundVolume(double v) {
   SaveCache();
 }
 
-double OGame::prMusicVolume() const { return iCache.GetCategoryItem(catGlobal, keyMusicVolume).toNumber(); }
+double OGame::prMusicVolume() const {
+  return OSavedNumber::Number(iCache.GetCategoryItem(catGlobal, keyMusicVolume), 0, 1, kMusicVolumeAtStart);
+}
 
 void OGame::prMusicVolume(double v) {
   if (musicVolumeSink) musicVolumeSink(v);
@@ -513,10 +525,13 @@ void OGame::LoadCache() {
   } catch (const rt::Amf3::Error& e) {
     why = e.what();
   }
-  keepAside(bytes.get(), why);
+  // The copy kept aside is the file as found; the fresh tree takes its place
+  // at once, so a start that ends early neither tells it again nor keeps
+  // another copy.
+  if (keepAside(bytes.get(), why)) SaveCache();
 }
 
-void OGame::keepAside(const std::vector<uint8_t>* bytes, const std::string& why) {
+bool OGame::keepAside(const std::vector<uint8_t>* bytes, const std::string& why) {
   // Numbered after the newest copy kept, so no earlier copy is overwritten.
   std::vector<long> numbers;
   const std::string prefix = saveFileName + damagedSuffix;
@@ -551,4 +566,5 @@ void OGame::keepAside(const std::vector<uint8_t>* bytes, const std::string& why)
                            (kept ? ", the old file is kept as " + aside : ", and it could not be kept aside");
   trace(said);
   tell(Trouble::DamagedReset, said);
+  return kept;
 }

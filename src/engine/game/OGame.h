@@ -33,6 +33,8 @@ class OGame {
   // copies stay.
   static inline const std::string damagedSuffix = ".bad.";
   static constexpr int kDamagedKept = 5;
+  static constexpr double kSoundVolumeAtStart = 0.6;
+  static constexpr double kMusicVolumeAtStart = 0.3;
 
   // What the player should hear of: a save that could not be written (the
   // file on disk is unchanged, the game goes on in memory), and a damaged
@@ -75,7 +77,7 @@ class OGame {
   std::string prUniqueCode() const;
   void prUniqueCode(const std::string& code);
 
-  // 0 when absent. Setting hands the value to the sound system, stores it
+  // 0 to 1; the first start's value when absent or no number. Setting hands the value to the sound system, stores it
   // and writes the save file at once.
   double prSoundVolume() const;
   void prSoundVolume(double v);
@@ -194,7 +196,8 @@ class OGame {
  private:
   std::optional<OGameParams> params() const;  // the current mode's record
   OScoresTable& localScores();
-  void keepAside(const std::vector<uint8_t>* bytes, const std::string& why);
+  // True when the damaged file (its bytes, or the file itself when unreadable) is kept.
+  bool keepAside(const std::vector<uint8_t>* bytes, const std::string& why);
   bool write(std::vector<uint8_t> bytes);
 
   std::vector<uint8_t> written_;  // the bytes of the last write that succeeded

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/OGlobal.h"
+#include "engine/core/OSavedNumber.h"
 #include "engine/core/OStatisticSystem.h"
 #include "engine/utils/OTrace.h"
 #include "game/util/PacksManagerCustom.h"
@@ -71,17 +72,22 @@ void Achievements::load() {
   } else {
     data = rt::makeRecord();
   }
-  countMoves_ = data->get("countMoves").toInt();
-  countDeadEnd_ = data->get("countDeadEnd").toInt();
-  countLittleStones_ = data->get("countLittleStones").toInt();
-  countStrawBerrys_ = data->get("countStrawBerrys").toInt();
-  countGates_ = data->get("countGates").toInt();
-  countLevelStones_ = data->get("countLevelStones").toInt();
-  countSuperSolutions_ = data->get("countSuperSolutions").toInt();
-  skipLevels_ = data->get("skipLevels").toInt();
+  // Counters that grow by one: never below 0 and never near the largest int.
+  auto count = [&](const char* key) { return OSavedNumber::Int(data->get(key), 0, OSavedNumber::kCountLimit, 0); };
+  countMoves_ = count("countMoves");
+  countDeadEnd_ = count("countDeadEnd");
+  countLittleStones_ = count("countLittleStones");
+  countStrawBerrys_ = count("countStrawBerrys");
+  countGates_ = count("countGates");
+  countLevelStones_ = count("countLevelStones");
+  countSuperSolutions_ = count("countSuperSolutions");
+  skipLevels_ = count("skipLevels");
   double total = data->get("totalTime").toNumber();
   totalTime_ = std::isfinite(total) && total > 0 ? static_cast<int64_t>(total) : 0;
   countSpeed_ = listOr(data, "countSpeedLevelComplete", {0, 0, 0});
+  // A copy: the stored list stays as read until the next save replaces it.
+  countSpeed_ = rt::makeArray(countSpeed_->items);
+  for (rt::Value& v : countSpeed_->items) v = OSavedNumber::Int(v, 0, OSavedNumber::kCountLimit, 0);
   complete_ = listOr(data, "completeAchievements", {});
   pending_ = listOr(data, "pendingAchievements", {});
 }

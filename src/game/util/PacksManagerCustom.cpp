@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/core/OSavedNumber.h"
 #include "engine/interface/OApplication.h"
 #include "game/GameHost.h"
 #include "game/board/Slevel.h"
@@ -127,24 +128,30 @@ void PacksManagerCustom::loadData() {
       lvl->clearResults();
       lvl->solutionUsed = false;
       if (!saved) continue;
-      lvl->stars = saved->get("stars").toInt();
-      lvl->moves = saved->get("moves").toInt();
-      lvl->bestMoves = saved->get("bestMoves").toInt();
+      // Each result to what it can mean; a value that is no number reads as
+      // never finished, so no sum of stars or count of moves runs over.
+      lvl->stars = OSavedNumber::Int(saved->get("stars"), -1, MAX_STARS_LEVEL, -1);
+      lvl->moves = OSavedNumber::Int(saved->get("moves"), LevelInfo::kNoMoves, LevelInfo::kSkipped,
+                                     LevelInfo::kNoMoves);
+      lvl->bestMoves = OSavedNumber::Int(saved->get("bestMoves"), LevelInfo::kNoMoves, LevelInfo::kSkipped,
+                                         LevelInfo::kSkipped);
       lvl->solutionUsed = saved->get("solutionUsed").toBool();
     }
   }
   // A key our own writer always stores; one missing from a damaged record
   // keeps the value in memory rather than reading as 0.
-  auto take = [&](const char* key, auto& field) {
+  // The solutions left only go down from their start; the two analytics
+  // counters only grow by one.
+  auto take = [&](const char* key, auto& field, int most = OSavedNumber::kCountLimit) {
     if (!record->has(key)) return;
     rt::Value v = record->get(key);
     if constexpr (std::is_same_v<std::decay_t<decltype(field)>, bool>)
       field = v.toBool();
     else
-      field = v.toInt();
+      field = OSavedNumber::Int(v, 0, most, field);
   };
   take("helpDeadEnd", helpDeadEnd);
-  take("solutionNumber", solutionNumber);
+  take("solutionNumber", solutionNumber, kSolutionsAtStart);
   take("usedSolutionNumber", usedSolutionNumber);
   take("levelsPassed", levelsPassed);
   take("lastHintSended", lastHintSended);

@@ -36,7 +36,8 @@ class PacksManagerCustom : public PacksManager {
   // No registry until the next instance() makes one, as at start.
   static void Release();
 
-  int solutionNumber = 10;  // solutions the player may still watch; only goes down
+  static constexpr int kSolutionsAtStart = 10;
+  int solutionNumber = kSolutionsAtStart;  // solutions the player may still watch; only goes down
   int usedSolutionNumber = 0;
   int levelsPassed = 0;
   bool lastHintSended = false;

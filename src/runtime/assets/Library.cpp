@@ -43,16 +43,17 @@ bool Library::has(const std::string& library, const std::string& name) const {
     return std::filesystem::is_regular_file(pathOf(library, name), ec);
 }
 
-std::shared_ptr<const Symbol> Library::symbol(const std::string& library, const std::string& name) {
+std::shared_ptr<const Symbol> Library::symbol(const std::string& library, const std::string& name, std::string* fault) {
     std::string key = pathOf(library, name);
     if (auto it = loaded_.find(key); it != loaded_.end()) return it->second;
     if (name.empty() || name.find('/') != std::string::npos || library.find("..") != std::string::npos ||
         !has(library, name)) {
         std::fprintf(stderr, "[library] unknown symbol \"%s\" in library \"%s\" (no file %s)\n", name.c_str(),
                      library.c_str(), pathOf(library, name).c_str());
+        if (fault) *fault = "there is no such file";
         return nullptr;
     }
-    auto s = Symbol::load(pathOf(library, name), name);
+    auto s = Symbol::load(pathOf(library, name), name, fault);
     if (s) loaded_[key] = s;
     return s;
 }

@@ -24,8 +24,10 @@ public:
     // The folder symbols are read from now.
     std::string folder() const;
 
-    // The symbol `name` of `library`; null (with a trace) when there is no such file.
-    std::shared_ptr<const Symbol> symbol(const std::string& library, const std::string& name);
+    // The symbol `name` of `library`; null (with a trace, and the reason in
+    // *fault when given) when there is no such file or it cannot be loaded.
+    std::shared_ptr<const Symbol> symbol(const std::string& library, const std::string& name,
+                                         std::string* fault = nullptr);
     bool has(const std::string& library, const std::string& name) const;
 
     // A new display object for the symbol on every call, or null (with a

@@ -158,10 +158,10 @@ Symbol::Stats Symbol::stats() { return {geometryQueries.load()}; }
 
 void Symbol::resetStats() { geometryQueries = 0; }
 
-std::shared_ptr<Symbol> Symbol::load(const std::string& path, const std::string& name) {
-    auto refuse = [&](const std::string& fault) -> std::shared_ptr<Symbol> {
-        std::fprintf(stderr, "[library] cannot load symbol %s from %s: %s\n", name.c_str(), path.c_str(),
-                     fault.c_str());
+std::shared_ptr<Symbol> Symbol::load(const std::string& path, const std::string& name, std::string* fault) {
+    auto refuse = [&](const std::string& why) -> std::shared_ptr<Symbol> {
+        std::fprintf(stderr, "[library] cannot load symbol %s from %s: %s\n", name.c_str(), path.c_str(), why.c_str());
+        if (fault) *fault = why;
         return nullptr;
     };
     pugi::xml_document doc;

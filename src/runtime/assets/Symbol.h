@@ -94,8 +94,9 @@ public:
     static void resetStats();
 
     // Reads an SVG file; null with a trace naming the file and the fault when
-    // it cannot be read or parsed, or asks for more than the bounds above.
-    static std::shared_ptr<Symbol> load(const std::string& path, const std::string& name);
+    // it cannot be read or parsed, or asks for more than the bounds above;
+    // the fault also goes to *fault when given.
+    static std::shared_ptr<Symbol> load(const std::string& path, const std::string& name, std::string* fault = nullptr);
     ~Symbol();
     Symbol(const Symbol&) = delete;
     Symbol& operator=(const Symbol&) = delete;

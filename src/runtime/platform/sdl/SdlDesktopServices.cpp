@@ -8,7 +8,10 @@
 #include <netinet/in.h>
 #include <sys/utsname.h>
 
-#include <pthread.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,9 +19,12 @@
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <cerrno>
 
 #include "runtime/core/FrameLoop.h"
 #include "runtime/platform/MessageBoxEvent.h"
+#include "runtime/platform/Signals.h"
 
 namespace rt {
 
@@ -108,48 +114,147 @@ const SystemInfo& SdlDesktopServices::systemInfo() {
     return *info_;
 }
 
+int SdlDesktopServices::runMessageBoxHelper(int argc, char** argv) {
+    // gnawbright --message-box-helper TITLE MESSAGE BUTTON...
+    if (argc < 5 || std::string(argv[1]) != kHelperOption) return -1;
+    std::vector<SDL_MessageBoxButtonData> data;
+    const int count = argc - 4;
+    for (int i = 0; i < count; ++i) {
+        Uint32 flags = 0;
+        if (i == 0) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+        if (i + 1 == count) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+        data.push_back({flags, i, argv[4 + i]});
+    }
+    SDL_MessageBoxData box{};
+    box.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
+    box.title = argv[2];
+    box.message = argv[3];
+    box.numbuttons = count;
+    box.buttons = data.data();
+    int pressed = -1;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0)
+        std::printf("no %s\n", SDL_GetError());
+    else
+        std::printf("pressed %d\n", pressed);
+    std::fflush(stdout);
+    return 0;
+}
+
 std::shared_ptr<EventDispatcher> SdlDesktopServices::showMessageBox(const std::string& title,
                                                                     const std::string& message,
                                                                     const std::vector<std::string>& buttons,
                                                                     std::string* error) {
     const std::vector<std::string> labels = buttons.empty() ? std::vector<std::string>{"OK"} : buttons;
-    std::vector<SDL_MessageBoxButtonData> data;
-    for (size_t i = 0; i < labels.size(); ++i) {
-        Uint32 flags = 0;
-        if (i == 0) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-        if (i + 1 == labels.size()) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-        data.push_back({flags, static_cast<int>(i), labels[i].c_str()});
-    }
-    SDL_MessageBoxData box{};
-    box.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
-    box.window = SDL_GetKeyboardFocus(); // over the game's window when it has the focus
-    box.title = title.c_str();
     // The box does not break lines itself.
     const std::string wrapped = wrap(message, kBoxLineWidth);
-    box.message = wrapped.c_str();
-    box.numbuttons = static_cast<int>(data.size());
-    box.buttons = data.data();
-    int pressed = -1;
-    // The box waits for the player inside the X connection, which a signal
-    // arriving there would break; a quit signal waits for the box instead.
-    sigset_t quit, before;
-    sigemptyset(&quit);
-    sigaddset(&quit, SIGTERM);
-    sigaddset(&quit, SIGINT);
-    pthread_sigmask(SIG_BLOCK, &quit, &before);
-    const int shown = SDL_ShowMessageBox(&box, &pressed);
-    pthread_sigmask(SIG_SETMASK, &before, nullptr);
-    if (shown != 0) {
-        if (error) *error = std::string("no message box: ") + SDL_GetError();
+    // SDL's box waits for the player inside the calling thread, and shares
+    // the window's X connection when it runs in the game's own process: it is
+    // shown by a fresh run of this program, so that the game goes on drawing,
+    // answering signals and ending while the box is open.
+    std::vector<std::string> args{"gnawbright", kHelperOption, title, wrapped};
+    args.insert(args.end(), labels.begin(), labels.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        if (error) *error = std::string("no message box: ") + std::strerror(errno);
         return nullptr;
     }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    // A group of its own, so that ending the game ends the box and any
+    // process SDL starts for it; the quit signals end it, as by default.
+    sigset_t defaults, none;
+    sigemptyset(&defaults);
+    for (int sig : Signals::quitSignals()) sigaddset(&defaults, sig);
+    sigaddset(&defaults, SIGPIPE);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setpgroup(&attr, 0);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, "/proc/self/exe", &actions, &attr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    ::close(fds[1]);
+    if (spawned != 0) {
+        ::close(fds[0]);
+        if (error) *error = std::string("no message box: ") + std::strerror(spawned);
+        return nullptr;
+    }
+    ::fcntl(fds[0], F_SETFL, O_NONBLOCK);
     auto reply = std::make_shared<EventDispatcher>();
-    std::weak_ptr<EventDispatcher> weak = reply;
-    post([weak, pressed] {
-        if (auto r = weak.lock()) r->dispatchEvent(MessageBoxEvent(pressed));
-    });
+    boxes_.push_back({pid, fds[0], {}, reply, title, message, static_cast<int>(labels.size()) - 1});
+    if (boxes_.size() == 1) post([this] { pollBoxes(); });
     return reply;
 }
+
+void SdlDesktopServices::pollBoxes() {
+    for (size_t i = 0; i < boxes_.size();) {
+        OpenBox& box = boxes_[i];
+        char chunk[512];
+        ssize_t n = 0;
+        while ((n = ::read(box.fd, chunk, sizeof chunk)) > 0) box.said.append(chunk, static_cast<size_t>(n));
+        if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+            ++i;
+            continue;
+        }
+        // The helper is done: its answer is in, or it ended without one.
+        ::close(box.fd);
+        int status = 0;
+        while (::waitpid(box.pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        OpenBox done = std::move(box);
+        boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(i));
+        answer(done);
+    }
+    if (!boxes_.empty())
+        post([this] { pollBoxes(); });
+    else if (exitWhenBoxesClose_)
+        requestExit();
+}
+
+void SdlDesktopServices::answer(const OpenBox& box) {
+    int pressed = box.escapeIndex;
+    if (box.said.rfind("pressed ", 0) == 0) {
+        pressed = std::atoi(box.said.c_str() + 8);
+    } else {
+        // No box could be shown (no display, no font for it): say it in the
+        // game's own window, and answer when the player closes that.
+        std::string why = box.said.rfind("no ", 0) == 0 ? box.said.substr(3) : "the box ended without an answer";
+        while (!why.empty() && why.back() == '\n') why.pop_back();
+        std::fprintf(stderr, "gnawbright: no message box: %s\n", why.c_str());
+        if (noticeInWindow) {
+            ++notices_;
+            std::weak_ptr<EventDispatcher> weak = box.reply;
+            const int index = box.escapeIndex;
+            noticeInWindow(box.title, box.message, [this, weak, index] {
+                --notices_;
+                if (auto r = weak.lock()) r->dispatchEvent(MessageBoxEvent(index));
+                if (exitWhenBoxesClose_ && boxes_.empty() && notices_ == 0) requestExit();
+            });
+            return;
+        }
+    }
+    if (auto r = box.reply.lock()) r->dispatchEvent(MessageBoxEvent(pressed));
+}
+
+void SdlDesktopServices::closeMessageBoxes() {
+    for (OpenBox& box : boxes_) {
+        ::kill(-box.pid, SIGKILL);
+        ::close(box.fd);
+        while (::waitpid(box.pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+    boxes_.clear();
+}
+
+SdlDesktopServices::~SdlDesktopServices() { closeMessageBoxes(); }
 
 bool SdlDesktopServices::openLink(const std::string& url, std::string* error) {
     if (!isOutsideLink(url, error)) return false;
@@ -207,6 +312,13 @@ std::vector<NetworkInterface> SdlDesktopServices::readNetworkInterfaces() {
 }
 
 void SdlDesktopServices::requestExit() {
+    // A failure the player is being told of ends the game once the notice
+    // is closed; an ordinary exit, a signal or closing the window does not wait.
+    if (exitStatus() != 0 && (!boxes_.empty() || notices_ > 0)) {
+        exitWhenBoxesClose_ = true;
+        return;
+    }
+    exitWhenBoxesClose_ = false;
     // The window's event loop treats this as closing the window.
     if (SDL_WasInit(SDL_INIT_EVENTS)) {
         SDL_Event quit{};
