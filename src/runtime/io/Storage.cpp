@@ -24,6 +24,21 @@ fs::path& overrideDir() {
 
 std::string errnoText(const std::string& what) { return what + ": " + std::strerror(errno); }
 
+// Where a write must land: a name that is a symbolic link (a save kept in a
+// synced folder) is replaced at the file it points to, so the link stays.
+// Follows a chain of links, a dangling one too; a loop gives the name itself.
+fs::path writeTarget(const fs::path& path) {
+    fs::path at = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(at, ec)) return at;
+        fs::path next = fs::read_symlink(at, ec);
+        if (ec) return at;
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    return path;
+}
+
 } // namespace
 
 bool Storage::writeAll(int fd, std::span<const uint8_t> bytes) {
@@ -64,15 +79,16 @@ std::optional<fs::path> Storage::resolve(const std::string& name) {
 }
 
 Storage::WriteResult Storage::write(const std::string& name, std::span<const uint8_t> bytes) {
-    auto path = resolve(name);
-    if (!path) return {false, "refused file name \"" + name + "\""};
+    auto named = resolve(name);
+    if (!named) return {false, "refused file name \"" + name + "\""};
+    const fs::path path = writeTarget(*named);
     std::error_code ec;
-    fs::create_directories(path->parent_path(), ec);
-    if (ec) return {false, "cannot create " + path->parent_path().string() + ": " + ec.message()};
+    fs::create_directories(path.parent_path(), ec);
+    if (ec) return {false, "cannot create " + path.parent_path().string() + ": " + ec.message()};
 
-    std::string tmp = (path->parent_path() / ('.' + path->filename().string() + kTemporaryMark + "XXXXXX")).string();
+    std::string tmp = (path.parent_path() / ('.' + path.filename().string() + kTemporaryMark + "XXXXXX")).string();
     int fd = ::mkstemp(tmp.data());
-    if (fd < 0) return {false, errnoText("cannot create a temporary file in " + path->parent_path().string())};
+    if (fd < 0) return {false, errnoText("cannot create a temporary file in " + path.parent_path().string())};
     // Held until the file is closed, so that a start-up clearing stale
     // temporaries can tell this live one from one a killed run left.
     ::flock(fd, LOCK_EX);
@@ -82,14 +98,13 @@ Storage::WriteResult Storage::write(const std::string& name, std::span<const uin
     else if (::fsync(fd) != 0)
         error = errnoText("cannot flush " + tmp);
     if (::close(fd) != 0 && error.empty()) error = errnoText("cannot close " + tmp);
-    if (error.empty() && ::rename(tmp.c_str(), path->c_str()) != 0)
-        error = errnoText("cannot replace " + path->string());
+    if (error.empty() && ::rename(tmp.c_str(), path.c_str()) != 0) error = errnoText("cannot replace " + path.string());
     if (!error.empty()) {
         ::unlink(tmp.c_str());
         return {false, error};
     }
     // Make the rename itself durable; a failure here leaves a complete file.
-    int dirFd = ::open(path->parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    int dirFd = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);

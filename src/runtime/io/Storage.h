@@ -44,7 +44,8 @@ public:
     // same directory, which is flushed to disk and then renamed over the old
     // file, so a crash or a full disk leaves either the old file or the new
     // one, never a part. Creates the directory and any missing
-    // sub-directories of the name.
+    // sub-directories of the name. A name that is a symbolic link keeps
+    // its link: the file it points to is the one replaced.
     static WriteResult write(const std::string& name, std::span<const uint8_t> bytes);
 
     static ReadResult read(const std::string& name);

@@ -75,6 +75,39 @@ TEST(StorageTest, ReplacesTheFileWithoutTouchingTheOldOne) {
     EXPECT_EQ(files, 1u); // no temporary left behind
 }
 
+// Players who keep the save in a synced folder link it into the storage
+// directory: a write must reach the folder and leave the link in place.
+TEST(StorageTest, AFileThatIsALinkStaysALinkAndItsTargetIsReplaced) {
+    TempStorage storage;
+    const fs::path synced = storage.dir() / "synced";
+    fs::create_directories(synced);
+    struct Case {
+        const char* name;
+        fs::path target;  // what the link points to, as written in the link
+        fs::path landsIn; // the file that must get the bytes
+        bool targetExists;
+    } cases[] = {
+        {"absolute", synced / "a.sav", synced / "a.sav", true},
+        {"relative", "synced/b.sav", synced / "b.sav", true},
+        {"dangling", synced / "c.sav", synced / "c.sav", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.targetExists) std::ofstream(c.landsIn) << "old";
+        fs::create_symlink(c.target, storage.dir() / c.name);
+        ASSERT_TRUE(rt::Storage::write(c.name, bytesOf("new")).ok);
+        EXPECT_TRUE(fs::is_symlink(storage.dir() / c.name));
+        EXPECT_EQ(rt::Storage::read(c.name).bytes, bytesOf("new"));
+        std::ifstream in(c.landsIn, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new");
+    }
+    // A chain of links lands at its end.
+    fs::create_symlink(storage.dir() / "absolute", storage.dir() / "chain");
+    ASSERT_TRUE(rt::Storage::write("chain", bytesOf("end")).ok);
+    EXPECT_TRUE(fs::is_symlink(storage.dir() / "chain"));
+    EXPECT_EQ(rt::Storage::read("absolute").bytes, bytesOf("end"));
+}
+
 TEST(StorageTest, FailedWriteSaysWhyAndLeavesNothingBehind) {
     TempStorage storage;
     fs::create_directories(storage.dir() / "taken");
