@@ -1,6 +1,7 @@
 #include "app/LibraryDefault.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "app/GL.h"
@@ -8,6 +9,8 @@
 #include "engine/interface/OInterface.h"
 #include "engine/interface/animators/OA_AlphaFade.h"
 #include "engine/utils/SStrings.h"
+#include "runtime/text/Fonts.h"
+#include "runtime/text/TextLayout.h"
 
 namespace {
 
@@ -169,7 +172,7 @@ LibraryDefault::LibraryDefault() {
   // The invisible button lies over the Skip text and takes its taps.
   // Inside the bottom-right corner of the design frame, clear of the edges,
   // so that it shows whole on every screen shape.
-  OWComics = Table({TextAlign(250, 62, 45, Text("strSkip"), 2, 0, 530, 530, kYellowOnLight),
+  OWComics = Table({TextAlign(250, 62, 40, Text("strSkip"), 2, 0, 530, 530, kYellowOnLight),
                     InvisibleButton(250, 62, 530, 530, "iYes")});
 
   OWExitConfirm = Confirmation("strExitApplicationConfirm");
@@ -202,8 +205,10 @@ LibraryDefault::LibraryDefault() {
 
   // Placed on the labels of the panel picture.
   OWGameParam = Table({Header(127, 30, kYellow, Text("strSolution"), 511, 155, "iSolutionHeader"),
-                       Header(64, 25, kYellow, Text("strLevel"), 530, 47, "iLevelHeader"),
-                       Header(62, 30, kYellow, Text("strMoves"), 552, 285, "iMovesHeader"),
+                       // The labels take the width of their boxes on the panel, so that a
+                       // long word is set no smaller than it must.
+                       Header(110, 25, kYellow, Text("strLevel"), 507, 47, "iLevelHeader"),
+                       Header(120, 30, kYellow, Text("strMoves"), 535, 285, "iMovesHeader"),
                        Header(500, 50, kYellow, Text("strLoading"), 0, 265, "iLoading")});
 
   OWInGameMenuParam = Table(
@@ -263,6 +268,50 @@ rt::Value LibraryDefault::Tables() const {
   for (auto& [name, table] : NamedTables()) set->set(name, table);
   set->set("strSite", strSite);
   return set;
+}
+
+namespace {
+
+// The largest size, up to `size`, at which `caption` (in capitals, as the
+// button paints it) fits `room` units.
+double FittingSize(const std::string& caption, double size, double room) {
+  rt::TextStyle style;
+  style.font = rt::Fonts::displayFamily;
+  style.bold = true;
+  for (int tries = 0; tries < 6; ++tries) {
+    style.size = size;
+    style.letterSpacing = GL::LetterSpacing(size);
+    const double width = rt::TextLayout(GL::UpperCase(caption), style).box().width;
+    if (width <= room) break;
+    size *= room / width * 0.995;
+  }
+  return size;
+}
+
+}  // namespace
+
+void LibraryDefault::ShareCaptionSizes() {
+  // A caption keeps 0.36 of the button's height from either end (the ends
+  // are half-circles) and is set no larger than 0.52 of the button's height,
+  // so that accents above and descenders below keep off the outline.
+  constexpr double kEnd = 0.36, kHeight = 0.52;
+  auto share = [](const rt::Value& table, size_t first, size_t last) {
+    double size = 1e9;
+    for (size_t row = first; row <= last; ++row) {
+      const rt::Array r = table.array()->get(row).array();
+      const double w = r->get(kButtonWidth).toNumber(), h = r->get(kButtonHeight).toNumber();
+      const double room = w - 2 * std::abs(r->get(kCaptionDx).toNumber()) - 2 * kEnd * h;
+      const double own = std::min(r->get(kCaptionSize).toNumber(), kHeight * h);
+      size = std::min(size, FittingSize(r->get(kCaption).toString(), own, room));
+    }
+    size = std::floor(size * 2) / 2;
+    for (size_t row = first; row <= last; ++row) SetCell(table, row, kCaptionSize, size);
+  };
+  share(OWMenu, 1, 3);
+  share(OWOptions, 3, 5);
+  share(OWInGameMenuParam, 1, 4);
+  share(OWResults, 4, 6);
+  share(OWBuySolution, 1, 1);
 }
 
 void LibraryDefault::SetCell(const rt::Value& table, size_t row, size_t element, rt::Value value) {

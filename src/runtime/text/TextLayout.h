@@ -58,6 +58,8 @@ public:
     // Distance from the top of the layout box to the first line's baseline.
     double baseline() const;
     TextBoxSize box() const { return boxAround(textWidth(), textHeight()); }
+    // The family of the face that draws the text's first character.
+    std::string faceFamily() const;
     // Characters that the font could not show.
     int unknownGlyphs() const;
     // The top-left corner of the character that starts at byte `index`, as
