@@ -208,7 +208,7 @@ LibraryDefault::LibraryDefault() {
                        // The labels take the width of their boxes on the panel, so that a
                        // long word is set no smaller than it must.
                        Header(110, 25, kYellow, Text("strLevel"), 507, 47, "iLevelHeader"),
-                       Header(120, 30, kYellow, Text("strMoves"), 535, 285, "iMovesHeader"),
+                       Header(120, 25, kYellow, Text("strMoves"), 535, 287, "iMovesHeader"),
                        Header(500, 50, kYellow, Text("strLoading"), 0, 265, "iLoading")});
 
   OWInGameMenuParam = Table(

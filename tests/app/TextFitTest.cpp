@@ -11,6 +11,9 @@
 //     on, and nothing leaves the screen;
 //  5. a text's letters stand out from what is behind them by at least 3:1.
 //
+// The game screen is looked at on its first level and on the levels that open
+// with a hint over the board.
+//
 // TEXTFIT_SHOTS=DIR writes a PNG of each window into DIR for looking at.
 #include <gtest/gtest.h>
 
@@ -608,6 +611,20 @@ class TextFit : public ::testing::TestWithParam<std::tuple<Size, const char*>> {
       if (!w) continue;  // the id opens nothing on its own (the banner without an advert)
       Shot(std::to_string(id) + "-" + language + "-" + std::to_string(size.w) + "x" + std::to_string(size.h));
       id_ = id, language_ = language, size_ = size;
+      Check(where.str(), *w);
+      CheckFrame(where.str(), *w);
+    }
+    // The levels whose game screen opens with a hint over the board.
+    for (int level : {1, 4, 8}) {
+      std::ostringstream where;
+      where << "window " << UI::miGameSP << " at level 1-" << level + 1 << ", " << language << ", " << size.w << "x"
+            << size.h;
+      PacksManagerCustom::instance().startLevel(0, level);
+      OWindow* w = game->OpenWindow(UI::miGameSP);
+      ASSERT_TRUE(w) << where.str();
+      Shot(std::to_string(UI::miGameSP) + "-1-" + std::to_string(level + 1) + "-" + language + "-" +
+           std::to_string(size.w) + "x" + std::to_string(size.h));
+      id_ = UI::miGameSP, language_ = language, size_ = size;
       Check(where.str(), *w);
       CheckFrame(where.str(), *w);
     }

@@ -21,6 +21,9 @@
 #include "runtime/core/TimerEvent.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
+#include "runtime/text/Fonts.h"
+#include "runtime/text/TextLayout.h"
+#include "runtime/text/Utf8.h"
 #include "runtime/tween/Easing.h"
 #include "runtime/tween/TweenEvent.h"
 
@@ -331,9 +334,22 @@ void OWGame::showMiniHelp(const std::string& text) {
   if (textHelp && textHelp->parent() == levelHelpLayer.get()) levelHelpLayer->removeChild(textHelp.get());
   levelHelpLayer->visible(true);
   const double panelWidth = bgHelpInfo ? bgHelpInfo->width() / S() : 0;
-  // The text keeps inside the panel's gold frame.
-  constexpr double kFrame = 36;
-  textHelp = host_->Header(text, std::max(0.0, panelWidth - 2 * kFrame), 30, "yellow", kFrame, 45);
+  const double panelHeight = bgHelpInfo ? bgHelpInfo->height() / S() : 0;
+  // The text keeps inside the panel's gold frame, set in as many lines as it
+  // needs at a size that reads, the block centred on the panel.
+  constexpr double kFrame = 36, kSize = 18;
+  const double width = std::max(0.0, panelWidth - 2 * kFrame);
+  rt::TextStyle style;
+  style.font = rt::Fonts::displayFamily;
+  style.bold = true;
+  style.size = kSize;
+  style.letterSpacing = 1;  // what the header sets at this size
+  std::string words = rt::utf8::upper(text);
+  std::replace(words.begin(), words.end(), '\n', ' ');
+  rt::TextLayout lines(words, style);
+  lines.setWordWrap(true);
+  lines.setBoxWidth(width);
+  textHelp = host_->Header(lines.wrappedText(), width, kSize, "yellow", kFrame, panelHeight / 2 - kSize / 2);
   if (bgHelpInfo) levelHelpLayer->addChild(bgHelpInfo);
   if (textHelp) levelHelpLayer->addChild(textHelp);
   if (!field || !field->field()) return;

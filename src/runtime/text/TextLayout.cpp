@@ -134,6 +134,19 @@ int TextLayout::numLines() const { return pango_layout_get_line_count(pango()); 
 
 double TextLayout::baseline() const { return fromUnits(pango_layout_get_baseline(pango())) - y_; }
 
+std::string TextLayout::wrappedText() const {
+    std::string out;
+    for (GSList* l = pango_layout_get_lines_readonly(pango()); l; l = l->next) {
+        const auto* line = static_cast<PangoLayoutLine*>(l->data);
+        std::string piece = text_.substr(static_cast<size_t>(line->start_index), static_cast<size_t>(line->length));
+        // The space a line was broken at goes with the break.
+        while (!piece.empty() && (piece.back() == ' ' || piece.back() == '\n')) piece.pop_back();
+        if (!out.empty()) out += '\n';
+        out += piece;
+    }
+    return out;
+}
+
 std::string TextLayout::faceFamily() const {
     PangoLayoutLine* line = pango_layout_get_line_readonly(pango(), 0);
     if (!line || !line->runs) return {};

@@ -58,6 +58,9 @@ public:
     // Distance from the top of the layout box to the first line's baseline.
     double baseline() const;
     TextBoxSize box() const { return boxAround(textWidth(), textHeight()); }
+    // The text with a line break wherever word wrap breaks it (the text as
+    // it is without word wrap or a box).
+    std::string wrappedText() const;
     // The family of the face that draws the text's first character.
     std::string faceFamily() const;
     // Characters that the font could not show.

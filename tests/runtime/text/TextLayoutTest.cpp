@@ -105,6 +105,17 @@ TEST(TextLayout, CyrillicDisplayTextsTakeTheUprightFace) {
     }
 }
 
+TEST(TextLayout, WrappedTextBreaksWhereWordWrapDoes) {
+    TextLayout layout("one two three four five six", sized(20));
+    EXPECT_EQ(layout.wrappedText(), "one two three four five six");
+    layout.setWordWrap(true);
+    layout.setBoxWidth(TextLayout("one two three", sized(20)).box().width + 1);
+    EXPECT_EQ(layout.wrappedText(), "one two three\nfour five six");
+    // A break of the text's own stays; the line after it is wrapped anew.
+    layout.setText("one\ntwo three four five six");
+    EXPECT_EQ(layout.wrappedText(), "one\ntwo three\nfour five six");
+}
+
 TEST(TextLayout, BundledFontIsRegistered) {
     rt::Fonts::context();
     bool found = false;
