@@ -50,6 +50,7 @@
 #include "LastFinish.h"
 #include "engine/core/OGlobal.h"
 #include "engine/utils/SStrings.h"
+#include "game/util/Scroller.h"
 #include "runtime/core/FrameLoop.h"
 #include "runtime/platform/headless/HeadlessPlatform.h"
 
@@ -70,6 +71,23 @@ std::vector<int> WindowIds() {
   return ids;
 }
 
+// The tiles of a dragged strip are drawn once into the strip's picture and
+// are on no stage: each strip's item layer with the sprite that shows it.
+std::map<const rt::DisplayObject*, const rt::DisplayObject*>& DrawnInto() {
+  static std::map<const rt::DisplayObject*, const rt::DisplayObject*> layers;
+  return layers;
+}
+
+// Where a point of an object shows on the stage, through a strip's picture
+// for the tiles drawn into it.
+rt::Point Global(const rt::DisplayObject& o, rt::Point p) {
+  const rt::Point q = o.localToGlobal(p);
+  const rt::DisplayObject* root = &o;
+  while (root->parent()) root = root->parent();
+  auto it = DrawnInto().find(root);
+  return it == DrawnInto().end() ? q : it->second->localToGlobal(q);
+}
+
 bool Shown(const rt::DisplayObject* o) {
   for (; o; o = o->parent())
     if (!o->visible() || o->alpha() <= 0.01) return false;
@@ -88,7 +106,7 @@ std::optional<rt::Rectangle> Painted(const OBitmap& b, uint32_t alphaMin = 41) {
         x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
       }
   if (x1 < 0) return std::nullopt;
-  const rt::Point a = b.localToGlobal({double(x0), double(y0)}), c = b.localToGlobal({double(x1 + 1), double(y1 + 1)});
+  const rt::Point a = Global(b, {double(x0), double(y0)}), c = Global(b, {double(x1 + 1), double(y1 + 1)});
   return rt::Rectangle(std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x), std::abs(c.y - a.y));
 }
 
@@ -102,8 +120,8 @@ constexpr uint32_t kCore = 250;
 struct PixelMap {
   rt::Point origin, unit;
   explicit PixelMap(const OBitmap& b) {
-    origin = b.localToGlobal({0, 0});
-    const rt::Point one = b.localToGlobal({1, 1});
+    origin = Global(b, {0, 0});
+    const rt::Point one = Global(b, {1, 1});
     unit = {one.x - origin.x, one.y - origin.y};
   }
   rt::Point at(int x, int y) const { return {origin.x + (x + 0.5) * unit.x, origin.y + (y + 0.5) * unit.y}; }
@@ -317,8 +335,8 @@ rt::Rectangle Box(const OBitmap& b) {
   const rt::DisplayObject* p = b.parent();
   const double lines = 1 + std::count(b.iText.begin(), b.iText.end(), '\n');
   const double grow = (lines - 1) * b.iBoxHeight * 1.25 / 2;
-  const rt::Point a = p->localToGlobal({b.iX * s, (b.iY - grow) * s});
-  const rt::Point c = p->localToGlobal({(b.iX + b.iBoxWidth) * s, (b.iY + b.iBoxHeight + grow) * s});
+  const rt::Point a = Global(*p, {b.iX * s, (b.iY - grow) * s});
+  const rt::Point c = Global(*p, {(b.iX + b.iBoxWidth) * s, (b.iY + b.iBoxHeight + grow) * s});
   return rt::Rectangle(std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x), std::abs(c.y - a.y));
 }
 
@@ -452,18 +470,27 @@ class TextFit : public ::testing::TestWithParam<std::tuple<Size, const char*>> {
     OBitmap* bitmap;
     rt::Rectangle ink;
     OButton* button;  // the button it is the caption of, if any
+    bool drawn;       // drawn into a strip's picture: the frame cannot be had without it
   };
 
   std::vector<Shown_Text> Texts(OWindow& window) {
     std::vector<Shown_Text> texts;
-    Each<OBitmap>(&window, [&](OBitmap& t) {
+    auto take = [&](OBitmap& t, bool drawn) {
       if (t.iText.find_first_not_of(" \n") == std::string::npos || !Shown(&t)) return;
       const auto ink = Painted(t, kInk);
       if (!ink) return;
       OButton* button = nullptr;
       for (rt::DisplayObject* p = t.parent(); p && p != &window && !button; p = p->parent())
         button = dynamic_cast<OButton*>(p);
-      texts.push_back({&t, *ink, button});
+      texts.push_back({&t, *ink, button, drawn});
+    };
+    Each<OBitmap>(&window, [&](OBitmap& t) { take(t, false); });
+    Each<Scroller>(&window, [&](Scroller& strip) {
+      if (!Shown(&strip) || !strip.strip()) return;
+      for (const auto& item : strip.items) {
+        if (item->parent()) DrawnInto()[item->parent()] = strip.strip().get();
+        Each<OBitmap>(item.get(), [&](OBitmap& t) { take(t, true); });
+      }
     });
     return texts;
   }
@@ -474,6 +501,7 @@ class TextFit : public ::testing::TestWithParam<std::tuple<Size, const char*>> {
 
   // The rules measured on the rendered frame.
   void CheckFrame(const std::string& where, OWindow& window) {
+    DrawnInto().clear();
     const int W = stage().stageWidth(), H = stage().stageHeight();
     const double scale = OGlobal::Scale();
     const std::vector<Shown_Text> texts = Texts(window);
@@ -530,7 +558,10 @@ class TextFit : public ::testing::TestWithParam<std::tuple<Size, const char*>> {
              t.bitmap->iText);
       }
       // 4. Nothing leaves the screen.
-      Rule(4, Inside(t.ink, rt::Rectangle(0, 0, W, H), 0.5, 0.5), what + " leaves the screen", t.bitmap->iText);
+      // A strip's tiles on its later pages stand beyond the screen's edge
+      // until the strip is dragged.
+      if (!t.drawn)
+        Rule(4, Inside(t.ink, rt::Rectangle(0, 0, W, H), 0.5, 0.5), what + " leaves the screen", t.bitmap->iText);
     }
 
     // 3. The captions of a column or a row of buttons of one size share one size.
@@ -565,10 +596,12 @@ class TextFit : public ::testing::TestWithParam<std::tuple<Size, const char*>> {
 
     // 5. Contrast: the letters against the same pixels with no text drawn.
     const Frame shown = Render(stage());
-    for (const Shown_Text& t : texts) t.bitmap->visible(false);
+    for (const Shown_Text& t : texts)
+      if (!t.drawn) t.bitmap->visible(false);
     const Frame bare = Render(stage());
     for (const Shown_Text& t : texts) t.bitmap->visible(true);
     for (const Shown_Text& t : texts) {
+      if (t.drawn) continue;
       const rt::BitmapData& data = *t.bitmap->bitmapData();
       const PixelMap map(*t.bitmap);
       std::vector<double> letters, behind;

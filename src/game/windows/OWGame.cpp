@@ -344,12 +344,8 @@ void OWGame::showMiniHelp(const std::string& text) {
   style.bold = true;
   style.size = kSize;
   style.letterSpacing = 1;  // what the header sets at this size
-  std::string words = rt::utf8::upper(text);
-  std::replace(words.begin(), words.end(), '\n', ' ');
-  rt::TextLayout lines(words, style);
-  lines.setWordWrap(true);
-  lines.setBoxWidth(width);
-  textHelp = host_->Header(lines.wrappedText(), width, kSize, "yellow", kFrame, panelHeight / 2 - kSize / 2);
+  const std::string lines = rt::TextLayout::wrapped(rt::utf8::upper(text), style, width);
+  textHelp = host_->Header(lines, width, kSize, "yellow", kFrame, panelHeight / 2 - kSize / 2);
   if (bgHelpInfo) levelHelpLayer->addChild(bgHelpInfo);
   if (textHelp) levelHelpLayer->addChild(textHelp);
   if (!field || !field->field()) return;

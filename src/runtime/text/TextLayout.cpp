@@ -147,6 +147,14 @@ std::string TextLayout::wrappedText() const {
     return out;
 }
 
+std::string TextLayout::wrapped(std::string text, const TextStyle& style, double boxWidth) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    TextLayout layout(std::move(text), style);
+    layout.setWordWrap(true);
+    layout.setBoxWidth(boxWidth);
+    return layout.wrappedText();
+}
+
 std::string TextLayout::faceFamily() const {
     PangoLayoutLine* line = pango_layout_get_line_readonly(pango(), 0);
     if (!line || !line->runs) return {};
