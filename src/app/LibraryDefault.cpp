@@ -18,10 +18,6 @@ constexpr const char* kYellow = "yellow";
 // Texts that stand straight on the light walls or the wood, not on a panel
 // or a button, need a darker edge to read.
 constexpr const char* kYellowOnLight = "yellowOnLight";
-// The dialogs' texts stand inside their panel's frame (the panel is 700 wide,
-// centred on the design frame; its gold frame is 54 units deep).
-constexpr double kDialogText = 590;
-constexpr double kDialogTextX = 105;
 
 // The receiving-field triple that ends every row of a window's table.
 void Bind(const rt::Array& row, const char* field, bool visible = true) {
@@ -87,9 +83,23 @@ rt::Value Table(std::vector<rt::Value> rows) { return rt::makeArray(std::move(ro
 // line: their pictures stand alike in their boxes.
 constexpr double kYesX = 220, kNoX = 420, kYesY = 300;
 
+// A dialog's text in lines of a measure well inside its panel (700 wide,
+// centred on the design frame, with a gold frame 54 units deep), at `size`, the
+// block centred on the height `middle` (the room between the panel's frame
+// and its buttons).
+constexpr double kDialogMeasure = 460;
+rt::Array DialogText(const char* id, double size, double middle, double measure = kDialogMeasure) {
+  rt::TextStyle style;
+  style.font = rt::Fonts::displayFamily;
+  style.bold = true;
+  style.size = size;
+  style.letterSpacing = GL::LetterSpacing(size);
+  const std::string lines = rt::TextLayout::wrapped(GL::UpperCase(SStrings::getString(id)), style, measure);
+  return Header(measure, size, kYellow, lines, 400 - measure / 2, middle - size / 2, nullptr);
+}
+
 rt::Value Confirmation(const char* question) {
-  return Table({Header(kDialogText, 50, kYellow, Text(question), kDialogTextX, 170, nullptr),
-                PictureButton(160, 166, "YesBtn", kYesX, kYesY, "iYes"),
+  return Table({DialogText(question, 34, 186), PictureButton(160, 166, "YesBtn", kYesX, kYesY, "iYes"),
                 PictureButton(160, 166, "NoBtn", kNoX, kYesY, "iNo")});
 }
 
@@ -178,19 +188,19 @@ LibraryDefault::LibraryDefault() {
   OWExitConfirm = Confirmation("strExitApplicationConfirm");
   OWResetProgress = Confirmation("strGameProgressWarning");
 
-  OWAchivmentConfirm = Table({Header(kDialogText, 50, kYellow, Text("strAchivmentConfirm"), kDialogTextX, 170, nullptr),
-                              PictureButton(160, 166, "YesBtn", 320, kYesY, "iYes")});
+  OWAchivmentConfirm = Table(
+      {DialogText("strAchivmentConfirm", 34, 186), PictureButton(160, 166, "YesBtn", 320, kYesY, "iYes")});
 
   // Row 0 names the choice buttons as the left, middle and right one.
-  OWResetProgressConfirm = Table(
-      {Header(kDialogText, 30, kYellow, Text("strResetProgressConfirm"), kDialogTextX, 120, nullptr),
-       PictureButton(91, 91, "ChoiceBtn1", 210, 230, "iChoiceBtn1"),
-       PictureButton(91, 91, "ChoiceBtn2", 360, 230, "iChoiceBtn2"),
-       PictureButton(91, 91, "ChoiceBtn3", 510, 230, "iChoiceBtn3"),
-       PictureButton(160, 166, "YesBtn", kYesX, 350, "iYes"), PictureButton(160, 166, "NoBtn", kNoX, 350, "iNo")});
+  OWResetProgressConfirm = Table({DialogText("strResetProgressConfirm", 24, 145, 500),
+                                  PictureButton(91, 91, "ChoiceBtn1", 210, 230, "iChoiceBtn1"),
+                                  PictureButton(91, 91, "ChoiceBtn2", 360, 230, "iChoiceBtn2"),
+                                  PictureButton(91, 91, "ChoiceBtn3", 510, 230, "iChoiceBtn3"),
+                                  PictureButton(160, 166, "YesBtn", kYesX, 350, "iYes"),
+                                  PictureButton(160, 166, "NoBtn", kNoX, 350, "iNo")});
 
   // The 100-wide counter at x 350 is centred on the middle line x 400.
-  OWCloseApp = Table({Header(kDialogText, 35, kYellow, Text("strCloseApp"), kDialogTextX, 200, nullptr),
+  OWCloseApp = Table({DialogText("strCloseApp", 30, 215),
                       Row({ODisplay::IDisplayObjectMakeF(), OWCloseAppCounte(), 350, 320}, "iCount")});
 
   OWBanner = Table({InvisibleButton(90, 90, 710, 0, "iClose")});

@@ -290,6 +290,28 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+// The dialogs that stand on the small dialog panel, its picture first.
+bool OnDialogPanel(int id) {
+  for (int d : {UI::miLanguage, UI::miCredits, UI::miResetProgress, UI::miResetProgressConfirm, UI::miExitConfirm,
+                UI::miCloseApp, UI::miAcivmentConfirm})
+    if (id == d) return true;
+  return false;
+}
+
+// The inner field of a framed panel drawn alone on `shape`: from its middle
+// outward along the middle row and column as far as its colour holds.
+rt::Rectangle InnerField(const Frame& shape, const rt::Rectangle& outer) {
+  const int cx = int(outer.x + outer.width / 2), cy = int(outer.y + outer.height / 2);
+  const double middle = Luminance(shape.at(cx, cy));
+  auto same = [&](int x, int y) { return shape.inside(x, y) && std::abs(Luminance(shape.at(x, y)) - middle) < 0.05; };
+  int l = cx, r = cx, t = cy, b = cy;
+  while (same(l - 1, cy)) --l;
+  while (same(r + 1, cy)) ++r;
+  while (same(cx, t - 1)) --t;
+  while (same(cx, b + 1)) ++b;
+  return rt::Rectangle(l, t, r - l + 1, b - t + 1);
+}
+
 // Failures that stand for faults of the panels' and colours' placement,
 // not of the type: each still checked and told, but not failed, until the
 // layout is mended. {rule, window id, language ("" any), width (0 any),
@@ -311,6 +333,8 @@ const Known kKnownFaults[] = {
     {5, UI::miSelectPack, "", 0, 0, nullptr, "the story tile's label, pale yellow on orange"},
     {5, UI::miInGameMenu, "", 0, 0, "strLevel", "the in-game menu's title, lavender on brown"},
     {1, UI::miInGameMenu, "", 0, 0, "strSolution", "the Solution caption sits on the button's bottom outline"},
+    {4, UI::miLanguage, "", 0, 0, nullptr, "the OK and Cancel buttons hang over the panel's border"},
+    {4, UI::miCredits, "", 0, 0, nullptr, "the OK button hangs over the panel's border"},
     // Not on the layout's list of faults: the captions on the orange skin
     // (ButtonText1) are pale yellow on orange too.
     {5, UI::miMenu, "", 0, 0, "strPlay", "pale yellow caption on the orange button skin"},
@@ -562,6 +586,33 @@ class TextFit : public ::testing::TestWithParam<std::tuple<Size, const char*>> {
       // until the strip is dragged.
       if (!t.drawn)
         Rule(4, Inside(t.ink, rt::Rectangle(0, 0, W, H), 0.5, 0.5), what + " leaves the screen", t.bitmap->iText);
+    }
+
+    // 1 and 4 on a dialog's panel: its texts keep off the frame, by a margin,
+    // and its buttons stay on the panel.
+    if (OnDialogPanel(id_) && window.numChildren() > 0) {
+      const rt::DisplayObject& panel = *window.getChildAt(0);
+      const rt::Rectangle outer = panel.getBounds(&stage());
+      const rt::Rectangle inner = InnerField(RenderAlone(panel, W, H), outer);
+      const double margin = 8 * scale;
+      const rt::Rectangle room(inner.x + margin, inner.y + margin, inner.width - 2 * margin, inner.height - 2 * margin);
+      for (const Shown_Text& t : texts) {
+        if (t.button) continue;
+        Rule(4, Inside(t.ink, inner, 0.5, 0.5),
+             where + ": \"" + t.bitmap->iText + "\" (ink " + Str(t.ink) + ") crosses the frame of its panel " +
+                 Str(inner),
+             t.bitmap->iText);
+        Rule(1, !Inside(t.ink, inner, 0.5, 0.5) || Inside(t.ink, room, 0.5, 0.5),
+             where + ": \"" + t.bitmap->iText + "\" (ink " + Str(t.ink) + ") comes closer than " +
+                 std::to_string(int(margin)) + " px to the frame of its panel " + Str(inner),
+             t.bitmap->iText);
+      }
+      Each<OButton>(&window, [&](OButton& b) {
+        if (!Shown(&b)) return;
+        const rt::Rectangle r = HitRect(b, stage());
+        Rule(4, Inside(r, outer, 1, 1),
+             where + ": button " + Str(r) + " crosses the border of its panel " + Str(outer));
+      });
     }
 
     // 3. The captions of a column or a row of buttons of one size share one size.
