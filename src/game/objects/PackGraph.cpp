@@ -17,7 +17,7 @@ PackGraph::PackGraph(std::shared_ptr<PackInfoCustom> info, GameHost& host) : pac
   }
   if (packInfo->newLevels) {
     if (auto picture = host.Picture("PackIconNewLevel", s)) addChild(picture);
-    addNameLines(host, 25);
+    addNameLines(host, 17);
     return;
   }
   if (auto picture = Assets::getPackIcon(packInfo->numPack, packInfo->bonus())) {
