@@ -9,7 +9,7 @@ packages=(
   libcairo2-dev libpango1.0-dev librsvg2-dev
   libpugixml-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-comfortaa
+  fonts-dejavu-core fonts-comfortaa fonts-manrope
   xvfb xauth xdotool imagemagick evilwm
   # the X core fonts SDL's message boxes draw with; without them no box shows
   xfonts-base

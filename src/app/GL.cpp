@@ -406,7 +406,9 @@ std::shared_ptr<OListBox> GL::ListBoxText(const Row& row) {
 std::shared_ptr<OButton> GL::ListBoxTextElement(const Row& row) {
   Register();
   const double w = Num(row, 1), h = Num(row, 2), s = OGlobal::Scale();
-  const double size = std::max(h - 10, 30.0);
+  // One size for every name, small enough that the longest keeps clear of the
+  // highlight frame around it.
+  const double size = std::max(h * 0.5, 30.0);
   const rt::Value frame = rt::makeArray({MakeBorderF(), w, h, 0, 0, nullptr, 0, false});
   const rt::Value text = rt::makeArray({ODisplay::OBitmapTextInRectF(), prFont(), size, LetterSpacing(size),
                                         row->get(4).toString(), "GEL", row->get(5), Preset(size, false), 1, w, h, 0, 0,

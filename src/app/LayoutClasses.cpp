@@ -9,12 +9,17 @@
 
 std::map<std::string, LayoutClasses::Maker>& LayoutClasses::Makers() {
   // One line per layout class.
+  // The registry takes each set with its caption groups set in one size.
+  auto fitted = [](auto&& tables) {
+    tables.ShareCaptionSizes();
+    return tables.Tables();
+  };
   static std::map<std::string, Maker> makers = {
-      {"LibraryDefault", [] { return LibraryDefault().Tables(); }},
-      {"UI_DE", [] { return UI_DE().Tables(); }},
-      {"UI_EN", [] { return UI_EN().Tables(); }},
-      {"UI_FR", [] { return UI_FR().Tables(); }},
-      {"UI_RU", [] { return UI_RU().Tables(); }},
+      {"LibraryDefault", [fitted] { return fitted(LibraryDefault()); }},
+      {"UI_DE", [fitted] { return fitted(UI_DE()); }},
+      {"UI_EN", [fitted] { return fitted(UI_EN()); }},
+      {"UI_FR", [fitted] { return fitted(UI_FR()); }},
+      {"UI_RU", [fitted] { return fitted(UI_RU()); }},
   };
   return makers;
 }

@@ -1,6 +1,7 @@
 #include "app/LibraryDefault.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "app/GL.h"
@@ -8,6 +9,8 @@
 #include "engine/interface/OInterface.h"
 #include "engine/interface/animators/OA_AlphaFade.h"
 #include "engine/utils/SStrings.h"
+#include "runtime/text/Fonts.h"
+#include "runtime/text/TextLayout.h"
 
 namespace {
 
@@ -17,10 +20,6 @@ constexpr const char* kYellow = "yellow";
 constexpr const char* kYellowOnLight = "yellowOnLight";
 // Texts straight on the pale walls, where no yellow reads: dark brown.
 constexpr const char* kOnWall = GL::kBrownOnLight;
-// The dialogs' texts stand inside their panel's frame (the panel is 700 wide,
-// centred on the design frame; its gold frame is 54 units deep).
-constexpr double kDialogText = 590;
-constexpr double kDialogTextX = 105;
 
 // The receiving-field triple that ends every row of a window's table.
 void Bind(const rt::Array& row, const char* field, bool visible = true) {
@@ -86,9 +85,23 @@ rt::Value Table(std::vector<rt::Value> rows) { return rt::makeArray(std::move(ro
 // line: their pictures stand alike in their boxes.
 constexpr double kYesX = 220, kNoX = 420, kYesY = 300;
 
+// A dialog's text in lines of a measure well inside its panel (700 wide,
+// centred on the design frame, with a gold frame 54 units deep), at `size`, the
+// block centred on the height `middle` (the room between the panel's frame
+// and its buttons).
+constexpr double kDialogMeasure = 460;
+rt::Array DialogText(const char* id, double size, double middle, double measure = kDialogMeasure) {
+  rt::TextStyle style;
+  style.font = rt::Fonts::displayFamily;
+  style.bold = true;
+  style.size = size;
+  style.letterSpacing = GL::LetterSpacing(size);
+  const std::string lines = rt::TextLayout::wrapped(GL::UpperCase(SStrings::getString(id)), style, measure);
+  return Header(measure, size, kYellow, lines, 400 - measure / 2, middle - size / 2, nullptr);
+}
+
 rt::Value Confirmation(const char* question) {
-  return Table({Header(kDialogText, 50, kYellow, Text(question), kDialogTextX, 170, nullptr),
-                PictureButton(160, 166, "YesBtn", kYesX, kYesY, "iYes"),
+  return Table({DialogText(question, 34, 186), PictureButton(160, 166, "YesBtn", kYesX, kYesY, "iYes"),
                 PictureButton(160, 166, "NoBtn", kNoX, kYesY, "iNo")});
 }
 
@@ -180,24 +193,24 @@ LibraryDefault::LibraryDefault() {
   // Inside the bottom-right corner of the design frame, clear of the edges,
   // so that it shows whole on every screen shape.
   OWComics = Table(
-      {TextAlign(250, 62, 45, Text("strSkip"), 2, 0, 530, 530, kOnWall), InvisibleButton(250, 62, 530, 530, "iYes")});
+      {TextAlign(250, 62, 40, Text("strSkip"), 2, 0, 530, 530, kOnWall), InvisibleButton(250, 62, 530, 530, "iYes")});
 
   OWExitConfirm = Confirmation("strExitApplicationConfirm");
   OWResetProgress = Confirmation("strGameProgressWarning");
 
-  OWAchivmentConfirm = Table({Header(kDialogText, 50, kYellow, Text("strAchivmentConfirm"), kDialogTextX, 170, nullptr),
-                              PictureButton(160, 166, "YesBtn", 320, kYesY, "iYes")});
+  OWAchivmentConfirm = Table(
+      {DialogText("strAchivmentConfirm", 34, 186), PictureButton(160, 166, "YesBtn", 320, kYesY, "iYes")});
 
   // Row 0 names the choice buttons as the left, middle and right one.
-  OWResetProgressConfirm = Table(
-      {Header(kDialogText, 30, kYellow, Text("strResetProgressConfirm"), kDialogTextX, 120, nullptr),
-       PictureButton(91, 91, "ChoiceBtn1", 210, 230, "iChoiceBtn1"),
-       PictureButton(91, 91, "ChoiceBtn2", 360, 230, "iChoiceBtn2"),
-       PictureButton(91, 91, "ChoiceBtn3", 510, 230, "iChoiceBtn3"),
-       PictureButton(160, 166, "YesBtn", kYesX, 350, "iYes"), PictureButton(160, 166, "NoBtn", kNoX, 350, "iNo")});
+  OWResetProgressConfirm = Table({DialogText("strResetProgressConfirm", 24, 145, 500),
+                                  PictureButton(91, 91, "ChoiceBtn1", 210, 230, "iChoiceBtn1"),
+                                  PictureButton(91, 91, "ChoiceBtn2", 360, 230, "iChoiceBtn2"),
+                                  PictureButton(91, 91, "ChoiceBtn3", 510, 230, "iChoiceBtn3"),
+                                  PictureButton(160, 166, "YesBtn", kYesX, 350, "iYes"),
+                                  PictureButton(160, 166, "NoBtn", kNoX, 350, "iNo")});
 
   // The 100-wide counter at x 350 is centred on the middle line x 400.
-  OWCloseApp = Table({Header(kDialogText, 35, kYellow, Text("strCloseApp"), kDialogTextX, 200, nullptr),
+  OWCloseApp = Table({DialogText("strCloseApp", 30, 215),
                       Row({ODisplay::IDisplayObjectMakeF(), OWCloseAppCounte(), 350, 320}, "iCount")});
 
   OWBanner = Table({InvisibleButton(90, 90, 710, 0, "iClose")});
@@ -212,8 +225,10 @@ LibraryDefault::LibraryDefault() {
 
   // Placed on the labels of the panel picture.
   OWGameParam = Table({Header(127, 30, kYellow, Text("strSolution"), 511, 155, "iSolutionHeader"),
-                       Header(64, 25, kYellow, Text("strLevel"), 530, 47, "iLevelHeader"),
-                       Header(62, 30, kYellow, Text("strMoves"), 552, 285, "iMovesHeader"),
+                       // The labels take the width of their boxes on the panel, so that a
+                       // long word is set no smaller than it must.
+                       Header(110, 25, kYellow, Text("strLevel"), 507, 47, "iLevelHeader"),
+                       Header(120, 25, kYellow, Text("strMoves"), 535, 287, "iMovesHeader"),
                        Header(500, 50, kYellow, Text("strLoading"), 0, 265, "iLoading")});
 
   OWInGameMenuParam = Table(
@@ -273,6 +288,50 @@ rt::Value LibraryDefault::Tables() const {
   for (auto& [name, table] : NamedTables()) set->set(name, table);
   set->set("strSite", strSite);
   return set;
+}
+
+namespace {
+
+// The largest size, up to `size`, at which `caption` (in capitals, as the
+// button paints it) fits `room` units.
+double FittingSize(const std::string& caption, double size, double room) {
+  rt::TextStyle style;
+  style.font = rt::Fonts::displayFamily;
+  style.bold = true;
+  for (int tries = 0; tries < 6; ++tries) {
+    style.size = size;
+    style.letterSpacing = GL::LetterSpacing(size);
+    const double width = rt::TextLayout(GL::UpperCase(caption), style).box().width;
+    if (width <= room) break;
+    size *= room / width * 0.995;
+  }
+  return size;
+}
+
+}  // namespace
+
+void LibraryDefault::ShareCaptionSizes() {
+  // A caption keeps 0.36 of the button's height from either end (the ends
+  // are half-circles) and is set no larger than 0.52 of the button's height,
+  // so that accents above and descenders below keep off the outline.
+  constexpr double kEnd = 0.36, kHeight = 0.52;
+  auto share = [](const rt::Value& table, size_t first, size_t last) {
+    double size = 1e9;
+    for (size_t row = first; row <= last; ++row) {
+      const rt::Array r = table.array()->get(row).array();
+      const double w = r->get(kButtonWidth).toNumber(), h = r->get(kButtonHeight).toNumber();
+      const double room = w - 2 * std::abs(r->get(kCaptionDx).toNumber()) - 2 * kEnd * h;
+      const double own = std::min(r->get(kCaptionSize).toNumber(), kHeight * h);
+      size = std::min(size, FittingSize(r->get(kCaption).toString(), own, room));
+    }
+    size = std::floor(size * 2) / 2;
+    for (size_t row = first; row <= last; ++row) SetCell(table, row, kCaptionSize, size);
+  };
+  share(OWMenu, 1, 3);
+  share(OWOptions, 3, 5);
+  share(OWInGameMenuParam, 1, 4);
+  share(OWResults, 4, 6);
+  share(OWBuySolution, 1, 1);
 }
 
 void LibraryDefault::SetCell(const rt::Value& table, size_t row, size_t element, rt::Value value) {

@@ -36,6 +36,9 @@ class LibraryDefault {
   static constexpr size_t kCaption = 3;        // caption of an image button
   static constexpr size_t kButtonWidth = 1;    // width of an image button
   static constexpr size_t kButtonX = 7;        // left edge of an image button
+  static constexpr size_t kButtonHeight = 2;   // height of an image button
+  static constexpr size_t kCaptionSize = 4;    // caption size of an image button
+  static constexpr size_t kCaptionDx = 9;      // caption offset of an image button
 
   LibraryDefault();
   virtual ~LibraryDefault() = default;
@@ -75,6 +78,13 @@ class LibraryDefault {
   // The set as a record {slot name: table, ..., strSite: text}, the form in
   // which the registry takes a layout class.
   rt::Value Tables() const;
+  // Sets the captions of each group of text buttons (a menu's column, the
+  // results' column, a dialog's button) in one size: the largest, up to the
+  // rows' own, at which every caption of the group fits its button clear of
+  // the rounded ends and of the outline. The registry calls it on every set
+  // it takes, once the language's class has changed its rows.
+  void ShareCaptionSizes();
+
   // Each table with the slot name it fills.
   std::vector<std::pair<std::string, rt::Value>> NamedTables() const;
 

@@ -360,13 +360,13 @@ TEST_F(GLFactories, TextListGeometryFollowsItsItemSizeAndCount) {
   }
 }
 
-TEST_F(GLFactories, TextListItemTextIsAtLeastThirtyAndUncapped) {
-  // h - 10, raised to 30, and the preset without the cap.
+TEST_F(GLFactories, TextListItemTextIsHalfTheItemAtLeastThirtyAndUncapped) {
+  // Half the item's height, raised to 30, and the preset without the cap.
   struct Case {
     double h, size;
     const char* preset;
   };
-  for (const Case& c : std::vector<Case>{{75, 65, "text 70"}, {30, 30, "text 30"}, {115, 105, "text 110"}}) {
+  for (const Case& c : std::vector<Case>{{75, 37.5, "text 40"}, {30, 30, "text 30"}, {230, 115, "text 120"}}) {
     SCOPED_TRACE(c.h);
     auto item = GL::ListBoxTextElement(
         rt::makeArray({GL::ListBoxTextElementF(), 320, c.h, "yellow", "Deutsch", "yellow", 0, 0}));

@@ -11,6 +11,8 @@
 #include "../engine/EngineFixture.h"
 #include "LayoutTablesFixture.h"
 #include "app/LayoutClasses.h"
+#include "runtime/text/Fonts.h"
+#include "runtime/text/TextLayout.h"
 #include "engine/display/ODisplay.h"
 #include "engine/display/effects/OEffectPresets.h"
 #include "engine/display/effects/OEffects.h"
@@ -85,7 +87,9 @@ TEST(LibraryDefault, EveryClassIsKnownToTheRegistryByNameAndMakesFreshTables) {
     SCOPED_TRACE(c.name);
     const rt::Value made = LayoutClasses::Create(c.name);
     ASSERT_TRUE(made.isRecord());
+    // The registry takes the class's tables with its caption groups set in one size.
     auto direct = c.make();
+    direct->ShareCaptionSizes();
     for (const auto& [slot, table] : direct->NamedTables()) {
       const rt::Value fromRegistry = made.record()->get(slot);
       EXPECT_TRUE(SameCell(fromRegistry, table)) << slot;
@@ -143,6 +147,29 @@ TEST(LibraryDefault, TextsAreTakenFromTheStringTableWhenTheClassIsMade) {
   EXPECT_EQ(RowOf(german.OWMenu, 1)->get(LibraryDefault::kCaption).toString(), "Spielen");
   EXPECT_EQ(RowOf(english.OWMenu, 1)->get(LibraryDefault::kCaption).toString(), SStrings::getString("strPlay"));
   EXPECT_NE(SStrings::getString("strPlay"), "Spielen");
+}
+
+// A column of text buttons takes one caption size: the one at which its
+// longest caption fits; a caption that fits at its row's size keeps it.
+TEST(LibraryDefault, TheCaptionsOfAGroupShareTheSizeTheLongestFitsAt) {
+  AddTexts("de");
+  UI_DE german;
+  german.ShareCaptionSizes();
+  const double size = RowOf(german.OWInGameMenuParam, 1)->get(LibraryDefault::kCaptionSize).toNumber();
+  EXPECT_LT(size, 35.0);  // "Überspringen" in a 313-unit button
+  EXPECT_GT(size, 20.0);
+  for (size_t row = 2; row <= 4; ++row)
+    EXPECT_EQ(RowOf(german.OWInGameMenuParam, row)->get(LibraryDefault::kCaptionSize).toNumber(), size) << row;
+  rt::TextStyle style;
+  style.font = rt::Fonts::displayFamily;
+  style.bold = true;
+  style.size = size;
+  style.letterSpacing = GL::LetterSpacing(size);
+  const double width = rt::TextLayout(GL::UpperCase(SStrings::getString("strSkipLevel")), style).box().width;
+  EXPECT_LE(width, 313 - 2 * 0.36 * 69);
+  EXPECT_GT(width, 0.9 * (313 - 2 * 0.36 * 69));
+  // The solution dialog's one button: its caption fits at its own size.
+  EXPECT_EQ(RowOf(german.OWBuySolution, 1)->get(LibraryDefault::kCaptionSize).toNumber(), 30);
 }
 
 TEST(LibraryDefault, EachInstanceHasItsOwnTablesAndSharesTheCountdownDescription) {

@@ -1,20 +1,37 @@
 // Every window of the window-id table, opened through the shipped root in
 // every language and on four screen shapes, has its texts inside their boxes
 // and inside the buttons that hold them, no two buttons over each other and
-// nothing off the screen.
+// nothing off the screen. On the rendered frame, besides:
+//  1. a caption's ink keeps a tenth of its button's height clear of the
+//     button's outline, rounded ends included;
+//  2. no text's capitals are lower than 12 px at 800x600, scaled with the frame;
+//  3. the captions of a group of buttons (a column or a row of buttons of one
+//     size) are set in one size;
+//  4. no text, button or picture crosses the border of the panel it stands
+//     on, and nothing leaves the screen;
+//  5. a text's letters stand out from what is behind them by at least 3:1.
+//
+// The game screen is looked at on its first level and on the levels that open
+// with a hint over the board.
 //
 // TEXTFIT_SHOTS=DIR writes a PNG of each window into DIR for looking at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
 #include <cstdlib>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "app/Coilrun.h"
+#include "app/GL.h"
 #include "app/UI.h"
 #include "app/WindowFactory.h"
 #include "engine/display/OBitmap.h"
@@ -24,12 +41,16 @@
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
+#include "runtime/text/Fonts.h"
+#include "runtime/text/TextLayout.h"
 
 #include <cairo.h>
 #include "../runtime/io/TempStorage.h"
 #include "../support/ShippedGame.h"
 #include "LastFinish.h"
 #include "engine/core/OGlobal.h"
+#include "engine/utils/SStrings.h"
+#include "game/util/Scroller.h"
 #include "runtime/core/FrameLoop.h"
 #include "runtime/platform/headless/HeadlessPlatform.h"
 
@@ -50,6 +71,23 @@ std::vector<int> WindowIds() {
   return ids;
 }
 
+// The tiles of a dragged strip are drawn once into the strip's picture and
+// are on no stage: each strip's item layer with the sprite that shows it.
+std::map<const rt::DisplayObject*, const rt::DisplayObject*>& DrawnInto() {
+  static std::map<const rt::DisplayObject*, const rt::DisplayObject*> layers;
+  return layers;
+}
+
+// Where a point of an object shows on the stage, through a strip's picture
+// for the tiles drawn into it.
+rt::Point Global(const rt::DisplayObject& o, rt::Point p) {
+  const rt::Point q = o.localToGlobal(p);
+  const rt::DisplayObject* root = &o;
+  while (root->parent()) root = root->parent();
+  auto it = DrawnInto().find(root);
+  return it == DrawnInto().end() ? q : it->second->localToGlobal(q);
+}
+
 bool Shown(const rt::DisplayObject* o) {
   for (; o; o = o->parent())
     if (!o->visible() || o->alpha() <= 0.01) return false;
@@ -58,18 +96,220 @@ bool Shown(const rt::DisplayObject* o) {
 
 // The stage rectangle of what a bitmap really paints: its pixels that are
 // not (nearly) transparent.
-std::optional<rt::Rectangle> Painted(const OBitmap& b) {
+std::optional<rt::Rectangle> Painted(const OBitmap& b, uint32_t alphaMin = 41) {
   const rt::BitmapData* data = b.bitmapData().get();
   if (!data) return std::nullopt;
   int x0 = data->width(), y0 = data->height(), x1 = -1, y1 = -1;
   for (int y = 0; y < data->height(); ++y)
     for (int x = 0; x < data->width(); ++x)
-      if ((data->getPixel32(x, y) >> 24) > 40) {
+      if ((data->getPixel32(x, y) >> 24) >= alphaMin) {
         x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
       }
   if (x1 < 0) return std::nullopt;
-  const rt::Point a = b.localToGlobal({double(x0), double(y0)}), c = b.localToGlobal({double(x1 + 1), double(y1 + 1)});
+  const rt::Point a = Global(b, {double(x0), double(y0)}), c = Global(b, {double(x1 + 1), double(y1 + 1)});
   return rt::Rectangle(std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x), std::abs(c.y - a.y));
+}
+
+// A letter's ink: the pixels of a text bitmap at least half covered, which
+// leaves out the glow around the letters.
+constexpr uint32_t kInk = 128;
+// The letters themselves, without the edge that the text effect draws around them.
+constexpr uint32_t kCore = 250;
+
+// Where a bitmap's pixel (x, y) lands on the stage, and how big a pixel is.
+struct PixelMap {
+  rt::Point origin, unit;
+  explicit PixelMap(const OBitmap& b) {
+    origin = Global(b, {0, 0});
+    const rt::Point one = Global(b, {1, 1});
+    unit = {one.x - origin.x, one.y - origin.y};
+  }
+  rt::Point at(int x, int y) const { return {origin.x + (x + 0.5) * unit.x, origin.y + (y + 0.5) * unit.y}; }
+};
+
+// The rows of a bitmap that hold ink, top to bottom; the height in stage
+// pixels of its first band of inked rows (the first line of the text).
+double FirstLineInkHeight(const rt::BitmapData& data, double unitY, int lines) {
+  // A gap between lines is wider than the one between a letter and its accent.
+  const int gap = std::max(2, data.height() / lines / 8);
+  int top = -1, bottom = -1;
+  for (int y = 0; y < data.height(); ++y) {
+    bool inked = false;
+    for (int x = 0; x < data.width() && !inked; ++x) inked = (data.getPixel32(x, y) >> 24) >= kCore;
+    if (inked) {
+      if (top < 0) top = y;
+      bottom = y;
+    } else if (top >= 0 && lines > 1 && y - bottom > gap) {
+      break;
+    }
+  }
+  return top < 0 ? 0 : (bottom - top + 1) * std::abs(unitY);
+}
+
+// The height in stage pixels of the dense band of a one-line text's ink: the
+// rows that hold at least a third of the fullest row's ink. Accents above and
+// the few descenders below fall out of it, so that for a caption in capitals
+// it is the capitals' height (with the effect's edge).
+double DenseBandHeight(const rt::BitmapData& data, double unitY) {
+  std::vector<int> counts(size_t(data.height()), 0);
+  for (int y = 0; y < data.height(); ++y)
+    for (int x = 0; x < data.width(); ++x) counts[size_t(y)] += (data.getPixel32(x, y) >> 24) >= kCore;
+  const int most = *std::max_element(counts.begin(), counts.end());
+  int top = -1, bottom = -1;
+  for (int y = 0; y < data.height(); ++y)
+    if (most > 0 && counts[size_t(y)] * 3 >= most) {
+      if (top < 0) top = y;
+      bottom = y;
+    }
+  return top < 0 ? 0 : (bottom - top + 1) * std::abs(unitY);
+}
+
+// The ink height of `text` in the display face at size 100, in units.
+double ReferenceInkHeight(const std::string& text) {
+  static std::map<std::string, double> cache;
+  auto it = cache.find(text);
+  if (it != cache.end()) return it->second;
+  rt::TextStyle style;
+  style.font = rt::Fonts::displayFamily;
+  style.size = 100;
+  style.bold = true;
+  rt::TextLayout layout(text, style);
+  const rt::TextBoxSize box = layout.box();
+  const int w = int(std::ceil(box.width)) + 4, h = int(std::ceil(box.height)) + 4;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+  cairo_t* cr = cairo_create(surface);
+  layout.draw(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  const unsigned char* px = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  int top = -1, bottom = -1;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (px[y * stride + x] >= kInk) {
+        if (top < 0) top = y;
+        bottom = y;
+        break;
+      }
+  cairo_surface_destroy(surface);
+  return cache[text] = top < 0 ? 0 : bottom - top + 1;
+}
+
+// The text effect draws an edge around the letters that adds the same few
+// pixels to every text's ink: found from a capital H set by the game's own
+// text factory at two sizes.
+double EffectEdge() {
+  auto ink = [](double size) {
+    const rt::Array row = rt::makeArray({GL::HeaderF(), 400, size, "yellow", "H", 0, 0});
+    auto b = GL::Header(row);
+    const rt::BitmapData* data = b && b->bitmapData() ? b->bitmapData().get() : nullptr;
+    return data ? FirstLineInkHeight(*data, 1, 1) : 0.0;
+  };
+  const double a = ink(30), b = ink(60);
+  return std::max(0.0, 2 * a - b);  // ink = k size + edge
+}
+
+// The height of the capitals a text is set in, in stage pixels: its first
+// line's ink, less the effect's edge, against the same line's ink at a
+// known size.
+std::optional<double> CapHeight(const OBitmap& b, double edge) {
+  const rt::BitmapData* data = b.bitmapData().get();
+  if (!data) return std::nullopt;
+  const std::string line = b.iText.substr(0, b.iText.find('\n'));
+  if (line.find_first_not_of(' ') == std::string::npos) return std::nullopt;
+  const double ref = ReferenceInkHeight(line);
+  const bool cyrillic = rt::Fonts::familyFor(rt::Fonts::displayFamily, line) != rt::Fonts::displayFamily;
+  const double cap = ReferenceInkHeight(cyrillic ? "\u041d" : "H");
+  const int lines = 1 + int(std::count(b.iText.begin(), b.iText.end(), '\n'));
+  const double measured = FirstLineInkHeight(*data, PixelMap(b).unit.y, lines);
+  if (ref <= 0 || measured <= 0) return std::nullopt;
+  return std::max(0.0, measured - edge) / ref * cap;
+}
+
+// An ARGB frame of the stage as it is drawn now.
+struct Frame {
+  int w = 0, h = 0;
+  std::vector<uint32_t> px;
+  uint32_t at(int x, int y) const { return px[size_t(y) * size_t(w) + size_t(x)]; }
+  bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h; }
+};
+
+Frame Grab(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  Frame f;
+  f.w = cairo_image_surface_get_width(surface);
+  f.h = cairo_image_surface_get_height(surface);
+  f.px.resize(size_t(f.w) * size_t(f.h));
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < f.h; ++y)
+    std::copy_n(reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride)), f.w,
+                &f.px[size_t(y) * size_t(f.w)]);
+  return f;
+}
+
+Frame Render(const rt::Stage& stage) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, stage.stageWidth(), stage.stageHeight());
+  rt::Renderer::renderStage(stage, s);
+  Frame f = Grab(s);
+  cairo_surface_destroy(s);
+  return f;
+}
+
+// One display object alone, drawn where it stands on a stage-sized frame.
+Frame RenderAlone(const rt::DisplayObject& o, int w, int h) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(s);
+  if (const rt::DisplayObject* p = o.parent()) {
+    const rt::Matrix m = p->concatenatedMatrix();
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    cairo_set_matrix(cr, &cm);
+  }
+  rt::Renderer::draw(cr, o);
+  cairo_destroy(cr);
+  Frame f = Grab(s);
+  cairo_surface_destroy(s);
+  return f;
+}
+
+// Relative luminance of an ARGB pixel (premultiplied colours, undone).
+double Luminance(uint32_t argb) {
+  const double a = (argb >> 24) / 255.0;
+  auto channel = [&](int shift) {
+    double c = a > 0 ? ((argb >> shift) & 0xFF) / 255.0 / a : 0;
+    c = std::min(c, 1.0);
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(16) + 0.7152 * channel(8) + 0.0722 * channel(0);
+}
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
+
+// The dialogs that stand on the small dialog panel, its picture first.
+bool OnDialogPanel(int id) {
+  for (int d : {UI::miLanguage, UI::miCredits, UI::miResetProgress, UI::miResetProgressConfirm, UI::miExitConfirm,
+                UI::miCloseApp, UI::miAcivmentConfirm})
+    if (id == d) return true;
+  return false;
+}
+
+// The inner field of a framed panel drawn alone on `shape`: from its middle
+// outward along the middle row and column as far as its colour holds.
+rt::Rectangle InnerField(const Frame& shape, const rt::Rectangle& outer) {
+  const int cx = int(outer.x + outer.width / 2), cy = int(outer.y + outer.height / 2);
+  const double middle = Luminance(shape.at(cx, cy));
+  auto same = [&](int x, int y) { return shape.inside(x, y) && std::abs(Luminance(shape.at(x, y)) - middle) < 0.05; };
+  int l = cx, r = cx, t = cy, b = cy;
+  while (same(l - 1, cy)) --l;
+  while (same(r + 1, cy)) ++r;
+  while (same(cx, t - 1)) --t;
+  while (same(cx, b + 1)) ++b;
+  return rt::Rectangle(l, t, r - l + 1, b - t + 1);
 }
 
 // The box a text was set in, on the stage. A row's box is one line high; a
@@ -79,8 +319,8 @@ rt::Rectangle Box(const OBitmap& b) {
   const rt::DisplayObject* p = b.parent();
   const double lines = 1 + std::count(b.iText.begin(), b.iText.end(), '\n');
   const double grow = (lines - 1) * b.iBoxHeight * 1.25 / 2;
-  const rt::Point a = p->localToGlobal({b.iX * s, (b.iY - grow) * s});
-  const rt::Point c = p->localToGlobal({(b.iX + b.iBoxWidth) * s, (b.iY + b.iBoxHeight + grow) * s});
+  const rt::Point a = Global(*p, {b.iX * s, (b.iY - grow) * s});
+  const rt::Point c = Global(*p, {(b.iX + b.iBoxWidth) * s, (b.iY + b.iBoxHeight + grow) * s});
   return rt::Rectangle(std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x), std::abs(c.y - a.y));
 }
 
@@ -192,6 +432,195 @@ class TextFit : public ::testing::TestWithParam<std::tuple<Size, const char*>> {
     });
   }
 
+  // The window being checked.
+  int id_ = 0;
+
+  void Rule(int rule, bool ok, const std::string& message) {
+    if (ok) return;
+    ADD_FAILURE() << "rule " << rule << ": " << message;
+  }
+
+  struct Shown_Text {
+    OBitmap* bitmap;
+    rt::Rectangle ink;
+    OButton* button;  // the button it is the caption of, if any
+    bool drawn;       // drawn into a strip's picture: the frame cannot be had without it
+  };
+
+  std::vector<Shown_Text> Texts(OWindow& window) {
+    std::vector<Shown_Text> texts;
+    auto take = [&](OBitmap& t, bool drawn) {
+      if (t.iText.find_first_not_of(" \n") == std::string::npos || !Shown(&t)) return;
+      const auto ink = Painted(t, kInk);
+      if (!ink) return;
+      OButton* button = nullptr;
+      for (rt::DisplayObject* p = t.parent(); p && p != &window && !button; p = p->parent())
+        button = dynamic_cast<OButton*>(p);
+      texts.push_back({&t, *ink, button, drawn});
+    };
+    Each<OBitmap>(&window, [&](OBitmap& t) { take(t, false); });
+    Each<Scroller>(&window, [&](Scroller& strip) {
+      if (!Shown(&strip) || !strip.strip()) return;
+      for (const auto& item : strip.items) {
+        if (item->parent()) DrawnInto()[item->parent()] = strip.strip().get();
+        Each<OBitmap>(item.get(), [&](OBitmap& t) { take(t, true); });
+      }
+    });
+    return texts;
+  }
+
+  static rt::Rectangle HitRect(OButton& b, const rt::Stage& stage) {
+    return b.iHit ? b.iHit->getBounds(&stage) : b.getBounds(&stage);
+  }
+
+  // The rules measured on the rendered frame.
+  void CheckFrame(const std::string& where, OWindow& window) {
+    DrawnInto().clear();
+    const int W = stage().stageWidth(), H = stage().stageHeight();
+    const double scale = OGlobal::Scale();
+    const std::vector<Shown_Text> texts = Texts(window);
+    const double edge = EffectEdge();
+    std::map<OButton*, double> captionCaps;
+
+    for (const Shown_Text& t : texts) {
+      const std::string what = where + ": \"" + t.bitmap->iText + "\" (ink " + Str(t.ink) + ")";
+      // 2. Large enough to read.
+      const auto cap = CapHeight(*t.bitmap, edge);
+      if (cap) {
+        std::ostringstream m;
+        m << what << " has capitals " << *cap << " px high, below " << 12 * scale;
+        Rule(2, *cap >= 12 * scale - 0.5, m.str());
+        // A caption in capitals by the height of its capitals; one in both
+        // cases by its measured cap height.
+        const bool capitals = GL::UpperCase(t.bitmap->iText) == t.bitmap->iText;
+        if (t.button)
+          captionCaps[t.button] = capitals ? DenseBandHeight(*t.bitmap->bitmapData(), PixelMap(*t.bitmap).unit.y)
+                                           : *cap;
+      }
+      // 1. A caption keeps a tenth of its button's height clear of the
+      // button's outline.
+      if (t.button) {
+        const rt::Rectangle hit = HitRect(*t.button, stage());
+        const double margin = hit.height / 10;
+        std::vector<rt::Point> corners = {{t.ink.x, t.ink.y},
+                                          {t.ink.x + t.ink.width, t.ink.y},
+                                          {t.ink.x, t.ink.y + t.ink.height},
+                                          {t.ink.x + t.ink.width, t.ink.y + t.ink.height}};
+        bool ok = true;
+        auto* image = dynamic_cast<SButtonBitmap*>(t.button);
+        const rt::DisplayObject* picture = image ? (image->prShownState() == 1   ? image->iOver.get()
+                                                    : image->prShownState() == 2 ? image->iDown.get()
+                                                                                 : image->iOut.get())
+                                                 : nullptr;
+        if (picture && picture->visible()) {
+          // The shape of the button's picture, round ends and outline included.
+          const Frame shape = RenderAlone(*picture, W, H);
+          for (const rt::Point& c : corners)
+            for (int k = 0; k <= 16 && ok; ++k) {
+              const double a = k * M_PI / 8;
+              const rt::Point p = k == 16 ? c : rt::Point{c.x + margin * std::cos(a), c.y + margin * std::sin(a)};
+              const int x = int(std::floor(p.x)), y = int(std::floor(p.y));
+              ok = shape.inside(x, y) && (shape.at(x, y) >> 24) >= 128;
+            }
+        } else {
+          const rt::Rectangle inner(hit.x + margin, hit.y + margin, hit.width - 2 * margin, hit.height - 2 * margin);
+          ok = Inside(t.ink, inner, 0.5, 0.5);
+        }
+        Rule(1, ok,
+             what + " comes closer than " + std::to_string(int(std::lround(margin))) +
+                 " px to the outline of its button " + Str(hit));
+      }
+      // 4. Nothing leaves the screen.
+      // A strip's tiles on its later pages stand beyond the screen's edge
+      // until the strip is dragged.
+      if (!t.drawn) Rule(4, Inside(t.ink, rt::Rectangle(0, 0, W, H), 0.5, 0.5), what + " leaves the screen");
+    }
+
+    // 1 and 4 on a dialog's panel: its texts keep off the frame, by a margin,
+    // and its buttons stay on the panel.
+    if (OnDialogPanel(id_) && window.numChildren() > 0) {
+      const rt::DisplayObject& panel = *window.getChildAt(0);
+      const rt::Rectangle outer = panel.getBounds(&stage());
+      const rt::Rectangle inner = InnerField(RenderAlone(panel, W, H), outer);
+      const double margin = 8 * scale;
+      const rt::Rectangle room(inner.x + margin, inner.y + margin, inner.width - 2 * margin, inner.height - 2 * margin);
+      for (const Shown_Text& t : texts) {
+        if (t.button) continue;
+        Rule(4, Inside(t.ink, inner, 0.5, 0.5),
+             where + ": \"" + t.bitmap->iText + "\" (ink " + Str(t.ink) + ") crosses the frame of its panel " +
+                 Str(inner));
+        Rule(1, !Inside(t.ink, inner, 0.5, 0.5) || Inside(t.ink, room, 0.5, 0.5),
+             where + ": \"" + t.bitmap->iText + "\" (ink " + Str(t.ink) + ") comes closer than " +
+                 std::to_string(int(margin)) + " px to the frame of its panel " + Str(inner));
+      }
+      Each<OButton>(&window, [&](OButton& b) {
+        if (!Shown(&b)) return;
+        const rt::Rectangle r = HitRect(b, stage());
+        Rule(4, Inside(r, outer, 1, 1),
+             where + ": button " + Str(r) + " crosses the border of its panel " + Str(outer));
+      });
+    }
+
+    // 3. The captions of a column or a row of buttons of one size share one size.
+    std::vector<std::pair<OButton*, rt::Rectangle>> captioned;
+    for (const auto& [button, cap] : captionCaps) captioned.emplace_back(button, HitRect(*button, stage()));
+    std::vector<size_t> group(captioned.size());
+    for (size_t i = 0; i < group.size(); ++i) group[i] = i;
+    std::function<size_t(size_t)> root = [&](size_t i) { return group[i] == i ? i : group[i] = root(group[i]); };
+    auto near = [](double a, double b) { return std::abs(a - b) <= 1.5; };
+    for (size_t i = 0; i < captioned.size(); ++i)
+      for (size_t j = i + 1; j < captioned.size(); ++j) {
+        const rt::Rectangle &a = captioned[i].second, &b = captioned[j].second;
+        if (near(a.width, b.width) && near(a.height, b.height) && (near(a.x, b.x) || near(a.y, b.y)))
+          group[root(i)] = root(j);
+      }
+    std::map<size_t, std::vector<size_t>> groups;
+    for (size_t i = 0; i < captioned.size(); ++i) groups[root(i)].push_back(i);
+    for (const auto& [r, members] : groups) {
+      if (members.size() < 2) continue;
+      double lo = 1e9, hi = 0;
+      std::ostringstream m;
+      m << where << ": the captions of one group of buttons differ in size:";
+      for (size_t i : members) {
+        const double cap = captionCaps[captioned[i].first];
+        lo = std::min(lo, cap), hi = std::max(hi, cap);
+        for (const Shown_Text& t : texts)
+          if (t.button == captioned[i].first) m << " \"" << t.bitmap->iText << "\" " << cap << " px;";
+      }
+      // The measure reads accents and the effect's edge to a few per cent,
+      // and a small caption's ink to a pixel row at its top and its foot.
+      Rule(3, hi - lo <= std::max(2.0, 0.08 * hi), m.str());
+    }
+
+    // 5. Contrast: the letters against the same pixels with no text drawn.
+    const Frame shown = Render(stage());
+    for (const Shown_Text& t : texts)
+      if (!t.drawn) t.bitmap->visible(false);
+    const Frame bare = Render(stage());
+    for (const Shown_Text& t : texts) t.bitmap->visible(true);
+    for (const Shown_Text& t : texts) {
+      if (t.drawn) continue;
+      const rt::BitmapData& data = *t.bitmap->bitmapData();
+      const PixelMap map(*t.bitmap);
+      std::vector<double> letters, behind;
+      for (int y = 0; y < data.height(); ++y)
+        for (int x = 0; x < data.width(); ++x) {
+          if ((data.getPixel32(x, y) >> 24) < 250) continue;
+          const rt::Point p = map.at(x, y);
+          const int fx = int(std::floor(p.x)), fy = int(std::floor(p.y));
+          if (!shown.inside(fx, fy)) continue;
+          letters.push_back(Luminance(shown.at(fx, fy)));
+          behind.push_back(Luminance(bare.at(fx, fy)));
+        }
+      if (letters.empty()) continue;
+      const double a = Median(letters), b = Median(behind);
+      const double ratio = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+      std::ostringstream m;
+      m << where << ": \"" << t.bitmap->iText << "\" stands out from behind it by " << ratio << ":1 only";
+      Rule(5, ratio >= 3, m.str());
+    }
+  }
+
   void Shot(const std::string& name) {
     const char* dir = std::getenv("TEXTFIT_SHOTS");
     if (!dir || !*dir) return;
@@ -212,7 +641,23 @@ class TextFit : public ::testing::TestWithParam<std::tuple<Size, const char*>> {
       OWindow* w = Open(id);
       if (!w) continue;  // the id opens nothing on its own (the banner without an advert)
       Shot(std::to_string(id) + "-" + language + "-" + std::to_string(size.w) + "x" + std::to_string(size.h));
+      id_ = id;
       Check(where.str(), *w);
+      CheckFrame(where.str(), *w);
+    }
+    // The levels whose game screen opens with a hint over the board.
+    for (int level : {1, 4, 8}) {
+      std::ostringstream where;
+      where << "window " << UI::miGameSP << " at level 1-" << level + 1 << ", " << language << ", " << size.w << "x"
+            << size.h;
+      PacksManagerCustom::instance().startLevel(0, level);
+      OWindow* w = game->OpenWindow(UI::miGameSP);
+      ASSERT_TRUE(w) << where.str();
+      Shot(std::to_string(UI::miGameSP) + "-1-" + std::to_string(level + 1) + "-" + language + "-" +
+           std::to_string(size.w) + "x" + std::to_string(size.h));
+      id_ = UI::miGameSP;
+      Check(where.str(), *w);
+      CheckFrame(where.str(), *w);
     }
   }
 };

@@ -88,7 +88,7 @@ def padlock(cx, cy, s, fill=GOLD):
 # that still read as round when stretched.
 
 # Deep enough that the pale yellow captions stand out on them.
-SKINS = {1: ("#d0661c", "#f0a05c"), 2: ("#3c8428", "#78bf58"), 3: ("#2c68ad", "#74a8e0"), 4: ("#b3302a", "#e07268")}
+SKINS = {1: ("#b85512", "#e08a44"), 2: ("#3c8428", "#78bf58"), 3: ("#2c68ad", "#74a8e0"), 4: ("#b3302a", "#e07268")}
 BW, BH = 340, 69
 
 

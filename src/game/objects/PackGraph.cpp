@@ -3,6 +3,9 @@
 #include "engine/core/OGlobal.h"
 #include "game/GameHost.h"
 #include "game/board/Assets.h"
+#include "runtime/text/Fonts.h"
+#include "runtime/text/TextLayout.h"
+#include "runtime/text/Utf8.h"
 
 PackGraph::PackGraph(std::shared_ptr<PackInfoCustom> info, GameHost& host) : packInfo(std::move(info)) {
   const double s = OGlobal::Scale();
@@ -14,7 +17,7 @@ PackGraph::PackGraph(std::shared_ptr<PackInfoCustom> info, GameHost& host) : pac
   }
   if (packInfo->newLevels) {
     if (auto picture = host.Picture("PackIconNewLevel", s)) addChild(picture);
-    addName(host, 25, 25);
+    addNameLines(host, 17);
     return;
   }
   if (auto picture = Assets::getPackIcon(packInfo->numPack, packInfo->bonus())) {
@@ -32,6 +35,20 @@ PackGraph::PackGraph(std::shared_ptr<PackInfoCustom> info, GameHost& host) : pac
     if (auto star = host.Picture("Star", 0.55 * s, 106 * s, 164 * s)) addChild(star);
   }
   addName(host, 25, 25);
+}
+
+void PackGraph::addNameLines(GameHost& host, double size) {
+  // A sentence, not a name: set in lines at its size, the block centred on
+  // the tile.
+  const double width = this->width() / OGlobal::Scale() - 2 * kNameInset;
+  rt::TextStyle style;
+  style.font = rt::Fonts::displayFamily;
+  style.bold = true;
+  style.size = size;
+  style.letterSpacing = 1;  // what the header sets at this size
+  const std::string lines = rt::TextLayout::wrapped(rt::utf8::upper(packInfo->name()), style, width);
+  const double y = this->height() / OGlobal::Scale() / 2 - size / 2;
+  if (auto name = host.Row(GameHost::RowKind::Header, {width, size, "yellow", lines, kNameInset, y})) addChild(name);
 }
 
 void PackGraph::addName(GameHost& host, double size, double y) {

@@ -22,4 +22,5 @@ class PackGraph : public rt::Sprite {
   // Design units between the tile's edge and its name's box, on each side.
   static constexpr double kNameInset = 14;
   void addName(GameHost& host, double size, double y);
+  void addNameLines(GameHost& host, double size);
 };

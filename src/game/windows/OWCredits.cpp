@@ -132,7 +132,9 @@ void OWCredits::addversion() {
   std::string text = SStrings::getString("strVersion");
   const std::string token = "[version]";
   if (auto at = text.find(token); at != std::string::npos) text.replace(at, token.size(), host_->VersionNumber());
-  if (auto label = host_->Header(text, 600, 30, "yellow", -115, 450)) addChild(label);
+  // Centred between the panel's inner frame and the OK button, at a size at
+  // which the longest language's label keeps clear of both.
+  if (auto label = host_->Header(text, 600, 24, "yellow", -85, 454)) addChild(label);
 }
 
 void OWCredits::RetinaTest() {

@@ -22,6 +22,9 @@
 #include "runtime/core/TimerEvent.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
+#include "runtime/text/Fonts.h"
+#include "runtime/text/TextLayout.h"
+#include "runtime/text/Utf8.h"
 #include "runtime/tween/Easing.h"
 #include "runtime/tween/TweenEvent.h"
 
@@ -337,12 +340,19 @@ void OWGame::showMiniHelp(const std::string& text) {
   levelHelpLayer->visible(true);
   const double panelWidth = bgHelpInfo ? bgHelpInfo->width() / S() : 0;
   const double panelHeight = bgHelpInfo ? bgHelpInfo->height() / S() : 0;
-  // The text keeps inside the panel's gold frame, its lines centred on the
-  // panel's body (which ends above the picture's shadow, at 0.49 of its
-  // height); a text of several lines is centred on its one-line row box.
-  constexpr double kFrame = 36, kSize = 30, kBodyMiddle = 0.49;
-  textHelp = host_->Header(text, std::max(0.0, panelWidth - 2 * kFrame), kSize, "yellow", kFrame,
-                           std::max(0.0, panelHeight * kBodyMiddle - kSize / 2));
+  // The text keeps inside the panel's gold frame, set in as many lines as it
+  // needs at a size that reads, the block centred on the panel's body (which
+  // ends above the picture's shadow, at 0.49 of its height); a text of several
+  // lines is centred on its one-line row box.
+  constexpr double kFrame = 36, kSize = 18, kBodyMiddle = 0.49;
+  const double width = std::max(0.0, panelWidth - 2 * kFrame);
+  rt::TextStyle style;
+  style.font = rt::Fonts::displayFamily;
+  style.bold = true;
+  style.size = kSize;
+  style.letterSpacing = 1;  // what the header sets at this size
+  const std::string lines = rt::TextLayout::wrapped(rt::utf8::upper(text), style, width);
+  textHelp = host_->Header(lines, width, kSize, "yellow", kFrame, std::max(0.0, panelHeight * kBodyMiddle - kSize / 2));
   if (bgHelpInfo) levelHelpLayer->addChild(bgHelpInfo);
   if (textHelp) levelHelpLayer->addChild(textHelp);
   if (!field || !field->field()) return;

@@ -50,6 +50,14 @@ void Fonts::ensureBundled() {
                           : std::string(GNAW_SOURCE_DIR "/content/library/fonts"));
 }
 
+std::string Fonts::familyFor(const std::string& family, std::string_view text) {
+    if (family != displayFamily || !g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr))
+        return family;
+    for (const char* p = text.data(); p < text.data() + text.size(); p = g_utf8_next_char(p))
+        if (g_unichar_get_script(g_utf8_get_char(p)) == G_UNICODE_SCRIPT_CYRILLIC) return cyrillicDisplayFamily;
+    return family;
+}
+
 PangoContext* Fonts::context() {
     if (sharedContext) return sharedContext;
     ensureBundled();

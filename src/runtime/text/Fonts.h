@@ -4,6 +4,7 @@
 // pango finds it by family name whatever the machine has installed.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 typedef struct _PangoContext PangoContext;
@@ -18,6 +19,19 @@ public:
     // The bundled display face of the interface's captions, headers and
     // labels: a bold rounded face with Latin and Cyrillic.
     static constexpr const char* displayFamily = "Comfortaa";
+    // The display face of texts in Cyrillic: the rounded face draws several
+    // lower-case Cyrillic letters in their handwritten forms, which Russian
+    // and Ukrainian readers take for Latin ones. A geometric bold face with
+    // the upright forms stands in for it.
+    static constexpr const char* cyrillicDisplayFamily = "Manrope";
+    // The Cyrillic face is set this much larger, so that its capitals stand
+    // as high as the display face's (0.72 em against 0.78 em).
+    static constexpr double cyrillicDisplayScale = 1.083;
+    // The family a text in `family` is set in: the Cyrillic display face for
+    // a display-face text with any Cyrillic letter (a whole text takes one
+    // face, so that its letters and digits match), else `family` itself.
+    static std::string familyFor(const std::string& family, std::string_view text);
+
     // Whatever the system calls sans-serif, for debug text.
     static constexpr const char* debugFamily = "sans-serif";
 

@@ -82,8 +82,10 @@ PangoLayout* TextLayout::pango() const {
 void TextLayout::update() const {
     if (!stale_ && layout_) return;
     if (!layout_) layout_ = pango_layout_new(Fonts::context());
-    PangoFontDescription* fd = pango_font_description_from_string(style_.font.c_str());
-    pango_font_description_set_absolute_size(fd, std::max(0.0, style_.size) * PANGO_SCALE);
+    const std::string family = Fonts::familyFor(style_.font, text_);
+    const double scale = family == style_.font ? 1 : Fonts::cyrillicDisplayScale;
+    PangoFontDescription* fd = pango_font_description_from_string(family.c_str());
+    pango_font_description_set_absolute_size(fd, std::max(0.0, style_.size * scale) * PANGO_SCALE);
     pango_font_description_set_weight(fd, style_.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(fd, style_.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_layout_set_font_description(layout_, fd);
@@ -131,6 +133,37 @@ double TextLayout::textHeight() const {
 int TextLayout::numLines() const { return pango_layout_get_line_count(pango()); }
 
 double TextLayout::baseline() const { return fromUnits(pango_layout_get_baseline(pango())) - y_; }
+
+std::string TextLayout::wrappedText() const {
+    std::string out;
+    for (GSList* l = pango_layout_get_lines_readonly(pango()); l; l = l->next) {
+        const auto* line = static_cast<PangoLayoutLine*>(l->data);
+        std::string piece = text_.substr(static_cast<size_t>(line->start_index), static_cast<size_t>(line->length));
+        // The space a line was broken at goes with the break.
+        while (!piece.empty() && (piece.back() == ' ' || piece.back() == '\n')) piece.pop_back();
+        if (!out.empty()) out += '\n';
+        out += piece;
+    }
+    return out;
+}
+
+std::string TextLayout::wrapped(std::string text, const TextStyle& style, double boxWidth) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    TextLayout layout(std::move(text), style);
+    layout.setWordWrap(true);
+    layout.setBoxWidth(boxWidth);
+    return layout.wrappedText();
+}
+
+std::string TextLayout::faceFamily() const {
+    PangoLayoutLine* line = pango_layout_get_line_readonly(pango(), 0);
+    if (!line || !line->runs) return {};
+    auto* run = static_cast<PangoGlyphItem*>(line->runs->data);
+    PangoFontDescription* fd = pango_font_describe(run->item->analysis.font);
+    std::string family = pango_font_description_get_family(fd) ? pango_font_description_get_family(fd) : "";
+    pango_font_description_free(fd);
+    return family;
+}
 
 int TextLayout::unknownGlyphs() const { return pango_layout_get_unknown_glyphs_count(pango()); }
 

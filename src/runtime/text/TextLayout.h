@@ -58,6 +58,14 @@ public:
     // Distance from the top of the layout box to the first line's baseline.
     double baseline() const;
     TextBoxSize box() const { return boxAround(textWidth(), textHeight()); }
+    // The text with a line break wherever word wrap breaks it (the text as
+    // it is without word wrap or a box).
+    std::string wrappedText() const;
+    // `text` in `style` with its breaks of line replaced by breaks put where
+    // word wrap puts them in a box `boxWidth` wide.
+    static std::string wrapped(std::string text, const TextStyle& style, double boxWidth);
+    // The family of the face that draws the text's first character.
+    std::string faceFamily() const;
     // Characters that the font could not show.
     int unknownGlyphs() const;
     // The top-left corner of the character that starts at byte `index`, as

@@ -82,6 +82,40 @@ TEST(TextLayout, GameFontCoversGermanAndUkrainian) {
         EXPECT_EQ(TextLayout(s, sized(20)).unknownGlyphs(), 0) << s;
 }
 
+// The rounded display face draws lower-case Cyrillic in handwritten forms:
+// a text with any Cyrillic letter is set, whole, in the upright face.
+TEST(TextLayout, CyrillicDisplayTextsTakeTheUprightFace) {
+    struct Case {
+        const char* font;
+        const char* text;
+        const char* face;
+    } cases[] = {
+        {rt::Fonts::displayFamily, "SKIP LEVEL 1-2", rt::Fonts::displayFamily},
+        {rt::Fonts::displayFamily, "Ходов: 1", rt::Fonts::cyrillicDisplayFamily},
+        {rt::Fonts::displayFamily, "12 Українська", rt::Fonts::cyrillicDisplayFamily},
+        {rt::Fonts::gameFamily, "Пропустить", rt::Fonts::gameFamily},
+    };
+    for (const Case& c : cases) {
+        TextStyle style = sized(20);
+        style.font = c.font;
+        style.bold = true;
+        TextLayout layout(c.text, style);
+        EXPECT_EQ(layout.faceFamily(), c.face) << c.text;
+        EXPECT_EQ(layout.unknownGlyphs(), 0) << c.text;
+    }
+}
+
+TEST(TextLayout, WrappedTextBreaksWhereWordWrapDoes) {
+    TextLayout layout("one two three four five six", sized(20));
+    EXPECT_EQ(layout.wrappedText(), "one two three four five six");
+    layout.setWordWrap(true);
+    layout.setBoxWidth(TextLayout("one two three", sized(20)).box().width + 1);
+    EXPECT_EQ(layout.wrappedText(), "one two three\nfour five six");
+    // A break of the text's own stays; the line after it is wrapped anew.
+    layout.setText("one\ntwo three four five six");
+    EXPECT_EQ(layout.wrappedText(), "one\ntwo three\nfour five six");
+}
+
 TEST(TextLayout, BundledFontIsRegistered) {
     rt::Fonts::context();
     bool found = false;
