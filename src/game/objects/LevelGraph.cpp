@@ -17,8 +17,8 @@ LevelGraph::LevelGraph(std::shared_ptr<LevelInfoCustom> info, GameHost& host)
       badge->scaleY(s);
       addChild(badge);
     }
-    // The number large enough to read, below the tile's highlight and above the stars.
-    if (auto number = host.Row(GameHost::RowKind::Header, {width() / s, 32, "yellow", levelInfo->numLevel + 1, 0, 10}))
+    // The number fills the tile above its stars, large enough to read at a glance.
+    if (auto number = host.Row(GameHost::RowKind::Header, {width() / s, 50, "yellow", levelInfo->numLevel + 1, 0, 14}))
       addChild(number);
   }
   bottle = host.Picture("BottleSolution", 0.4 * s, 100 * s, 60 * s);
