@@ -340,19 +340,27 @@ void OWGame::showMiniHelp(const std::string& text) {
   levelHelpLayer->visible(true);
   const double panelWidth = bgHelpInfo ? bgHelpInfo->width() / S() : 0;
   const double panelHeight = bgHelpInfo ? bgHelpInfo->height() / S() : 0;
-  // The text keeps inside the panel's gold frame, set in as many lines as it
-  // needs at a size that reads, the block centred on the panel's body (which
-  // ends above the picture's shadow, at 0.49 of its height); a text of several
-  // lines is centred on its one-line row box.
-  constexpr double kFrame = 36, kSize = 18, kBodyMiddle = 0.49;
+  // The text keeps inside the panel's gold frame, set as large as its lines
+  // fit the panel's body (which ends above the picture's shadow, at 0.98 of
+  // its height), and never below a size that reads; the block is centred on
+  // the body, as a text of several lines is centred on its one-line row box.
+  constexpr double kFrame = 36, kLargest = 28, kSmallest = 18, kStep = 2, kBody = 0.98, kLeading = 1.25;
   const double width = std::max(0.0, panelWidth - 2 * kFrame);
+  const double room = panelHeight * kBody - 2 * kFrame;
   rt::TextStyle style;
   style.font = rt::Fonts::displayFamily;
   style.bold = true;
-  style.size = kSize;
-  style.letterSpacing = 1;  // what the header sets at this size
-  const std::string lines = rt::TextLayout::wrapped(rt::utf8::upper(text), style, width);
-  textHelp = host_->Header(lines, width, kSize, "yellow", kFrame, std::max(0.0, panelHeight * kBodyMiddle - kSize / 2));
+  style.letterSpacing = 1;  // what the header sets at these sizes
+  const std::string upper = rt::utf8::upper(text);
+  std::string lines;
+  double size = kLargest;
+  for (;; size -= kStep) {
+    style.size = size;
+    lines = rt::TextLayout::wrapped(upper, style, width);
+    const double count = 1 + double(std::count(lines.begin(), lines.end(), '\n'));
+    if (size <= kSmallest || count * size * kLeading <= room) break;
+  }
+  textHelp = host_->Header(lines, width, size, "yellow", kFrame, std::max(0.0, panelHeight * kBody / 2 - size / 2));
   if (bgHelpInfo) levelHelpLayer->addChild(bgHelpInfo);
   if (textHelp) levelHelpLayer->addChild(textHelp);
   if (!field || !field->field()) return;
