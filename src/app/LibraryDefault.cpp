@@ -224,10 +224,10 @@ LibraryDefault::LibraryDefault() {
   OWSelectLevel = Selection(40);
 
   // Placed on the labels of the panel picture.
-  OWGameParam = Table({Header(127, 30, kYellow, Text("strSolution"), 511, 155, "iSolutionHeader"),
+  OWGameParam = Table({Header(116, 30, kYellow, Text("strSolution"), 518, 155, "iSolutionHeader"),
                        // The labels take the width of their boxes on the panel, so that a
                        // long word is set no smaller than it must.
-                       Header(110, 25, kYellow, Text("strLevel"), 507, 47, "iLevelHeader"),
+                       Header(110, 25, kYellow, Text("strLevel"), 520, 47, "iLevelHeader"),
                        Header(120, 25, kYellow, Text("strMoves"), 535, 287, "iMovesHeader"),
                        Header(500, 50, kYellow, Text("strLoading"), 0, 265, "iLoading")});
 
