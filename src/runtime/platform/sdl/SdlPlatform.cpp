@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <cstring>
 #include <stdexcept>
 
 #include "runtime/core/Clock.h"
@@ -50,6 +51,23 @@ unsigned keyCodeOf(SDL_Keycode k) {
         case SDLK_AC_SEARCH: return Keyboard::SEARCH;
         default: return 0;
     }
+}
+
+// The mean colour of a frame's first or last row (`rows`) or column.
+SDL_Color edgeColour(cairo_surface_t* f, bool rows, bool last) {
+    const int w = cairo_image_surface_get_width(f), h = cairo_image_surface_get_height(f);
+    const int stride = cairo_image_surface_get_stride(f);
+    const unsigned char* data = cairo_image_surface_get_data(f);
+    const int n = rows ? w : h;
+    uint64_t sum[3] = {0, 0, 0};
+    for (int i = 0; i < n; ++i) {
+        const int x = rows ? i : (last ? w - 1 : 0), y = rows ? (last ? h - 1 : 0) : i;
+        uint32_t p;
+        std::memcpy(&p, data + y * stride + x * 4, 4);
+        for (int c = 0; c < 3; ++c) sum[c] += (p >> (16 - 8 * c)) & 255;
+    }
+    auto mean = [&](int c) { return static_cast<Uint8>(n > 0 ? sum[c] / n : 0); };
+    return {mean(0), mean(1), mean(2), 255};
 }
 
 } // namespace
@@ -123,6 +141,19 @@ void SdlPlatform::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_SHOWN: stage().activate(); break;
                 default: break; // a focus change alone is neither
             }
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN: repaint_ = true; break;
+                default: break;
+            }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // The texture's pixels may be lost with the device.
+            upload_ = repaint_ = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) stage().pointerDown(toStageX(e.button.x), toStageY(e.button.y));
@@ -163,26 +194,43 @@ void SdlPlatform::present() {
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
         textureW_ = w;
         textureH_ = h;
+        upload_ = true;
     }
     if (!texture_) return;
-    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(f), cairo_image_surface_get_stride(f));
+    // A frame that changed nothing is not shown again: the window holds it.
+    if (damage().empty() && !upload_ && !repaint_) return;
+    const unsigned char* pixels = cairo_image_surface_get_data(f);
+    const int stride = cairo_image_surface_get_stride(f);
+    if (upload_) {
+        SDL_UpdateTexture(texture_, nullptr, pixels, stride);
+    } else {
+        for (const PixelRect& r : damage()) {
+            const SDL_Rect area{r.x, r.y, r.width, r.height};
+            SDL_UpdateTexture(texture_, &area, pixels + r.y * stride + r.x * 4, stride);
+        }
+    }
+    upload_ = repaint_ = false;
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     const OutputRect fit = Letterbox(w, h, ow, oh);
-    SDL_RenderClear(renderer_);
-    if (fit.x >= 1 || fit.y >= 1) {
-        // The bars beside a frame of another shape show the frame itself,
-        // enlarged to cover the window and dimmed, so that no part of the
-        // window is left unpainted.
-        const OutputRect cover = Letterbox(w, h, ow, oh, true);
-        const SDL_Rect back{static_cast<int>(cover.x), static_cast<int>(cover.y), static_cast<int>(cover.width + 1),
-                            static_cast<int>(cover.height + 1)};
-        SDL_SetTextureColorMod(texture_, 150, 150, 150);
-        SDL_RenderCopy(renderer_, texture_, nullptr, &back);
-        SDL_SetTextureColorMod(texture_, 255, 255, 255);
-    }
     const SDL_Rect front{static_cast<int>(fit.x + 0.5), static_cast<int>(fit.y + 0.5),
                          static_cast<int>(fit.width + 0.5), static_cast<int>(fit.height + 0.5)};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    // Each bar beside a frame of another shape takes the plain colour of the
+    // frame's edge next to it (a wall above, a floor below), so that it reads
+    // as more of the same room and never as a second picture.
+    const bool aboveAndBelow = front.y > 0, besides = front.x > 0;
+    if (aboveAndBelow || besides) {
+        const SDL_Rect first = aboveAndBelow ? SDL_Rect{0, 0, ow, front.y} : SDL_Rect{0, 0, front.x, oh};
+        const SDL_Rect second = aboveAndBelow ? SDL_Rect{0, front.y + front.h, ow, oh - front.y - front.h}
+                                              : SDL_Rect{front.x + front.w, 0, ow - front.x - front.w, oh};
+        for (bool last : {false, true}) {
+            const SDL_Color c = edgeColour(f, aboveAndBelow, last);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+            SDL_RenderFillRect(renderer_, last ? &second : &first);
+        }
+    }
     SDL_RenderCopy(renderer_, texture_, nullptr, &front);
     SDL_RenderPresent(renderer_);
 }

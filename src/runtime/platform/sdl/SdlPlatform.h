@@ -1,8 +1,11 @@
 #pragma once
 // A resizable desktop window. The stage is the size the window opened at, in
-// pixels; each frame is copied into an SDL texture and presented. A resized
-// window shows the frame scaled to fit it whole and centred, the bars beside
-// it painted from the frame; pointer positions arrive in stage pixels. Minimising or hiding the window deactivates the
+// pixels; of each frame only the rectangles composed anew are copied into an
+// SDL texture, and a frame in which nothing changed is not presented again
+// (the window is redrawn whole when it is exposed, resized or restored). A
+// resized window shows the frame scaled to fit it whole and centred, each bar
+// beside it in one plain colour, the mean of the frame's edge it meets;
+// pointer positions arrive in stage pixels. Minimising or hiding the window deactivates the
 // stage, restoring it activates it; closing the window (or SIGTERM and SIGINT,
 // once rt::Signals::catchQuit has run) ends run(), and the program then does
 // the work of ending.
@@ -45,6 +48,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int textureW_ = 0, textureH_ = 0;
+    bool upload_ = true;  // the whole frame goes into the texture on the next present
+    bool repaint_ = true; // the window is drawn on the next present, changed or not
     bool closed_ = false;
 };
 
