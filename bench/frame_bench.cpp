@@ -70,8 +70,8 @@ void menuFrames(benchmark::State& state, bool fullRedraw) {
   for (auto _ : state) menu.platform().step();
   const auto& stats = rt::Compositor::shared().stats();
   // The share of the frame's pixels composed anew, on average.
-  state.counters["composed_share"] =
-      static_cast<double>(stats.damagedPixels) / (1920.0 * 1080.0 * static_cast<double>(state.iterations()));
+  state.counters["composed_share"] = static_cast<double>(stats.damagedPixels) /
+                                     (1920.0 * 1080.0 * static_cast<double>(state.iterations()));
 }
 
 void BM_MenuFrame(benchmark::State& state) { menuFrames(state, false); }

@@ -67,6 +67,7 @@ for round in 1 2; do
   xdotool windowsize "$wid" $W $H
   sleep 2
   shot="$shots/portrait-$round.png"
+  kill -0 "$game" 2>/dev/null || fail "the game ended after the window was resized"
   import -window "$wid" "$shot"
   size=$(identify -format '%wx%h' "$shot")
   [ "$size" = ${W}x$H ] || fail "the window is $size, not ${W}x$H"
