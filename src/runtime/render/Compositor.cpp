@@ -350,13 +350,11 @@ struct KeyHash {
     }
 };
 
-PixelRect outward(const Rectangle& r, int margin) {
-    const int l = static_cast<int>(std::floor(r.x)) - margin, t = static_cast<int>(std::floor(r.y)) - margin;
-    return {l, t, static_cast<int>(std::ceil(r.right())) + margin - l,
-            static_cast<int>(std::ceil(r.bottom())) + margin - t};
+// The whole pixels a rectangle touches; it must lie within the int range.
+PixelRect pixelsOf(const Rectangle& r) {
+    const int l = static_cast<int>(std::floor(r.x)), t = static_cast<int>(std::floor(r.y));
+    return {l, t, static_cast<int>(std::ceil(r.right())) - l, static_cast<int>(std::ceil(r.bottom())) - t};
 }
-
-PixelRect pixelsOf(const Rectangle& r) { return outward(r, 0); }
 
 long long areaOf(const PixelRect& r) { return r.empty() ? 0 : static_cast<long long>(r.width) * r.height; }
 
@@ -527,30 +525,30 @@ void Compositor::emit(Pass& pass, Blit blit) {
     const int w = blit.surface ? cairo_image_surface_get_width(blit.surface) : 0;
     const int h = blit.surface ? cairo_image_surface_get_height(blit.surface) : 0;
     const Matrix m = blit.matrix();
-    PixelRect& b = blit.key.bounds;
+    Rectangle area;
+    int margin = 0;
     switch (blit.key.kind) {
         case Blit::Whole:
-        case Blit::Coverage: b = {static_cast<int>(m.tx), static_cast<int>(m.ty), w, h}; break;
-        // Filtered sampling reaches a pixel past the picture's edge.
+        case Blit::Coverage: area = {m.tx, m.ty, double(w), double(h)}; break;
         case Blit::Bitmap:
-        case Blit::Stretched: {
-            const Rectangle d = m.transformRect({0, 0, double(w), double(h)});
-            // Turned edge-on (a flip passing through nought) it covers no
-            // pixel, and cairo cannot invert such a matrix: painting it would
-            // put the target in error for good.
-            if (d.width < kThin || d.height < kThin) return;
-            b = outward(d, 1);
+        case Blit::Stretched:
+            area = m.transformRect({0, 0, double(w), double(h)});
+            // Filtered sampling reaches a pixel past the picture's edge.
+            margin = 1;
             break;
-        }
-        case Blit::Vector: {
-            const Rectangle d = m.transformRect(blit.object->contentBounds());
-            if (d.width < kThin || d.height < kThin) return;
-            b = pixelsOf(pass.clip);
-            break;
-        }
+        case Blit::Vector: area = m.transformRect(blit.object->contentBounds()); break;
     }
-    b = b.intersection(pixelsOf(pass.clip));
-    if (b.empty()) return;
+    // Turned edge-on (a flip passing through nought) it covers no pixel, and
+    // cairo cannot invert such a matrix: painting it would put the target in
+    // error for good.
+    if (!(area.width >= kThin && area.height >= kThin)) return;
+    if (blit.key.kind == Blit::Vector) area = pass.clip;
+    // Cut to the target before it is counted in whole pixels, as a picture
+    // stretched far past it would overflow them.
+    area = intersect(grow(area, {margin, margin, margin, margin}), pass.clip);
+    if (area.isEmpty()) return;
+    blit.key.bounds = pixelsOf(area).intersection(pixelsOf(pass.clip));
+    if (blit.key.bounds.empty()) return;
     pass.blits->push_back(std::move(blit));
 }
 
