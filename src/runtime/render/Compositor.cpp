@@ -41,9 +41,11 @@ struct Compositor::Entry {
     // The layer holds a stretched stand-in for some raster: it is no picture
     // to keep, even when nothing changes any more.
     bool layerProvisional = false;
-    // What the layer shows, while it can be composed again in place (it has
-    // no filter, mask picture or colour transform applied over the whole).
+    // What the layer shows before its colour transform, while it can be
+    // composed again in place (it has no filter or mask picture applied over
+    // the whole), and that transform.
     LastFrame layerShown;
+    ColorTransform layerCt;
 };
 
 // One composition into one target.
@@ -963,9 +965,10 @@ void Compositor::drawLayer(Pass& pass, const DisplayObject& obj, const Matrix& m
         const Matrix inside = local.then(translation(-x0, -y0));
         // A layer of the same place and size whose pixels are its blits alone
         // is composed again only where its blits changed, as the frame is.
-        const bool plainLayer = !pass.exact && !obj.hasFilters() && (!obj.mask() || maskIsCut) && ct.isIdentity();
+        const bool plainLayer = !pass.exact && !obj.hasFilters() && (!obj.mask() || maskIsCut);
         if (plainLayer && e.layer && e.layerShown.valid_ && e.layerX == x0 && e.layerY == y0 && e.layer->width() == w &&
-            e.layer->height() == h && cairo_surface_status(e.layer->surface()) == CAIRO_STATUS_SUCCESS) {
+            e.layer->height() == h && e.layerCt == ct &&
+            cairo_surface_status(e.layer->surface()) == CAIRO_STATUS_SUCCESS) {
             std::vector<Blit> list;
             inner.blits = &list;
             inner.clip = {0, 0, static_cast<double>(w), static_cast<double>(h)};
@@ -974,13 +977,18 @@ void Compositor::drawLayer(Pass& pass, const DisplayObject& obj, const Matrix& m
                 for (const auto& child : *kids) drawNode(inner, *child, inside, kIdentity, true);
             b.changed = findDamage(e.layerShown, list, w, h, 0);
             if (!b.changed.empty()) {
-                paint(e.layer->surface(), list, nullptr, b.changed);
                 b.previous = e.layer->version();
+                paint(e.layer->surface(), list, nullptr, b.changed);
                 e.layer->markChanged();
+                // The colour transform goes on each pixel alone, so it is
+                // applied to what was composed again only.
+                if (!ct.isIdentity())
+                    for (const PixelRect& r : b.changed) e.layer->colorTransform(r, ct);
             }
             keep(e.layerShown, list, w, h, 0);
         } else {
             renderLayer(inner, obj, inside, ct, e, x0, y0, w, h, !maskIsCut);
+            e.layerCt = ct;
             if (!plainLayer) e.layerShown.forget();
         }
         e.layerSignature = sig.h;

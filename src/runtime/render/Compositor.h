@@ -16,8 +16,8 @@
 // that are new, gone, or changed their order over one another. A frame
 // composed by damage paints the list only inside those rectangles, over the
 // last frame's pixels, and comes out bit for bit as a whole compose would.
-// A layer whose pixels are its blits alone (no filter, mask picture or colour
-// transform over the whole) is kept the same way: when its subtree changes it
+// A layer whose pixels are its blits alone, tinted pixel by pixel at most (no
+// filter or mask picture over the whole), is kept the same way: when its subtree changes it
 // is composed again in place only where its own blits differ, and the frame
 // takes only those rectangles of it as changed. Finding the damage costs a
 // walk of the tree and a comparison of two short lists, far less than the
