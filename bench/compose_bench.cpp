@@ -1,6 +1,7 @@
 // Composing a frame of 60 bitmaps, 20 texts and 10 shapes at 1280 x 720 from
 // the renderer's caches, against the floor of blitting the same 60 bitmaps
-// with plain cairo calls.
+// with plain cairo calls; and the same frame composed by damage when nothing
+// in it moved (BM_StillFrame), which finds no change and paints nothing.
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
@@ -84,6 +85,20 @@ void BM_ComposeFrame(benchmark::State& state) {
   cairo_surface_destroy(frame);
 }
 BENCHMARK(BM_ComposeFrame)->Unit(benchmark::kMillisecond);
+
+void BM_StillFrame(benchmark::State& state) {
+  auto bitmaps = pictures();
+  auto stage = scene(bitmaps);
+  cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
+  rt::Compositor compositor;
+  rt::Compositor::LastFrame last;
+  compositor.renderChanges(*stage, frame, last);  // the first frame is composed whole
+  compositor.resetStats();
+  for (auto _ : state) benchmark::DoNotOptimize(compositor.renderChanges(*stage, frame, last).size());
+  state.counters["painted"] = static_cast<double>(compositor.stats().painted);
+  cairo_surface_destroy(frame);
+}
+BENCHMARK(BM_StillFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_ComposeFrameRaw(benchmark::State& state) {
   auto bitmaps = pictures();

@@ -51,6 +51,7 @@ void usage(std::FILE* to) {
       "  --contact-sheet FILE    draw every picture of the catalogue into FILE as PNG and exit\n"
       "  --dump-save FILE        print a save file's tree as JSON and exit (1 on a damaged file)\n"
       "  --test-scene            show the runtime's test scene instead of the game\n"
+      "  --full-redraw           compose every frame whole, not only what changed on screen\n"
       "  name=value              a launch parameter: replaces the content's configuration\n"
       "                          variable of that name (cheatsEnabled=true shows the test\n"
       "                          messages); the language comes from the system, as in\n"
@@ -70,6 +71,7 @@ bool parseCount(const char* text, int& out) {
 struct Options {
   bool headless = false;
   bool testScene = false;
+  bool fullRedraw = false;
   int frames = 1;
   std::string screenshot;
   int width = kWidth, height = kHeight;
@@ -91,6 +93,8 @@ int parse(int argc, char** argv, Options& o) {
       o.headless = true;
     } else if (a == "--test-scene") {
       o.testScene = true;
+    } else if (a == "--full-redraw") {
+      o.fullRedraw = true;
     } else if (a == "--frames") {
       if (!(v = value()) || !parseCount(v, o.frames) || o.frames == 0)
         return std::fprintf(stderr, "gnawbright: --frames needs a positive number\n"), 2;
@@ -185,6 +189,7 @@ int main(int argc, char** argv) {
       const rt::HeadlessDesktopServices& asked = *services;
       rt::DesktopServices::install(std::move(services));
       rt::HeadlessPlatform platform(o.width, o.height);
+      platform.fullRedraw(o.fullRedraw);
       Shown shown(platform.stage(), o.testScene);
       for (int i = 0; i < o.frames && !rt::Signals::quitRequested() && asked.exitRequests == 0; ++i) platform.step(1);
       shown.close();
@@ -200,6 +205,7 @@ int main(int argc, char** argv) {
     rt::SdlDesktopServices& desktop = *services;
     rt::DesktopServices::install(std::move(services));
     rt::SdlPlatform platform("Gnawbright", o.width, o.height);
+    platform.fullRedraw(o.fullRedraw);
     desktop.noticeInWindow = [&platform](const std::string& title, const std::string& message,
                                          std::function<void()> closed) {
       WindowNotice::Show(platform.stage(), title, message, std::move(closed));

@@ -4,9 +4,11 @@
 // after every step each shown control lies wholly on the stage.
 //
 // GNAW_ROAD_SHOTS=DIR keeps a picture of the stage after each step in DIR.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -44,6 +46,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/io/AssetFiles.h"
 #include "runtime/io/Xml.h"
+#include "runtime/render/Compositor.h"
 #include "runtime/platform/headless/HeadlessDesktopServices.h"
 #include "runtime/platform/headless/HeadlessPlatform.h"
 #include "../runtime/io/TempStorage.h"
@@ -453,6 +456,72 @@ TEST_P(Road, TheFirstHexLevelSolved) {
   road.push_back(SolveAndFinish(6, "level 7 solved, the finish, the results"));
   Walk(road);
 }
+
+// The same road with every frame composed only where it changed, as the
+// window shows it: each frame must be, bit for bit, the whole compose of the
+// same frame's blits over the stage colour.
+class RoadByDamage : public Road {};
+
+TEST_P(RoadByDamage, EveryFrameEqualsItsWholeCompose) {
+  Open();
+  rt::Compositor& compositor = rt::Compositor::shared();
+  compositor.keepBlits(true);
+  cairo_surface_t* whole = nullptr;
+  int frames = 0, partial = 0, differing = 0;
+  std::string firstDifference;
+  game->platform().onPresent([&] {
+    cairo_surface_t* shown = game->platform().frame();
+    const int w = cairo_image_surface_get_width(shown), h = cairo_image_surface_get_height(shown);
+    if (!whole) whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    compositor.paintLastWhole(whole, game->stage().color());
+    ++frames;
+    const auto& damage = game->platform().damage();
+    if (damage.size() != 1 || damage[0] != rt::PixelRect{0, 0, w, h}) ++partial;
+    const int stride = cairo_image_surface_get_stride(shown);
+    const unsigned char* a = cairo_image_surface_get_data(shown);
+    const unsigned char* b = cairo_image_surface_get_data(whole);
+    for (int y = 0; y < h; ++y) {
+      if (std::memcmp(a + y * stride, b + y * stride, static_cast<size_t>(w) * 4) == 0) continue;
+      if (differing++ == 0) {
+        int x = 0;
+        while (std::memcmp(a + y * stride + x * 4, b + y * stride + x * 4, 4) == 0) ++x;
+        firstDifference = "frame " + std::to_string(frames) + " differs first at (" + std::to_string(x) + ", " +
+                          std::to_string(y) + ")";
+      }
+      break;
+    }
+  });
+  Walk({
+      Begin(),
+      PlayPackOne(),
+      OpenLevelOne(),
+      SolveAndFinish(0, "level 1 solved, the finish, the results"),
+      {"Next",
+       [&] {
+         Tap(game->Window<OWResults>()->iNextLevel.get(), "Next");
+         ASSERT_TRUE(game->WaitForWindow(UI::miGameSP));
+         ASSERT_TRUE(game->StepUntil([&] { return game->Window<OWGame>()->State() == OWGame::ST_PLAY; }));
+       }},
+      InGameMenu(),
+      SkipLevel(),
+      WatchSolution(),
+      InGameMenu(),
+      LevelSelection(),
+      BackToTheMenu(),
+      Options(),
+      Languages(),
+  });
+  game->platform().onPresent(nullptr);
+  compositor.keepBlits(false);
+  if (whole) cairo_surface_destroy(whole);
+  EXPECT_EQ(differing, 0) << differing << " of " << frames << " frames differ from their whole compose; "
+                          << firstDifference;
+  // Most frames of the road are composed in part.
+  EXPECT_GT(frames, 500);
+  EXPECT_GT(partial, frames / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RoadByDamage, ::testing::Values(Size{1280, 720}), SizeName);
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Road,
                          ::testing::Values(Size{800, 600}, Size{1024, 768}, Size{1280, 720}, Size{1920, 1080},

@@ -51,6 +51,7 @@
 #include "game/windows/OWSelectPack.h"
 #include "runtime/core/FrameLoop.h"
 #include "runtime/io/AssetFiles.h"
+#include "runtime/render/Compositor.h"
 
 namespace test_support {
 namespace {
@@ -177,6 +178,7 @@ void ResetStatics() {
   // The runtime underneath: no callback of the last test left to run, and
   // the shipped assets.
   rt::FrameLoop::instance().clearPosted();
+  rt::Compositor::shared().keepBlits(false);
   rt::AssetFiles::instance().root(rt::AssetFiles::defaultRoot());
 }
 

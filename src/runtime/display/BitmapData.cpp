@@ -9,6 +9,16 @@
 
 namespace rt {
 
+namespace {
+// Versions are unique among all pictures, not only within one: a cache or a
+// frame's list of blits may then name pixels by version alone, even after a
+// picture is freed and another is made at the same address.
+uint64_t nextVersion() {
+    static uint64_t last = 0;
+    return ++last;
+}
+} // namespace
+
 uint32_t premultiply(uint32_t argb) {
     uint32_t a = argb >> 24;
     if (a == 255) return argb;
@@ -26,7 +36,7 @@ uint32_t unpremultiply(uint32_t pixel) {
 }
 
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillColor)
-    : width_(width), height_(height), transparent_(transparent) {
+    : width_(width), height_(height), transparent_(transparent), version_(nextVersion()) {
     if (width <= 0 || height <= 0)
         throw std::invalid_argument("BitmapData: invalid size " + std::to_string(width) + " x " +
                                     std::to_string(height) + " (both must be at least 1)");
@@ -35,7 +45,7 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillCol
     fillRect(rect(), fillColor);
 }
 
-BitmapData::BitmapData(cairo_surface_t* adopted) : surface_(adopted) {
+BitmapData::BitmapData(cairo_surface_t* adopted) : surface_(adopted), version_(nextVersion()) {
     checkCreated();
     auto format = cairo_image_surface_get_format(surface_);
     if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) {
@@ -71,7 +81,7 @@ uint32_t* BitmapData::row(int y) const {
 
 void BitmapData::markChanged() {
     if (surface_) cairo_surface_mark_dirty(surface_);
-    ++version_;
+    version_ = nextVersion();
 }
 
 void BitmapData::fillRect(const PixelRect& r, uint32_t argb) {
@@ -187,7 +197,7 @@ void BitmapData::dispose() {
     if (surface_) cairo_surface_destroy(surface_);
     surface_ = nullptr;
     width_ = height_ = 0;
-    ++version_;
+    version_ = nextVersion();
 }
 
 } // namespace rt

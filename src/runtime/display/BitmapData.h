@@ -86,7 +86,8 @@ public:
     // draws into it directly calls markChanged() afterwards.
     cairo_surface_t* surface() const { return surface_; }
     void markChanged();
-    // Grows with every change of the pixels, so caches of derived pictures know when to redo them.
+    // Grows with every change of the pixels, so caches of derived pictures
+    // know when to redo them; no two pictures share a version.
     uint64_t version() const { return version_; }
 
 private:

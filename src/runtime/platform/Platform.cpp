@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "runtime/core/FrameLoop.h"
+#include "runtime/render/Compositor.h"
 #include "runtime/render/Renderer.h"
 
 namespace rt {
@@ -12,6 +13,10 @@ namespace rt {
 namespace {
 Platform* currentPlatform = nullptr;
 }
+
+struct Platform::Shown {
+    Compositor::LastFrame last;
+};
 
 bool Platform::frameSizeFits(int width, int height, std::string* why) {
     std::string reason;
@@ -26,7 +31,8 @@ bool Platform::frameSizeFits(int width, int height, std::string* why) {
     return false;
 }
 
-Platform::Platform(int width, int height) : stage_(std::make_shared<Stage>(width, height)) {
+Platform::Platform(int width, int height)
+    : stage_(std::make_shared<Stage>(width, height)), shown_(std::make_unique<Shown>()) {
     currentPlatform = this;
     FrameLoop::instance().setRenderHook([this] {
         renderFrame();
@@ -50,11 +56,21 @@ void Platform::runFrame() {
 
 void Platform::renderFrame() {
     const int w = std::max(1, stage_->stageWidth()), h = std::max(1, stage_->stageHeight());
-    if (!frame_ || cairo_image_surface_get_width(frame_) != w || cairo_image_surface_get_height(frame_) != h) {
+    // A frame kept from one frame to the next is made anew if a paint ever
+    // left it in error, rather than shown so for good.
+    if (!frame_ || cairo_image_surface_get_width(frame_) != w || cairo_image_surface_get_height(frame_) != h ||
+        cairo_surface_status(frame_) != CAIRO_STATUS_SUCCESS) {
         if (frame_) cairo_surface_destroy(frame_);
         frame_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        shown_->last.forget();
     }
-    Renderer::renderStage(*stage_, frame_);
+    if (fullRedraw_) {
+        Renderer::renderStage(*stage_, frame_);
+        damage_.assign(1, PixelRect{0, 0, w, h});
+        shown_->last.forget();
+        return;
+    }
+    damage_ = Compositor::shared().renderChanges(*stage_, frame_, shown_->last);
 }
 
 bool Platform::saveFrame(const std::string& path) const {

@@ -9,7 +9,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "runtime/display/PixelRect.h"
 #include "runtime/display/Stage.h"
 
 typedef struct _cairo_surface cairo_surface_t;
@@ -43,6 +45,14 @@ public:
 
     // The last rendered frame (ARGB32, stage size).
     cairo_surface_t* frame() const { return frame_; }
+    // The rectangles of the frame that the last render composed anew (none
+    // when nothing changed); they may overlap.
+    const std::vector<PixelRect>& damage() const { return damage_; }
+    // Each frame is composed only where it differs from the last one, unless
+    // this is on: then every frame is composed whole (for comparison, and to
+    // tell a fault of the damage from another).
+    void fullRedraw(bool on) { fullRedraw_ = on; }
+    bool fullRedraw() const { return fullRedraw_; }
     // Writes the last rendered frame as PNG; false when it cannot.
     bool saveFrame(const std::string& path) const;
 
@@ -53,10 +63,14 @@ protected:
     bool quitRequested() const { return quit_; }
 
 private:
+    struct Shown;
     void renderFrame();
 
     std::shared_ptr<Stage> stage_;
     cairo_surface_t* frame_ = nullptr;
+    std::unique_ptr<Shown> shown_; // what frame_ shows
+    std::vector<PixelRect> damage_;
+    bool fullRedraw_ = false;
     bool quit_ = false;
 };
 

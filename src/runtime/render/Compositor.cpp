@@ -41,6 +41,11 @@ struct Compositor::Entry {
     // The layer holds a stretched stand-in for some raster: it is no picture
     // to keep, even when nothing changes any more.
     bool layerProvisional = false;
+    // What the layer shows before its colour transform, while it can be
+    // composed again in place (it has no filter or mask picture applied over
+    // the whole), and that transform.
+    LastFrame layerShown;
+    ColorTransform layerCt;
 };
 
 // One composition into one target.
@@ -50,11 +55,47 @@ struct Compositor::Pass {
     Rectangle clip;           // the target's area, in its pixels
     bool exact = false;       // draw vectors and layers afresh at exact positions (drawing into bitmaps)
     bool provisional = false; // a raster was stretched in place of a fresh one
+    // Where the frame's own pass lists its blits; null: they are painted at once.
+    std::vector<Blit>* blits = nullptr;
+};
+
+// One paint into the target. The key names the pixels; the rest is how to
+// paint them, and keeps them alive until then.
+struct Compositor::Blit {
+    enum Kind : uint8_t {
+        Whole,     // a picture on whole pixels at (tx, ty)
+        Bitmap,    // a bitmap's picture through a matrix (option: smoothing)
+        Stretched, // a raster stretched through a matrix while its scale moves
+        Coverage,  // a colour through a coverage at (tx, ty)
+        Vector,    // content drawn in place through a matrix
+    };
+    LastFrame::Key key;
+    cairo_surface_t* surface = nullptr;
+    std::shared_ptr<const void> keep;
+    const DisplayObject* object = nullptr; // Vector
+    ColorTransform ct;                     // Vector
+    // A picture composed again in place: the version it had before, and the
+    // rectangles (in its own pixels) that have changed since.
+    uint64_t previous = 0;
+    std::vector<PixelRect> changed;
+
+    void at(const Matrix& m) {
+        double* p = key.place;
+        p[0] = m.a, p[1] = m.b, p[2] = m.c, p[3] = m.d, p[4] = m.tx, p[5] = m.ty;
+    }
+    Matrix matrix() const {
+        const double* p = key.place;
+        return {p[0], p[1], p[2], p[3], p[4], p[5]};
+    }
+    void paint(cairo_t* cr) const;
 };
 
 namespace {
 
 const ColorTransform kIdentity;
+
+// Pictures thinner than this on the target cover no pixel by a step of 8-bit alpha.
+constexpr double kThin = 1.0 / 512;
 
 // Content covering more device pixels than this is rasterised by its ink.
 constexpr double kLargeRaster = 512.0 * 512.0;
@@ -89,6 +130,13 @@ std::shared_ptr<BitmapData> cropped(const std::shared_ptr<BitmapData>& raster, c
 void setMatrix(cairo_t* cr, const Matrix& m) {
     cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
     cairo_set_matrix(cr, &cm);
+}
+
+void paintAt(cairo_t* cr, double alpha) {
+    if (alpha >= 1)
+        cairo_paint(cr);
+    else
+        cairo_paint_with_alpha(cr, alpha);
 }
 
 Matrix translation(double dx, double dy) { return {1, 0, 0, 1, dx, dy}; }
@@ -293,6 +341,93 @@ struct Hash {
     }
 };
 
+struct KeyHash {
+    size_t operator()(const Compositor::LastFrame::Key& k) const {
+        Hash h;
+        h.add(k.source);
+        for (double v : k.place) h.add(v);
+        h.add(k.alpha);
+        h.add(static_cast<uint64_t>(k.color) << 9 | uint64_t(k.kind) << 1 | uint64_t(k.option));
+        return h.h;
+    }
+};
+
+// The whole pixels a rectangle touches; it must lie within the int range.
+PixelRect pixelsOf(const Rectangle& r) {
+    const int l = static_cast<int>(std::floor(r.x)), t = static_cast<int>(std::floor(r.y));
+    return {l, t, static_cast<int>(std::ceil(r.right())) - l, static_cast<int>(std::ceil(r.bottom())) - t};
+}
+
+long long areaOf(const PixelRect& r) { return r.empty() ? 0 : static_cast<long long>(r.width) * r.height; }
+
+PixelRect hull(const PixelRect& a, const PixelRect& b) {
+    const int l = std::min(a.x, b.x), t = std::min(a.y, b.y);
+    return {l, t, std::max(a.right(), b.right()) - l, std::max(a.bottom(), b.bottom()) - t};
+}
+
+bool meets(const PixelRect& a, const PixelRect& b) { return !a.intersection(b).empty(); }
+
+// Fewer, larger rectangles: each costs a pass over the blits, and two close
+// together cost little more as one. Many at once (a burst of particles) are
+// composed as the one rectangle around them all.
+void merge(std::vector<PixelRect>& rects) {
+    std::erase_if(rects, [](const PixelRect& r) { return r.empty(); });
+    if (rects.size() > 48) {
+        PixelRect all = rects[0];
+        for (const PixelRect& r : rects) all = hull(all, r);
+        rects = {all};
+        return;
+    }
+    constexpr long long kSlack = 64 * 64;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < rects.size() && !merged; ++i)
+            for (size_t j = i + 1; j < rects.size() && !merged; ++j) {
+                const PixelRect u = hull(rects[i], rects[j]);
+                if (areaOf(u) <= areaOf(rects[i]) + areaOf(rects[j]) + kSlack) {
+                    rects[i] = u;
+                    rects.erase(rects.begin() + static_cast<long>(j));
+                    merged = true;
+                }
+            }
+    }
+}
+
+// Vector content drawn straight through `m`, at its exact (fractional)
+// position: drawing into bitmaps, and content too large to cache.
+void drawVector(cairo_t* cr, const DisplayObject& obj, const Matrix& m, const ColorTransform& ct) {
+    const double alpha = std::clamp(ct.alphaMultiplier, 0.0, 1.0);
+    setMatrix(cr, m);
+    if (alphaOnly(ct) && alpha >= 1) {
+        obj.renderContent(cr);
+        return;
+    }
+    if (alphaOnly(ct)) {
+        cairo_push_group(cr);
+        obj.renderContent(cr);
+        cairo_pattern_t* group = cairo_pop_group(cr);
+        cairo_set_source(cr, group);
+        cairo_paint_with_alpha(cr, alpha);
+        cairo_pattern_destroy(group);
+        return;
+    }
+    // Tinting needs the pixels: compose on a surface of the content's device size.
+    Rectangle dd = m.transformRect(obj.contentBounds());
+    int gx = static_cast<int>(std::floor(dd.x)) - 1, gy = static_cast<int>(std::floor(dd.y)) - 1;
+    int gw = static_cast<int>(std::ceil(dd.right())) + 1 - gx;
+    int gh = static_cast<int>(std::ceil(dd.bottom())) + 1 - gy;
+    BitmapData tmp(std::max(1, gw), std::max(1, gh), true, 0);
+    cairo_t* t = cairo_create(tmp.surface());
+    setMatrix(t, m.then(translation(-gx, -gy)));
+    obj.renderContent(t);
+    cairo_destroy(t);
+    tmp.markChanged();
+    tmp.colorTransform(tmp.rect(), ct);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, tmp.surface(), gx, gy);
+    cairo_paint(cr);
+}
+
 // Everything that decides how a subtree looks, folded into one number.
 // The object's own transform is left out: the layer is placed by it.
 void signature(const DisplayObject& obj, Hash& h, bool ownTransform = false) {
@@ -351,22 +486,213 @@ void Compositor::sweep(uint64_t frames) {
 
 void Compositor::clear() { entries_.clear(); }
 
-void Compositor::renderStage(const Stage& stage, cairo_surface_t* frame) {
+void Compositor::Blit::paint(cairo_t* cr) const {
+    cairo_save(cr);
+    const Matrix m = matrix();
+    switch (key.kind) {
+        case Whole:
+            cairo_identity_matrix(cr);
+            if (key.option) cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+            cairo_set_source_surface(cr, surface, m.tx, m.ty);
+            paintAt(cr, key.alpha);
+            break;
+        case Bitmap:
+            setMatrix(cr, m);
+            rt::Bitmap::paint(cr, surface, key.option, key.alpha);
+            break;
+        case Stretched:
+            setMatrix(cr, m);
+            cairo_set_source_surface(cr, surface, 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+            paintAt(cr, key.alpha);
+            break;
+        case Coverage: {
+            const uint32_t c = key.color;
+            cairo_identity_matrix(cr);
+            cairo_set_source_rgba(cr, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0, (c & 255) / 255.0,
+                                  key.alpha);
+            cairo_mask_surface(cr, surface, m.tx, m.ty);
+            break;
+        }
+        case Vector: drawVector(cr, *object, m, ct); break;
+    }
+    cairo_restore(cr);
+}
+
+void Compositor::emit(Pass& pass, Blit blit) {
+    if (!pass.blits) {
+        blit.paint(pass.cr);
+        return;
+    }
+    const int w = blit.surface ? cairo_image_surface_get_width(blit.surface) : 0;
+    const int h = blit.surface ? cairo_image_surface_get_height(blit.surface) : 0;
+    const Matrix m = blit.matrix();
+    Rectangle area;
+    int margin = 0;
+    switch (blit.key.kind) {
+        case Blit::Whole:
+        case Blit::Coverage: area = {m.tx, m.ty, double(w), double(h)}; break;
+        case Blit::Bitmap:
+        case Blit::Stretched:
+            area = m.transformRect({0, 0, double(w), double(h)});
+            // Filtered sampling reaches a pixel past the picture's edge.
+            margin = 1;
+            break;
+        case Blit::Vector: area = m.transformRect(blit.object->contentBounds()); break;
+    }
+    // Turned edge-on (a flip passing through nought) it covers no pixel, and
+    // cairo cannot invert such a matrix: painting it would put the target in
+    // error for good.
+    if (!(area.width >= kThin && area.height >= kThin)) return;
+    if (blit.key.kind == Blit::Vector) area = pass.clip;
+    // Cut to the target before it is counted in whole pixels, as a picture
+    // stretched far past it would overflow them.
+    area = intersect(grow(area, {margin, margin, margin, margin}), pass.clip);
+    if (area.isEmpty()) return;
+    blit.key.bounds = pixelsOf(area).intersection(pixelsOf(pass.clip));
+    if (blit.key.bounds.empty()) return;
+    pass.blits->push_back(std::move(blit));
+}
+
+void Compositor::record(const Stage& stage, cairo_surface_t* frame) {
     ++frame_;
-    cairo_t* cr = cairo_create(frame);
-    const uint32_t c = stage.color();
-    cairo_set_source_rgb(cr, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0, (c & 255) / 255.0);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    blits_.clear();
     Pass pass;
-    pass.cr = cr;
+    pass.blits = &blits_;
     pass.clip = {0, 0, static_cast<double>(cairo_image_surface_get_width(frame)),
                  static_cast<double>(cairo_image_surface_get_height(frame))};
     drawNode(pass, stage, Matrix(), kIdentity, true);
-    cairo_destroy(cr);
-    cairo_surface_flush(frame);
     if (frame_ % 60 == 0) sweep();
+}
+
+void Compositor::paint(cairo_surface_t* target, const std::vector<Blit>& list, const uint32_t* color,
+                       const std::vector<PixelRect>& where, bool clear) {
+    cairo_t* cr = cairo_create(target);
+    const PixelRect all{0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)};
+    for (const PixelRect& r : where) {
+        cairo_save(cr);
+        const bool clipped = r != all;
+        if (clipped) {
+            cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+            cairo_clip(cr);
+        }
+        if (clear && color) {
+            const uint32_t c = *color;
+            cairo_set_source_rgb(cr, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0, (c & 255) / 255.0);
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_paint(cr);
+        } else if (clear) {
+            cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+            cairo_paint(cr);
+        }
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        for (const Blit& b : list) {
+            if (clipped && !meets(b.key.bounds, r)) continue;
+            b.paint(cr);
+            ++stats_.painted;
+        }
+        cairo_restore(cr);
+        stats_.damagedPixels += static_cast<uint64_t>(areaOf(r));
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+}
+
+void Compositor::keep(LastFrame& last, const std::vector<Blit>& list, int w, int h, uint32_t color) {
+    last.blits_.clear();
+    last.blits_.reserve(list.size());
+    for (const Blit& b : list) last.blits_.push_back(b.key);
+    last.width_ = w;
+    last.height_ = h;
+    last.color_ = color;
+    last.valid_ = true;
+}
+
+void Compositor::renderStage(const Stage& stage, cairo_surface_t* frame) {
+    record(stage, frame);
+    const uint32_t color = stage.color();
+    paint(frame, blits_, &color, {{0, 0, cairo_image_surface_get_width(frame), cairo_image_surface_get_height(frame)}});
+    blits_.clear();
+}
+
+const std::vector<PixelRect>& Compositor::renderChanges(const Stage& stage, cairo_surface_t* frame, LastFrame& last) {
+    record(stage, frame);
+    const int w = cairo_image_surface_get_width(frame), h = cairo_image_surface_get_height(frame);
+    const uint32_t color = stage.color();
+    damage_ = findDamage(last, blits_, w, h, color);
+    paint(frame, blits_, &color, damage_);
+    keep(last, blits_, w, h, color);
+    if (!keepBlits_) blits_.clear();
+    return damage_;
+}
+
+void Compositor::keepBlits(bool on) {
+    keepBlits_ = on;
+    if (!on) blits_.clear();
+}
+
+void Compositor::paintLastWhole(cairo_surface_t* target, uint32_t color) {
+    paint(target, blits_, &color,
+          {{0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)}});
+}
+
+std::vector<PixelRect> Compositor::findDamage(const LastFrame& last, const std::vector<Blit>& now, int w, int h,
+                                              uint32_t color) const {
+    if (!last.valid_ || last.width_ != w || last.height_ != h || last.color_ != color) return {{0, 0, w, h}};
+    const auto& before = last.blits_;
+    // Most frames keep most of the list as it was: the common head and tail
+    // are left out of the search.
+    size_t head = 0;
+    while (head < before.size() && head < now.size() && before[head] == now[head].key) ++head;
+    size_t tail = 0;
+    while (tail < before.size() - head && tail < now.size() - head &&
+           before[before.size() - 1 - tail] == now[now.size() - 1 - tail].key)
+        ++tail;
+    const size_t oldEnd = before.size() - tail, newEnd = now.size() - tail;
+    std::vector<PixelRect> rects;
+    if (head < oldEnd || head < newEnd) {
+        // Between them, a blit that was there before, unchanged, leaves its
+        // pixels alone unless it changed places with one it overlaps. Each is
+        // matched with the first unmatched one like it before; one whose
+        // match lies before that of a blit painted under it now is taken as
+        // moved. A picture composed again in place matches its previous
+        // version, and only what changed in it counts.
+        std::unordered_map<LastFrame::Key, std::vector<size_t>, KeyHash> was;
+        for (size_t j = oldEnd; j-- > head;) was[before[j]].push_back(j);
+        std::vector<bool> kept(oldEnd - head, false);
+        size_t lastMatch = head;
+        for (size_t i = head; i < newEnd; ++i) {
+            const Blit& blit = now[i];
+            auto it = was.find(blit.key);
+            bool inPlace = false;
+            if ((it == was.end() || it->second.empty()) && blit.previous) {
+                LastFrame::Key earlier = blit.key;
+                earlier.source = blit.previous;
+                it = was.find(earlier);
+                inPlace = true;
+            }
+            if (it == was.end() || it->second.empty()) {
+                rects.push_back(blit.key.bounds);
+                continue;
+            }
+            const size_t j = it->second.back();
+            it->second.pop_back();
+            kept[j - head] = true;
+            if (j < lastMatch) {
+                rects.push_back(blit.key.bounds);
+                continue;
+            }
+            lastMatch = j;
+            if (!inPlace) continue;
+            const int dx = static_cast<int>(blit.key.place[4]), dy = static_cast<int>(blit.key.place[5]);
+            for (const PixelRect& r : blit.changed)
+                rects.push_back(PixelRect{r.x + dx, r.y + dy, r.width, r.height}.intersection(blit.key.bounds));
+        }
+        for (size_t j = head; j < oldEnd; ++j)
+            if (!kept[j - head]) rects.push_back(before[j].bounds);
+    }
+    merge(rects);
+    return rects;
 }
 
 namespace {
@@ -443,34 +769,38 @@ std::shared_ptr<BitmapData> Compositor::tinted(Entry& e, const std::shared_ptr<B
 }
 
 void Compositor::drawContent(Pass& pass, const DisplayObject& obj, const Matrix& m, const ColorTransform& ct) {
-    cairo_t* cr = pass.cr;
     double alpha = std::clamp(ct.alphaMultiplier, 0.0, 1.0);
     bool plain = alphaOnly(ct);
 
-    if (auto* bmp = dynamic_cast<const Bitmap*>(&obj)) {
+    if (auto* bmp = dynamic_cast<const rt::Bitmap*>(&obj)) {
         const auto& data = bmp->bitmapData();
         if (!data || data->disposed()) return;
-        cairo_surface_t* surface = data->surface();
+        Blit b;
+        b.surface = data->surface();
+        b.keep = data;
+        b.key.source = data->version();
         Entry scratch; // drawing into a bitmap keeps nothing
         if (!plain) {
             Hash key;
             key.add(reinterpret_cast<uint64_t>(data.get()));
             key.add(data->version());
-            surface = tinted(pass.exact ? scratch : entryFor(obj), data, key.h, ct)->surface();
+            auto tint = tinted(pass.exact ? scratch : entryFor(obj), data, key.h, ct);
+            b.surface = tint->surface();
+            b.key.source = tint->version();
+            b.keep = tint;
             alpha = 1;
         }
+        b.key.alpha = alpha;
         if (m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0) {
             // The common case, a plain blit on whole pixels.
-            cairo_identity_matrix(cr);
-            cairo_set_source_surface(cr, surface, std::round(m.tx), std::round(m.ty));
-            if (alpha >= 1)
-                cairo_paint(cr);
-            else
-                cairo_paint_with_alpha(cr, alpha);
-            return;
+            b.key.kind = Blit::Whole;
+            b.at(translation(std::round(m.tx), std::round(m.ty)));
+        } else {
+            b.key.kind = Blit::Bitmap;
+            b.key.option = bmp->smoothing();
+            b.at(m);
         }
-        setMatrix(cr, m);
-        Bitmap::paint(cr, surface, bmp->smoothing(), alpha);
+        emit(pass, std::move(b));
         return;
     }
 
@@ -494,38 +824,14 @@ void Compositor::drawContent(Pass& pass, const DisplayObject& obj, const Matrix&
     int x1 = static_cast<int>(std::ceil(d.right())) + 1, y1 = static_cast<int>(std::ceil(d.bottom())) + 1;
     bool huge = double(x1 - x0) * double(y1 - y0) > 4096.0 * 4096.0;
     if (pass.exact || huge) {
-        // Straight vector drawing, at the exact (fractional) position.
-        setMatrix(cr, m);
-        if (plain && alpha >= 1) {
-            obj.renderContent(cr);
-        } else {
-            cairo_push_group(cr);
-            obj.renderContent(cr);
-            cairo_pattern_t* group = cairo_pop_group(cr);
-            if (plain) {
-                cairo_set_source(cr, group);
-                cairo_paint_with_alpha(cr, alpha);
-            } else {
-                // Tinting needs the pixels: compose on a surface of the content's device size.
-                cairo_pattern_destroy(group);
-                Rectangle dd = m.transformRect(bounds);
-                int gx = static_cast<int>(std::floor(dd.x)) - 1, gy = static_cast<int>(std::floor(dd.y)) - 1;
-                int gw = static_cast<int>(std::ceil(dd.right())) + 1 - gx;
-                int gh = static_cast<int>(std::ceil(dd.bottom())) + 1 - gy;
-                BitmapData tmp(std::max(1, gw), std::max(1, gh), true, 0);
-                cairo_t* t = cairo_create(tmp.surface());
-                setMatrix(t, m.then(translation(-gx, -gy)));
-                obj.renderContent(t);
-                cairo_destroy(t);
-                tmp.markChanged();
-                tmp.colorTransform(tmp.rect(), ct);
-                cairo_identity_matrix(cr);
-                cairo_set_source_surface(cr, tmp.surface(), gx, gy);
-                cairo_paint(cr);
-                return;
-            }
-            cairo_pattern_destroy(group);
-        }
+        Blit b;
+        b.key.kind = Blit::Vector;
+        // Drawn afresh each frame, so always taken as changed.
+        b.key.source = uint64_t(1) << 63 | frame_;
+        b.object = &obj;
+        b.ct = ct;
+        b.at(m);
+        emit(pass, std::move(b));
         return;
     }
 
@@ -540,14 +846,14 @@ void Compositor::drawContent(Pass& pass, const DisplayObject& obj, const Matrix&
         // While the scale moves (a zoom), the raster is stretched, filtered
         // bilinearly; once it holds still for a frame it is drawn afresh.
         Matrix cached{e.linear[0], e.linear[1], e.linear[2], e.linear[3], 0, 0};
-        Matrix toDevice = translation(e.rasterX, e.rasterY).then(cached.inverted()).then(m);
-        setMatrix(cr, toDevice);
-        cairo_set_source_surface(cr, e.raster->surface(), 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-        if (alpha >= 1)
-            cairo_paint(cr);
-        else
-            cairo_paint_with_alpha(cr, alpha);
+        Blit b;
+        b.key.kind = Blit::Stretched;
+        b.key.source = e.raster->version();
+        b.key.alpha = alpha;
+        b.surface = e.raster->surface();
+        b.keep = e.raster;
+        b.at(translation(e.rasterX, e.rasterY).then(cached.inverted()).then(m));
+        emit(pass, std::move(b));
         ++stats_.reused;
         pass.provisional = true;
         return;
@@ -570,24 +876,27 @@ void Compositor::drawContent(Pass& pass, const DisplayObject& obj, const Matrix&
     } else {
         ++stats_.reused;
     }
-    cairo_surface_t* surface = e.raster->surface();
+    Blit b;
+    b.key.kind = Blit::Whole;
+    b.key.source = e.raster->version();
+    b.surface = e.raster->surface();
+    b.keep = e.raster;
     if (!plain) {
-        surface = tinted(e, e.raster, e.raster->version() ^ reinterpret_cast<uint64_t>(e.raster.get()), ct)->surface();
+        auto tint = tinted(e, e.raster, e.raster->version() ^ reinterpret_cast<uint64_t>(e.raster.get()), ct);
+        b.key.source = tint->version();
+        b.surface = tint->surface();
+        b.keep = tint;
         alpha = 1;
     }
-    cairo_identity_matrix(cr);
-    const double bx = std::round(m.tx) + e.rasterX, by = std::round(m.ty) + e.rasterY;
+    b.key.alpha = alpha;
+    b.at(translation(std::round(m.tx) + e.rasterX, std::round(m.ty) + e.rasterY));
     if (plain && e.coverage) {
-        const uint32_t c = e.coverageColor;
-        cairo_set_source_rgba(cr, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0, (c & 255) / 255.0, alpha);
-        cairo_mask_surface(cr, e.coverage.get(), bx, by);
-        return;
+        b.key.kind = Blit::Coverage;
+        b.key.color = e.coverageColor;
+        b.surface = e.coverage.get();
+        b.keep = e.coverage;
     }
-    cairo_set_source_surface(cr, surface, bx, by);
-    if (alpha >= 1)
-        cairo_paint(cr);
-    else
-        cairo_paint_with_alpha(cr, alpha);
+    emit(pass, std::move(b));
 }
 
 namespace {
@@ -648,11 +957,40 @@ void Compositor::drawLayer(Pass& pass, const DisplayObject& obj, const Matrix& m
     sig.add(local);
     sig.add(ct);
     for (int v : {x0, y0, w, h}) sig.add(static_cast<uint64_t>(v));
+    Blit b;
     if (pass.exact || !e.layer || e.layerSignature != sig.h || e.layerProvisional) {
         Pass inner;
         inner.exact = pass.exact;
         inner.rootToDevice = pass.rootToDevice.then(translation(-bx - x0, -by - y0));
-        renderLayer(inner, obj, local.then(translation(-x0, -y0)), ct, e, x0, y0, w, h, !maskIsCut);
+        const Matrix inside = local.then(translation(-x0, -y0));
+        // A layer of the same place and size whose pixels are its blits alone
+        // is composed again only where its blits changed, as the frame is.
+        const bool plainLayer = !pass.exact && !obj.hasFilters() && (!obj.mask() || maskIsCut);
+        if (plainLayer && e.layer && e.layerShown.valid_ && e.layerX == x0 && e.layerY == y0 && e.layer->width() == w &&
+            e.layer->height() == h && e.layerCt == ct &&
+            cairo_surface_status(e.layer->surface()) == CAIRO_STATUS_SUCCESS) {
+            std::vector<Blit> list;
+            inner.blits = &list;
+            inner.clip = {0, 0, static_cast<double>(w), static_cast<double>(h)};
+            drawContent(inner, obj, inside, kIdentity);
+            if (auto* kids = childrenOf(obj))
+                for (const auto& child : *kids) drawNode(inner, *child, inside, kIdentity, true);
+            b.changed = findDamage(e.layerShown, list, w, h, 0);
+            if (!b.changed.empty()) {
+                b.previous = e.layer->version();
+                paint(e.layer->surface(), list, nullptr, b.changed);
+                e.layer->markChanged();
+                // The colour transform goes on each pixel alone, so it is
+                // applied to what was composed again only.
+                if (!ct.isIdentity())
+                    for (const PixelRect& r : b.changed) e.layer->colorTransform(r, ct);
+            }
+            keep(e.layerShown, list, w, h, 0);
+        } else {
+            renderLayer(inner, obj, inside, ct, e, x0, y0, w, h, !maskIsCut);
+            e.layerCt = ct;
+            if (!plainLayer) e.layerShown.forget();
+        }
         e.layerSignature = sig.h;
         // Composed again on the next frame, when the stretched rasters in it
         // are drawn afresh.
@@ -662,26 +1000,28 @@ void Compositor::drawLayer(Pass& pass, const DisplayObject& obj, const Matrix& m
     } else {
         ++stats_.reused;
     }
-    cairo_t* cr = pass.cr;
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    if (obj.blendMode() == BlendMode::Erase) cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-    cairo_set_source_surface(cr, e.layer->surface(), bx + e.layerX, by + e.layerY);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    b.key.kind = Blit::Whole;
+    b.key.source = e.layer->version();
+    b.key.option = obj.blendMode() == BlendMode::Erase;
+    b.surface = e.layer->surface();
+    b.keep = e.layer;
+    b.at(translation(bx + e.layerX, by + e.layerY));
+    emit(pass, std::move(b));
 }
 
 void Compositor::renderLayer(Pass& inner, const DisplayObject& obj, const Matrix& m, const ColorTransform& ct, Entry& e,
                              int x0, int y0, int w, int h, bool applyMask) {
     auto result = blank(w, h);
-    cairo_t* cr = cairo_create(result->surface());
-    inner.cr = cr;
+    std::vector<Blit> list;
+    inner.blits = &list;
     inner.clip = {0, 0, static_cast<double>(w), static_cast<double>(h)};
     drawContent(inner, obj, m, kIdentity);
     if (auto* kids = childrenOf(obj))
         for (const auto& child : *kids) drawNode(inner, *child, m, kIdentity, true);
-    cairo_destroy(cr);
+    inner.blits = nullptr;
+    paint(result->surface(), list, nullptr, {{0, 0, w, h}}, false);
     result->markChanged();
+    if (!inner.exact) keep(e.layerShown, list, w, h, 0);
 
     int ox = x0, oy = y0;
     if (obj.hasFilters()) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -373,4 +374,146 @@ TEST(Compositor, LargeArtShowsAsItIsDrawnWhateverItsMeasuredBounds) {
             << scale;
     }
     std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+// A small scene with one of each thing the damage must follow: plain shapes,
+// a text, a bitmap, a glow, a layer cut by a rectangle mask (composed again in
+// place), one cut by a round mask, a translucent group and an erasing child.
+struct DamageScene {
+    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(160, 120);
+    std::shared_ptr<rt::Shape> back = filledRect(0x336699, 160, 120);
+    std::shared_ptr<rt::Shape> red = filledRect(0xFF0000, 20, 20, 10, 10);
+    std::shared_ptr<rt::Shape> green = filledRect(0x00FF00, 20, 20, 20, 20);
+    std::shared_ptr<rt::TextField> text = std::make_shared<rt::TextField>();
+    std::shared_ptr<rt::BitmapData> pixels = rt::BitmapData::create(12, 12, true, 0xFFFFFF00);
+    std::shared_ptr<rt::Bitmap> picture = std::make_shared<rt::Bitmap>(pixels);
+    std::shared_ptr<rt::Sprite> glowing = std::make_shared<rt::Sprite>();
+    std::shared_ptr<rt::Sprite> window = std::make_shared<rt::Sprite>();
+    std::shared_ptr<rt::Shape> inside = filledRect(0xFFFFFF, 10, 10, 4, 4);
+    std::shared_ptr<rt::Shape> windowMask = filledRect(0, 40, 30, 100, 10);
+    std::shared_ptr<rt::Sprite> round = std::make_shared<rt::Sprite>();
+    std::shared_ptr<rt::Shape> roundMask = std::make_shared<rt::Shape>();
+    std::shared_ptr<rt::Sprite> group = std::make_shared<rt::Sprite>();
+    std::shared_ptr<rt::Shape> eraser = filledRect(0, 6, 6, 2, 2);
+
+    DamageScene() {
+        stage->color(0x202020);
+        stage->addChild(back);
+        stage->addChild(red);
+        stage->addChild(green);
+        text->text("Käse");
+        text->x(60);
+        text->y(4);
+        stage->addChild(text);
+        picture->x(120);
+        picture->y(90);
+        stage->addChild(picture);
+        glowing->addChild(filledRect(0xFFAA00, 10, 10));
+        glowing->filters({std::make_shared<rt::GlowFilter>(0x0000FF, 1, 4, 4, 2, 1)});
+        glowing->x(20);
+        glowing->y(80);
+        stage->addChild(glowing);
+        window->addChild(filledRect(0x884400, 40, 30));
+        window->addChild(inside);
+        window->x(100);
+        window->y(10);
+        stage->addChild(window);
+        stage->addChild(windowMask);
+        window->mask(windowMask);
+        round->addChild(filledRect(0xAA00AA, 30, 30));
+        round->x(60);
+        round->y(60);
+        stage->addChild(round);
+        roundMask->graphics().beginFill(0);
+        roundMask->graphics().drawCircle(75, 75, 12);
+        stage->addChild(roundMask);
+        round->mask(roundMask);
+        group->addChild(filledRect(0x00FFFF, 16, 16));
+        group->addChild(filledRect(0xFFFFFF, 8, 8, 4, 4));
+        group->addChild(eraser);
+        eraser->blendMode(rt::BlendMode::Erase);
+        group->alpha(0.6);
+        group->x(120);
+        group->y(50);
+        stage->addChild(group);
+    }
+};
+
+std::vector<uint8_t> pixelsOf(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    const auto* data = cairo_image_surface_get_data(s);
+    return {data, data + cairo_image_surface_get_stride(s) * cairo_image_surface_get_height(s)};
+}
+
+struct DamageCase {
+    const char* what;
+    std::function<void(DamageScene&)> change;
+    bool local; // the change touches only part of the frame
+};
+
+} // namespace
+
+// Each change composed by damage over the frame before gives the pixels of a
+// whole compose, both of the same blits and of a compositor that never saw
+// the frame before; a frame where nothing changed composes nothing.
+TEST(Compositor, DamageComposesWhatAWholeComposeGives) {
+    const std::vector<DamageCase> cases = {
+        {"nothing", [](DamageScene&) {}, true},
+        {"moved by whole pixels", [](DamageScene& s) { s.red->x(14); }, true},
+        {"moved between pixels", [](DamageScene& s) { s.green->y(21.4); }, true},
+        {"retinted", [](DamageScene& s) { s.red->colorTransform(rt::ColorTransform(0.5, 1, 1, 1, 0, 80, 0, 0)); },
+         true},
+        {"faded", [](DamageScene& s) { s.green->alpha(0.3); }, true},
+        {"hidden", [](DamageScene& s) { s.red->visible(false); }, true},
+        {"removed", [](DamageScene& s) { s.stage->removeChild(s.green.get()); }, true},
+        {"added on top", [](DamageScene& s) { s.stage->addChild(filledRect(0x123456, 9, 9, 15, 15)); }, true},
+        {"raised over another", [](DamageScene& s) { s.stage->setChildIndex(s.red.get(), s.stage->numChildren() - 1); },
+         true},
+        {"text changed", [](DamageScene& s) { s.text->text("Käsekuchen"); }, true},
+        {"bitmap pixels changed",
+         [](DamageScene& s) {
+             s.pixels->fillRect({2, 2, 4, 4}, 0xFF0000FF);
+         },
+         true},
+        {"glow changed",
+         [](DamageScene& s) { s.glowing->filters({std::make_shared<rt::GlowFilter>(0xFF00FF, 1, 6, 6, 3, 1)}); }, true},
+        {"moved inside a cut layer", [](DamageScene& s) { s.inside->x(20); }, true},
+        {"cut mask moved", [](DamageScene& s) { s.windowMask->x(96); }, true},
+        {"round mask moved", [](DamageScene& s) { s.roundMask->x(5); }, true},
+        {"eraser moved", [](DamageScene& s) { s.eraser->x(8); }, true},
+        {"scaled", [](DamageScene& s) { s.red->scaleX(1.5); }, true},
+        {"stage colour", [](DamageScene& s) { s.stage->color(0xFFFFFF); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DamageScene s;
+        Compositor damaging;
+        damaging.keepBlits(true);
+        Compositor::LastFrame last;
+        cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 160, 120);
+        cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 160, 120);
+        EXPECT_EQ(damaging.renderChanges(*s.stage, frame, last), (std::vector<rt::PixelRect>{{0, 0, 160, 120}}));
+        EXPECT_TRUE(damaging.renderChanges(*s.stage, frame, last).empty()) << "a still frame composed something";
+        c.change(s);
+        // The change, then the frame after it (where a stretched raster is drawn afresh).
+        for (int step = 0; step < 3; ++step) {
+            damaging.resetStats();
+            const auto damage = damaging.renderChanges(*s.stage, frame, last);
+            if (step == 0) {
+                EXPECT_EQ(damage.empty(), std::string(c.what) == "nothing");
+                if (c.local) {
+                    EXPECT_LT(damaging.stats().damagedPixels, 160u * 120u);
+                }
+            }
+            damaging.paintLastWhole(whole, s.stage->color());
+            EXPECT_EQ(pixelsOf(frame), pixelsOf(whole)) << "step " << step;
+        }
+        Compositor fresh;
+        fresh.renderStage(*s.stage, whole);
+        EXPECT_EQ(pixelsOf(frame), pixelsOf(whole)) << "against a compositor of its own";
+        cairo_surface_destroy(frame);
+        cairo_surface_destroy(whole);
+    }
 }

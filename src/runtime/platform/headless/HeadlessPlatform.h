@@ -3,6 +3,7 @@
 // and the --headless run step frames, move the clock, inject pointer and key
 // events (delivered at once) and save frames as PNG.
 
+#include <functional>
 #include <memory>
 
 #include "runtime/core/VirtualClock.h"
@@ -30,7 +31,17 @@ public:
     void keyDown(unsigned keyCode, bool repeat = false) { stage().keyDown(keyCode, 0, repeat); }
     void keyUp(unsigned keyCode) { stage().keyUp(keyCode); }
 
+    // Called with each frame rendered, where a window would show it: a test
+    // can look at every frame.
+    void onPresent(std::function<void()> look) { onPresent_ = std::move(look); }
+
+protected:
+    void present() override {
+        if (onPresent_) onPresent_();
+    }
+
 private:
+    std::function<void()> onPresent_;
     std::shared_ptr<VirtualClock> clock_;
     double exactTime_ = 0; // frame periods are fractional; the clock moves in whole ms
 };

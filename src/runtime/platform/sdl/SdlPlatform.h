@@ -1,8 +1,12 @@
 #pragma once
 // A resizable desktop window. The stage is the size the window opened at, in
-// pixels; each frame is copied into an SDL texture and presented. A resized
-// window shows the frame scaled to fit it whole and centred, the bars beside
-// it painted from the frame; pointer positions arrive in stage pixels. Minimising or hiding the window deactivates the
+// pixels; of each frame only the rectangles composed anew are copied to the
+// window's surface and sent to the display, and a frame in which nothing
+// changed sends nothing (the window is drawn whole when it is exposed,
+// resized or restored). A
+// resized window shows the frame scaled to fit it whole and centred, each bar
+// beside it in one plain colour, the mean of the frame's edge it meets;
+// pointer positions arrive in stage pixels. Minimising or hiding the window deactivates the
 // stage, restoring it activates it; closing the window (or SIGTERM and SIGINT,
 // once rt::Signals::catchQuit has run) ends run(), and the program then does
 // the work of ending.
@@ -13,8 +17,7 @@
 #include "runtime/platform/Platform.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace rt {
@@ -40,11 +43,13 @@ private:
     double toStageX(int x) const;
     double toStageY(int y) const;
     void syncSize();
+    // The window's size in pixels.
+    void outputSize(int& w, int& h) const;
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int textureW_ = 0, textureH_ = 0;
+    SDL_Surface* source_ = nullptr; // the frame's pixels, as SDL sees them
+    int outW_ = 0, outH_ = 0;       // the window surface's size at the last present
+    bool repaint_ = true;           // the window is drawn whole on the next present, changed or not
     bool closed_ = false;
 };
 
