@@ -115,14 +115,14 @@ def build_backgrounds():
 
     # main menu panel, placed at the background's origin: a shelf under the
     # food chain's run along the top, a rug where the cat sits, a cushion
-    # for the bored mouse
+    # for the bored mouse; the rug ends inside the frame at 4:3
     menu = (box(0, 0, BG_W, BG_H) +
             f'<rect x="0" y="150" width="{BG_W}" height="18" fill="{WOOD}" {stroke(4)}/>'
             f'<rect x="0" y="168" width="{BG_W}" height="8" fill="{INK}" fill-opacity="0.25" {NS}/>'
             + "".join(f'<path d="M{x} 168 l0 30" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>' for x in range(140, BG_W, 300))
-            + f'<ellipse cx="470" cy="560" rx="220" ry="40" fill="{RED}" {stroke(4)}/>'
-            f'<ellipse cx="470" cy="560" rx="170" ry="28" fill="none" stroke="{GOLD}" stroke-width="6"/>'
-            f'<ellipse cx="470" cy="560" rx="120" ry="18" fill="none" stroke="{WHITE}" stroke-width="4" stroke-opacity="0.7"/>')
+            + f'<ellipse cx="475" cy="560" rx="150" ry="38" fill="{RED}" {stroke(4)}/>'
+            f'<ellipse cx="475" cy="560" rx="114" ry="26" fill="none" stroke="{GOLD}" stroke-width="6"/>'
+            f'<ellipse cx="475" cy="560" rx="80" ry="17" fill="none" stroke="{WHITE}" stroke-width="4" stroke-opacity="0.7"/>')
     write(LIB, "OWMenuPanel", menu, (0, 0, BG_W, BG_H), origin="Universal_BG's origin")
 
     # end of the game: a feast under bunting, the text stands right of centre
@@ -182,7 +182,7 @@ def build_panels():
          "".join(f'<path d="M{230} {y} H{906}" stroke="{WALL_DARK}" stroke-width="3"/>' for y in range(180, 440, 60)))
     # results: the plaque of the title, moves and stars and a cushion for the cat
     wide("OWResultsPanel", f'<rect x="0" y="540" width="{PANEL_W}" height="60" fill="{INK}" fill-opacity="0.12" {NS}/>'
-         + "".join(star(x, y, r, "#fff3b0", 2) for x, y, r in ((210, 60, 14), (980, 90, 18), (1040, 300, 12), (560, 40, 10))))
+         + "".join(star(x, y, r, "#fff3b0", 2) for x, y, r in ((210, 60, 14), (930, 90, 18), (1040, 300, 12), (560, 40, 10))))
     # The plaque holds the moves, the stars' box and, below it, the record
     # line with its medal; the cat stands on its cushion right of it.
     write(LIB, "ResultsPanel", box(0, 0, 360, 340) + plate(0, 0, 360, 330, 36, WOOD, drop=8) +
