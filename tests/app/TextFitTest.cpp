@@ -9,7 +9,8 @@
 //     size) are set in one size;
 //  4. no text, button or picture crosses the border of the panel it stands
 //     on, and nothing leaves the screen;
-//  5. a text's letters stand out from what is behind them by at least 3:1.
+//  5. a text's letters stand out from what is behind them by at least 3:1,
+//     on the tiles drawn into a strip too.
 //
 // The game screen is looked at on its first level and on the levels that open
 // with a hint over the board.
@@ -670,19 +671,64 @@ class TextFit : public ::testing::TestWithParam<std::tuple<Size, const char*>> {
       if (!t.drawn) t.bitmap->visible(false);
     const Frame bare = Render(stage());
     for (const Shown_Text& t : texts) t.bitmap->visible(true);
+    // A strip's tiles are drawn into its picture with their texts: they are
+    // looked at on their own layer, drawn with and without its texts.
+    struct Drawn {
+      Frame shown, bare;
+      rt::Point origin;
+    };
+    std::map<const rt::DisplayObject*, Drawn> layers;
+    auto layerOf = [](const rt::DisplayObject& o) {
+      const rt::DisplayObject* root = &o;
+      while (root->parent()) root = root->parent();
+      return root;
+    };
     for (const Shown_Text& t : texts) {
-      if (t.drawn) continue;
+      if (!t.drawn) continue;
+      const rt::DisplayObject* layer = layerOf(*t.bitmap);
+      if (layers.count(layer)) continue;
+      const rt::Rectangle b = layer->getBounds(layer);
+      const rt::Point a = layer->localToGlobal({b.x, b.y}), c = layer->localToGlobal({b.x + b.width, b.y + b.height});
+      const int w = std::max(1, int(std::ceil(c.x - a.x))), h = std::max(1, int(std::ceil(c.y - a.y)));
+      auto draw = [&] {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_t* cr = cairo_create(surface);
+        cairo_translate(cr, -a.x, -a.y);
+        rt::Renderer::draw(cr, *layer);
+        cairo_destroy(cr);
+        Frame f = Grab(surface);
+        cairo_surface_destroy(surface);
+        return f;
+      };
+      Drawn d;
+      d.origin = a;
+      d.shown = draw();
+      for (const Shown_Text& u : texts)
+        if (u.drawn && layerOf(*u.bitmap) == layer) u.bitmap->visible(false);
+      d.bare = draw();
+      for (const Shown_Text& u : texts)
+        if (u.drawn && layerOf(*u.bitmap) == layer) u.bitmap->visible(true);
+      layers[layer] = std::move(d);
+    }
+    for (const Shown_Text& t : texts) {
       const rt::BitmapData& data = *t.bitmap->bitmapData();
+      const Drawn* drawn = t.drawn ? &layers[layerOf(*t.bitmap)] : nullptr;
+      const Frame& on = drawn ? drawn->shown : shown;
+      const Frame& off = drawn ? drawn->bare : bare;
+      // Where the text's pixels land on the frame looked at.
+      const rt::Point o0 = t.bitmap->localToGlobal({0, 0}), o1 = t.bitmap->localToGlobal({1, 1});
       const PixelMap map(*t.bitmap);
       std::vector<double> letters, behind;
       for (int y = 0; y < data.height(); ++y)
         for (int x = 0; x < data.width(); ++x) {
           if ((data.getPixel32(x, y) >> 24) < 250) continue;
-          const rt::Point p = map.at(x, y);
+          const rt::Point p = drawn ? rt::Point{o0.x + (x + 0.5) * (o1.x - o0.x) - drawn->origin.x,
+                                                o0.y + (y + 0.5) * (o1.y - o0.y) - drawn->origin.y}
+                                    : map.at(x, y);
           const int fx = int(std::floor(p.x)), fy = int(std::floor(p.y));
-          if (!shown.inside(fx, fy)) continue;
-          letters.push_back(Luminance(shown.at(fx, fy)));
-          behind.push_back(Luminance(bare.at(fx, fy)));
+          if (!on.inside(fx, fy)) continue;
+          letters.push_back(Luminance(on.at(fx, fy)));
+          behind.push_back(Luminance(off.at(fx, fy)));
         }
       if (letters.empty()) continue;
       const double a = Median(letters), b = Median(behind);

@@ -238,11 +238,13 @@ def build_tiles():
     write(LIB, "PackLock", box(0, 0, PACK_W, PACK_H) +
           f'<rect x="4" y="4" width="{PACK_W - 8}" height="{PACK_H - 8}" rx="22" fill="#2a1a10" fill-opacity="0.55" {NS}/>'
           + padlock(100, 104, 1.3), (0, 0, PACK_W, PACK_H))
-    # level tiles: 110 square, number at the top, stars badge at the bottom
+    # level tiles: 110 square, number at the top, stars badge at the bottom;
+    # the lighter field lies under the stars only, so that the yellow number
+    # stands on the plain wood, where it reads
     write(LIB, "LevelIcon", box(0, 0, 110, 110) +
           f'<rect x="6" y="9" width="98" height="98" rx="22" fill="{INK}" fill-opacity="0.3" {NS}/>'
           f'<rect x="6" y="5" width="98" height="98" rx="22" fill="{WOOD}" {stroke(4)}/>'
-          f'<rect x="13" y="12" width="84" height="84" rx="16" fill="{WOOD_LIGHT}" fill-opacity="0.55" {NS}/>'
+          f'<rect x="13" y="50" width="84" height="46" rx="16" fill="{WOOD_LIGHT}" fill-opacity="0.55" {NS}/>'
           f'<path d="M22 18 H70" stroke="#fff" stroke-opacity="0.5" stroke-width="4" stroke-linecap="round"/>', (0, 0, 110, 110))
     write(LIB, "LevelLock", box(0, 0, 110, 110) +
           f'<rect x="6" y="5" width="98" height="98" rx="22" fill="#2a1a10" fill-opacity="0.45" {NS}/>' + padlock(55, 52, 0.8),
