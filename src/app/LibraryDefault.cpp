@@ -164,10 +164,12 @@ const rt::Value& LibraryDefault::OWCloseAppCounte() {
 LibraryDefault::LibraryDefault() {
   OWMenu = Table(
       {Header(800, 75, kOnWall, Text("strGameName"), 0, 25, nullptr),
-       TextButton(260, 69, Text("strPlay"), 35, Skins(1, 2, 3), 270, 200, "iPlay"),
-       TextButton(260, 69, Text("strOptions"), 35, Skins(2, 3, 4), 270, 280, "iOptions"),
-       TextButton(260, 69, Text("strMoreGames"), 35, Pictures("ButtonMoreGames", "ButtonMoreGames", "ButtonMoreGames"),
-                  270, 360, "iMoreGames", 20, 0),
+       // The column is wide enough that its shared caption size, set by the
+       // longest caption beside the More games icon, reads in every language.
+       TextButton(320, 69, Text("strPlay"), 35, Skins(1, 2, 3), 240, 200, "iPlay"),
+       TextButton(320, 69, Text("strOptions"), 35, Skins(2, 3, 4), 240, 280, "iOptions"),
+       TextButton(320, 69, Text("strMoreGames"), 35, Pictures("ButtonMoreGames", "ButtonMoreGames", "ButtonMoreGames"),
+                  240, 360, "iMoreGames", 20, 0),
        PictureButton(86.4, 91.8, "ButtonTwitter", 10, 498, "iSendTwitter"),
        PictureButton(86.4, 91.8, "ButtonFacebook", 703.6, 498, "iSendFaceBook"),
        PictureButton(86.4, 91.8, "lib_btn_leaderborad_google", 356.8, 498, "iGoogleGame")});

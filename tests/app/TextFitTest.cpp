@@ -9,7 +9,8 @@
 //     size) are set in one size;
 //  4. no text, button or picture crosses the border of the panel it stands
 //     on, and nothing leaves the screen;
-//  5. a text's letters stand out from what is behind them by at least 3:1.
+//  5. a text's letters stand out from what is behind them by at least 3:1,
+//     on the tiles drawn into a strip too.
 //
 // The game screen is looked at on its first level and on the levels that open
 // with a hint over the board.
@@ -38,6 +39,7 @@
 #include "engine/interface/OButton.h"
 #include "engine/interface/OWindow.h"
 #include "engine/interface/elements/SButtonBitmap.h"
+#include "runtime/assets/SymbolArt.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
@@ -432,6 +434,77 @@ class TextFit : public ::testing::TestWithParam<std::tuple<Size, const char*>> {
     });
   }
 
+  // 4. Nothing of the screen's own pictures leaves the window: its panels,
+  // plates, buttons' art, tiles and dialogs, as far as they put ink and as
+  // far as a mask lets them show. The background scene is drawn wider than
+  // the window on purpose, so that its shelves run on past any edge: that is
+  // the art of the room the root stands every window in, whichever window
+  // draws a copy of it.
+  void CheckPictures(const std::string& where, OWindow& window) {
+    const rt::Rectangle screen(0, 0, stage().stageWidth(), stage().stageHeight());
+    std::vector<const rt::Symbol*> scene;
+    if (Coilrun::bg)
+      Each<rt::SymbolArt>(Coilrun::bg.get(), [&](rt::SymbolArt& a) { scene.push_back(a.symbol().get()); });
+    // A window that draws its own room (the game's kitchen, the feast, the
+    // dimmed kitchen under the in-game menu) draws it first, as large as the
+    // root's background; what it lays on that room is its own.
+    if (Coilrun::bg) {
+      const rt::Rectangle band = Coilrun::bg->getBounds(Coilrun::bg.get());
+      const double k = Coilrun::bg->scaleX();
+      bool first = true;
+      Each<rt::SymbolArt>(&window, [&](rt::SymbolArt& a) {
+        if (!first || !a.symbol()) return;
+        first = false;
+        const rt::SymbolBox c = a.symbol()->bounds();
+        const rt::Point p = a.localToGlobal({c.x, c.y}), q = a.localToGlobal({c.x + c.width, c.y + c.height});
+        auto near = [](double u, double v) { return std::abs(u - v) <= 0.015 * v; };
+        if (near(q.x - p.x, band.width * k) && near(q.y - p.y, band.height * k)) scene.push_back(a.symbol().get());
+      });
+    }
+    auto visiblePart = [&](const rt::DisplayObject& o, rt::Rectangle r) {
+      for (const rt::DisplayObject* p = &o; p; p = p->parent())
+        if (p->mask()) {
+          const rt::Rectangle m = p->mask()->getBounds(&stage());
+          const double l = std::max(r.x, m.x), t = std::max(r.y, m.y);
+          const double rr = std::min(r.x + r.width, m.x + m.width), b = std::min(r.y + r.height, m.y + m.height);
+          r = rt::Rectangle(l, t, std::max(0.0, rr - l), std::max(0.0, b - t));
+        }
+      return r;
+    };
+    // Cut by an edge: partly on the screen and over one of its edges. A band
+    // that runs across the whole window (a shelf, a header's bar) goes past
+    // both edges of that axis, as it is drawn to; what lies wholly beyond an
+    // edge is not seen.
+    auto cut = [](double a, double len, double lo, double hi) {
+      const bool before = a < lo - 1;
+      const bool after = a + len > hi + 1;
+      const bool on = a + len > lo && a < hi;
+      return on && before != after;
+    };
+    auto check = [&](const rt::DisplayObject& o, const rt::Rectangle& ink, const std::string& what) {
+      const rt::Rectangle r = visiblePart(o, ink);
+      if (r.width <= 0 || r.height <= 0) return;
+      const bool onScreen = r.x + r.width > 0 && r.x < screen.width && r.y + r.height > 0 && r.y < screen.height;
+      const bool ok = !onScreen || (!cut(r.x, r.width, 0, screen.width) && !cut(r.y, r.height, 0, screen.height));
+      Rule(4, ok, where + ": the picture " + what + " " + Str(r) + " is cut by the window's edge");
+    };
+    Each<rt::SymbolArt>(&window, [&](rt::SymbolArt& a) {
+      if (!Shown(&a) || !a.symbol()) return;
+      if (std::find(scene.begin(), scene.end(), a.symbol().get()) != scene.end()) return;
+      const rt::Rectangle k = a.inkBounds();
+      if (k.width <= 0 || k.height <= 0) return;
+      const rt::Point p = a.localToGlobal({k.x, k.y}), q = a.localToGlobal({k.x + k.width, k.y + k.height});
+      const rt::Rectangle ink(std::min(p.x, q.x), std::min(p.y, q.y), std::abs(q.x - p.x), std::abs(q.y - p.y));
+      check(a, ink, a.symbol()->name() + (a.elementId().empty() ? "" : "/" + a.elementId()));
+    });
+    Each<OBitmap>(&window, [&](OBitmap& b) {
+      if (!b.iText.empty() || !Shown(&b)) return;
+      const rt::Rectangle bounds = visiblePart(b, b.getBounds(&stage()));
+      if (Inside(bounds, screen, 1, 1)) return;  // whatever it paints is on the screen
+      if (const auto painted = Painted(b)) check(b, *painted, b.name().empty() ? "bitmap" : b.name());
+    });
+  }
+
   // The window being checked.
   int id_ = 0;
 
@@ -598,19 +671,64 @@ class TextFit : public ::testing::TestWithParam<std::tuple<Size, const char*>> {
       if (!t.drawn) t.bitmap->visible(false);
     const Frame bare = Render(stage());
     for (const Shown_Text& t : texts) t.bitmap->visible(true);
+    // A strip's tiles are drawn into its picture with their texts: they are
+    // looked at on their own layer, drawn with and without its texts.
+    struct Drawn {
+      Frame shown, bare;
+      rt::Point origin;
+    };
+    std::map<const rt::DisplayObject*, Drawn> layers;
+    auto layerOf = [](const rt::DisplayObject& o) {
+      const rt::DisplayObject* root = &o;
+      while (root->parent()) root = root->parent();
+      return root;
+    };
     for (const Shown_Text& t : texts) {
-      if (t.drawn) continue;
+      if (!t.drawn) continue;
+      const rt::DisplayObject* layer = layerOf(*t.bitmap);
+      if (layers.count(layer)) continue;
+      const rt::Rectangle b = layer->getBounds(layer);
+      const rt::Point a = layer->localToGlobal({b.x, b.y}), c = layer->localToGlobal({b.x + b.width, b.y + b.height});
+      const int w = std::max(1, int(std::ceil(c.x - a.x))), h = std::max(1, int(std::ceil(c.y - a.y)));
+      auto draw = [&] {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_t* cr = cairo_create(surface);
+        cairo_translate(cr, -a.x, -a.y);
+        rt::Renderer::draw(cr, *layer);
+        cairo_destroy(cr);
+        Frame f = Grab(surface);
+        cairo_surface_destroy(surface);
+        return f;
+      };
+      Drawn d;
+      d.origin = a;
+      d.shown = draw();
+      for (const Shown_Text& u : texts)
+        if (u.drawn && layerOf(*u.bitmap) == layer) u.bitmap->visible(false);
+      d.bare = draw();
+      for (const Shown_Text& u : texts)
+        if (u.drawn && layerOf(*u.bitmap) == layer) u.bitmap->visible(true);
+      layers[layer] = std::move(d);
+    }
+    for (const Shown_Text& t : texts) {
       const rt::BitmapData& data = *t.bitmap->bitmapData();
+      const Drawn* drawn = t.drawn ? &layers[layerOf(*t.bitmap)] : nullptr;
+      const Frame& on = drawn ? drawn->shown : shown;
+      const Frame& off = drawn ? drawn->bare : bare;
+      // Where the text's pixels land on the frame looked at.
+      const rt::Point o0 = t.bitmap->localToGlobal({0, 0}), o1 = t.bitmap->localToGlobal({1, 1});
       const PixelMap map(*t.bitmap);
       std::vector<double> letters, behind;
       for (int y = 0; y < data.height(); ++y)
         for (int x = 0; x < data.width(); ++x) {
           if ((data.getPixel32(x, y) >> 24) < 250) continue;
-          const rt::Point p = map.at(x, y);
+          const rt::Point p = drawn ? rt::Point{o0.x + (x + 0.5) * (o1.x - o0.x) - drawn->origin.x,
+                                                o0.y + (y + 0.5) * (o1.y - o0.y) - drawn->origin.y}
+                                    : map.at(x, y);
           const int fx = int(std::floor(p.x)), fy = int(std::floor(p.y));
-          if (!shown.inside(fx, fy)) continue;
-          letters.push_back(Luminance(shown.at(fx, fy)));
-          behind.push_back(Luminance(bare.at(fx, fy)));
+          if (!on.inside(fx, fy)) continue;
+          letters.push_back(Luminance(on.at(fx, fy)));
+          behind.push_back(Luminance(off.at(fx, fy)));
         }
       if (letters.empty()) continue;
       const double a = Median(letters), b = Median(behind);
@@ -643,6 +761,7 @@ class TextFit : public ::testing::TestWithParam<std::tuple<Size, const char*>> {
       Shot(std::to_string(id) + "-" + language + "-" + std::to_string(size.w) + "x" + std::to_string(size.h));
       id_ = id;
       Check(where.str(), *w);
+      CheckPictures(where.str(), *w);
       CheckFrame(where.str(), *w);
     }
     // The levels whose game screen opens with a hint over the board.
@@ -657,6 +776,7 @@ class TextFit : public ::testing::TestWithParam<std::tuple<Size, const char*>> {
            std::to_string(size.w) + "x" + std::to_string(size.h));
       id_ = UI::miGameSP;
       Check(where.str(), *w);
+      CheckPictures(where.str(), *w);
       CheckFrame(where.str(), *w);
     }
   }

@@ -115,14 +115,14 @@ def build_backgrounds():
 
     # main menu panel, placed at the background's origin: a shelf under the
     # food chain's run along the top, a rug where the cat sits, a cushion
-    # for the bored mouse
+    # for the bored mouse; the rug ends inside the frame at 4:3
     menu = (box(0, 0, BG_W, BG_H) +
             f'<rect x="0" y="150" width="{BG_W}" height="18" fill="{WOOD}" {stroke(4)}/>'
             f'<rect x="0" y="168" width="{BG_W}" height="8" fill="{INK}" fill-opacity="0.25" {NS}/>'
             + "".join(f'<path d="M{x} 168 l0 30" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>' for x in range(140, BG_W, 300))
-            + f'<ellipse cx="470" cy="560" rx="220" ry="40" fill="{RED}" {stroke(4)}/>'
-            f'<ellipse cx="470" cy="560" rx="170" ry="28" fill="none" stroke="{GOLD}" stroke-width="6"/>'
-            f'<ellipse cx="470" cy="560" rx="120" ry="18" fill="none" stroke="{WHITE}" stroke-width="4" stroke-opacity="0.7"/>')
+            + f'<ellipse cx="475" cy="560" rx="150" ry="38" fill="{RED}" {stroke(4)}/>'
+            f'<ellipse cx="475" cy="560" rx="114" ry="26" fill="none" stroke="{GOLD}" stroke-width="6"/>'
+            f'<ellipse cx="475" cy="560" rx="80" ry="17" fill="none" stroke="{WHITE}" stroke-width="4" stroke-opacity="0.7"/>')
     write(LIB, "OWMenuPanel", menu, (0, 0, BG_W, BG_H), origin="Universal_BG's origin")
 
     # end of the game: a feast under bunting, the text stands right of centre
@@ -182,7 +182,7 @@ def build_panels():
          "".join(f'<path d="M{230} {y} H{906}" stroke="{WALL_DARK}" stroke-width="3"/>' for y in range(180, 440, 60)))
     # results: the plaque of the title, moves and stars and a cushion for the cat
     wide("OWResultsPanel", f'<rect x="0" y="540" width="{PANEL_W}" height="60" fill="{INK}" fill-opacity="0.12" {NS}/>'
-         + "".join(star(x, y, r, "#fff3b0", 2) for x, y, r in ((210, 60, 14), (980, 90, 18), (1040, 300, 12), (560, 40, 10))))
+         + "".join(star(x, y, r, "#fff3b0", 2) for x, y, r in ((210, 60, 14), (930, 90, 18), (1040, 300, 12), (560, 40, 10))))
     # The plaque holds the moves, the stars' box and, below it, the record
     # line with its medal; the cat stands on its cushion right of it.
     write(LIB, "ResultsPanel", box(0, 0, 360, 340) + plate(0, 0, 360, 330, 36, WOOD, drop=8) +
@@ -238,11 +238,13 @@ def build_tiles():
     write(LIB, "PackLock", box(0, 0, PACK_W, PACK_H) +
           f'<rect x="4" y="4" width="{PACK_W - 8}" height="{PACK_H - 8}" rx="22" fill="#2a1a10" fill-opacity="0.55" {NS}/>'
           + padlock(100, 104, 1.3), (0, 0, PACK_W, PACK_H))
-    # level tiles: 110 square, number at the top, stars badge at the bottom
+    # level tiles: 110 square, number at the top, stars badge at the bottom;
+    # the lighter field lies under the stars only, so that the yellow number
+    # stands on the plain wood, where it reads
     write(LIB, "LevelIcon", box(0, 0, 110, 110) +
           f'<rect x="6" y="9" width="98" height="98" rx="22" fill="{INK}" fill-opacity="0.3" {NS}/>'
           f'<rect x="6" y="5" width="98" height="98" rx="22" fill="{WOOD}" {stroke(4)}/>'
-          f'<rect x="13" y="12" width="84" height="84" rx="16" fill="{WOOD_LIGHT}" fill-opacity="0.55" {NS}/>'
+          f'<rect x="13" y="50" width="84" height="46" rx="16" fill="{WOOD_LIGHT}" fill-opacity="0.55" {NS}/>'
           f'<path d="M22 18 H70" stroke="#fff" stroke-opacity="0.5" stroke-width="4" stroke-linecap="round"/>', (0, 0, 110, 110))
     write(LIB, "LevelLock", box(0, 0, 110, 110) +
           f'<rect x="6" y="5" width="98" height="98" rx="22" fill="#2a1a10" fill-opacity="0.45" {NS}/>' + padlock(55, 52, 0.8),

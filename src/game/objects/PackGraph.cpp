@@ -1,8 +1,11 @@
 #include "game/objects/PackGraph.h"
 
+#include <algorithm>
+
 #include "engine/core/OGlobal.h"
 #include "game/GameHost.h"
 #include "game/board/Assets.h"
+#include "runtime/display/Shape.h"
 #include "runtime/text/Fonts.h"
 #include "runtime/text/TextLayout.h"
 #include "runtime/text/Utf8.h"
@@ -24,6 +27,14 @@ PackGraph::PackGraph(std::shared_ptr<PackInfoCustom> info, GameHost& host) : pac
     picture->scaleX(s);
     picture->scaleY(s);
     addChild(picture);
+    // The pack's colour band, under its name, a shade deeper: the yellow
+    // name reads on the light green and violet bands too.
+    auto shade = std::make_shared<rt::Shape>();
+    rt::Graphics& g = shade->graphics();
+    g.beginFill(0x3B2418, 0.14);
+    g.drawRoundRect(4 * s, 4 * s, 192 * s, 54 * s, 24 * s);
+    g.endFill();
+    addChild(shade);
   }
   locked = packInfo->locked();
   if (locked) {
@@ -37,6 +48,12 @@ PackGraph::PackGraph(std::shared_ptr<PackInfoCustom> info, GameHost& host) : pac
   addName(host, 25, 25);
 }
 
+namespace {
+// The dark brown the texts on the pale walls are set in: the new-levels
+// card's sentence stands on the pale cloche, where yellow does not read.
+constexpr const char* kOnPale = "brownOnLight";
+}  // namespace
+
 void PackGraph::addNameLines(GameHost& host, double size) {
   // A sentence, not a name: set in lines at its size, the block centred on
   // the tile.
@@ -48,7 +65,18 @@ void PackGraph::addNameLines(GameHost& host, double size) {
   style.letterSpacing = 1;  // what the header sets at this size
   const std::string lines = rt::TextLayout::wrapped(rt::utf8::upper(packInfo->name()), style, width);
   const double y = this->height() / OGlobal::Scale() / 2 - size / 2;
-  if (auto name = host.Row(GameHost::RowKind::Header, {width, size, "yellow", lines, kNameInset, y})) addChild(name);
+  // A cream card under the block, so that the cloche's outline and its
+  // sparkles do not run through the letters.
+  const double s = OGlobal::Scale();
+  const double n = 1 + double(std::count(lines.begin(), lines.end(), '\n'));
+  const double blockHeight = n * size * 1.25 + 10;
+  auto card = std::make_shared<rt::Shape>();
+  card->graphics().beginFill(0xFFFAF0, 0.85);
+  card->graphics().drawRoundRect((kNameInset - 6) * s, (y + size / 2 - blockHeight / 2) * s, (width + 12) * s,
+                                 blockHeight * s, 24 * s);
+  card->graphics().endFill();
+  addChild(card);
+  if (auto name = host.Row(GameHost::RowKind::Header, {width, size, kOnPale, lines, kNameInset, y})) addChild(name);
 }
 
 void PackGraph::addName(GameHost& host, double size, double y) {

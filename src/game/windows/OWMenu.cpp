@@ -133,7 +133,10 @@ void OWMenu::addCat() {
 void OWMenu::addBoredMouse() {
   const double s = OGlobal::Scale();
   const double m = host_->LeftFreeSpace();
-  mouseBored = SMovieBitmap::create(Frames(host_, kMouseBored), 558 * s + m, 168 * s, 0, false, nullptr, 0.4);
+  // The mouse sits on its cheese just right of the column, however wide a
+  // language makes the column's buttons.
+  const double x = iPlay ? iPlay->prX() + iPlay->prWidth() + 28 : 558;
+  mouseBored = SMovieBitmap::create(Frames(host_, kMouseBored), x * s + m, 168 * s, 0, false, nullptr, 0.4);
   addChild(mouseBored);
 }
 
