@@ -132,7 +132,7 @@ click() {
 story=(620 561 246 231 200)   # the paper-coloured band under the pages, beside Skip
 menu=(320 234 184 85 18)      # Play
 packs=(400 300 255 250 240)   # pack 1's picture
-levels=(80 190 213 142 86)    # level 1's tile
+levels=(80 190 200 115 63)    # level 1's tile
 board=(740 100 242 163 58)    # the game screen's menu button
 results=(30 230 202 109 40)   # Next
 
