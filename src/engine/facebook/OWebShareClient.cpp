@@ -7,22 +7,7 @@
 #include "runtime/core/FrameLoop.h"
 #include "runtime/platform/DesktopServices.h"
 
-std::string OWebShareClient::urlEncode(std::string_view text) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                      c == '.' || c == '_' || c == '~';
-    if (unreserved) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
+std::string OWebShareClient::urlEncode(std::string_view text) { return rt::DesktopServices::percentEncode(text); }
 
 std::string OWebShareClient::facebookShareUrl(const std::string& link, const std::string& quote) {
   std::string url = facebookSharePage + "?u=" + urlEncode(link);

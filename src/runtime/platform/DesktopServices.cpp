@@ -22,22 +22,26 @@ DesktopServices& DesktopServices::current() {
 
 void DesktopServices::install(std::unique_ptr<DesktopServices> services) { installed() = std::move(services); }
 
-std::string DesktopServices::mailtoLink(const std::string& subject, const std::string& body) {
+std::string DesktopServices::percentEncode(std::string_view text) {
     static const char* hex = "0123456789ABCDEF";
-    auto encode = [](const std::string& text) {
-        std::string out;
-        for (unsigned char c : text) {
-            if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-                out += static_cast<char>(c);
-            } else {
-                out += '%';
-                out += hex[c >> 4];
-                out += hex[c & 15];
-            }
+    std::string out;
+    for (unsigned char c : text) {
+        // Not isalnum: under some locales it takes bytes above 127 as letters.
+        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                                c == '-' || c == '.' || c == '_' || c == '~';
+        if (unreserved) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
         }
-        return out;
-    };
-    return "mailto:?subject=" + encode(subject) + "&body=" + encode(body);
+    }
+    return out;
+}
+
+std::string DesktopServices::mailtoLink(const std::string& subject, const std::string& body) {
+    return "mailto:?subject=" + percentEncode(subject) + "&body=" + percentEncode(body);
 }
 
 bool DesktopServices::isOutsideLink(const std::string& url, std::string* why) {

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/core/EventDispatcher.h"
@@ -49,6 +50,9 @@ public:
     // "mailto:?subject=" and the subject, "&body=" and the body, each byte of
     // the texts but the unreserved ones (letters, digits, "-._~") as %XX.
     static std::string mailtoLink(const std::string& subject, const std::string& body);
+    // Every byte of the text but the unreserved ones (letters, digits, "-._~")
+    // as %XX: what a link's query value may carry of any text.
+    static std::string percentEncode(std::string_view text);
 
     // The machine's network interfaces, loopback left out.
     virtual std::vector<NetworkInterface> networkInterfaces() = 0;
