@@ -131,6 +131,9 @@ class Road : public ::testing::TestWithParam<Size> {
   Step ExitConfirmation();
   Step SecondStart();
   Step LevelOneStarsShown();
+  // From the start through a solved level, the in-game menu and the
+  // selection to the options and the languages.
+  std::vector<Step> ToTheLanguages();
   void OpenOptions();
   void ExpectBadge(int level, const std::string& badge);
   rt::DisplayObject* MovesShown();
@@ -407,13 +410,8 @@ Road::Step Road::SecondStart() {
           }};
 }
 
-Road::Step Road::LevelOneStarsShown() {
-  return {"level 1's stars on its tile", [&] { ExpectBadge(0, "LevelComplete3"); }};
-}
-
-TEST_P(Road, EveryScreenFromTheSplashToTheExitAndASecondStart) {
-  Open();
-  Walk({
+std::vector<Road::Step> Road::ToTheLanguages() {
+  return {
       Begin(),
       PlayPackOne(),
       OpenLevelOne(),
@@ -432,12 +430,18 @@ TEST_P(Road, EveryScreenFromTheSplashToTheExitAndASecondStart) {
       BackToTheMenu(),
       Options(),
       Languages(),
-      Credits(),
-      ExitConfirmation(),
-      SecondStart(),
-      PlayPackOne(),
-      LevelOneStarsShown(),
-  });
+  };
+}
+
+Road::Step Road::LevelOneStarsShown() {
+  return {"level 1's stars on its tile", [&] { ExpectBadge(0, "LevelComplete3"); }};
+}
+
+TEST_P(Road, EveryScreenFromTheSplashToTheExitAndASecondStart) {
+  Open();
+  std::vector<Step> road = ToTheLanguages();
+  road.insert(road.end(), {Credits(), ExitConfirmation(), SecondStart(), PlayPackOne(), LevelOneStarsShown()});
+  Walk(road);
 }
 
 // The first hexagonal level, reached by skipping the six before it.
@@ -491,26 +495,7 @@ TEST_P(RoadByDamage, EveryFrameEqualsItsWholeCompose) {
       break;
     }
   });
-  Walk({
-      Begin(),
-      PlayPackOne(),
-      OpenLevelOne(),
-      SolveAndFinish(0, "level 1 solved, the finish, the results"),
-      {"Next",
-       [&] {
-         Tap(game->Window<OWResults>()->iNextLevel.get(), "Next");
-         ASSERT_TRUE(game->WaitForWindow(UI::miGameSP));
-         ASSERT_TRUE(game->StepUntil([&] { return game->Window<OWGame>()->State() == OWGame::ST_PLAY; }));
-       }},
-      InGameMenu(),
-      SkipLevel(),
-      WatchSolution(),
-      InGameMenu(),
-      LevelSelection(),
-      BackToTheMenu(),
-      Options(),
-      Languages(),
-  });
+  Walk(ToTheLanguages());
   game->platform().onPresent(nullptr);
   compositor.keepBlits(false);
   if (whole) cairo_surface_destroy(whole);
