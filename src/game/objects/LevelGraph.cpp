@@ -18,7 +18,7 @@ LevelGraph::LevelGraph(std::shared_ptr<LevelInfoCustom> info, GameHost& host)
       addChild(badge);
     }
     // The number fills the tile above its stars, large enough to read at a glance.
-    if (auto number = host.Row(GameHost::RowKind::Header, {width() / s, 50, "yellow", levelInfo->numLevel + 1, 0, 14}))
+    if (auto number = host.Row(GameHost::RowKind::Header, {width() / s, 44, "yellow", levelInfo->numLevel + 1, 0, 20}))
       addChild(number);
   }
   bottle = host.Picture("BottleSolution", 0.4 * s, 100 * s, 60 * s);
