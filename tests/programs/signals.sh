@@ -27,16 +27,18 @@ start_on_damaged_save() {
   pid=$!
   for _ in $(seq 300); do pgrep -P "$pid" -f message-box-helper >/dev/null && break; sleep 0.1; done
   pgrep -P "$pid" -f message-box-helper >/dev/null || { kill -KILL "$pid"; fail "$1: no message box ($(grep -i box "$store.err"))"; }
+  # A run that ends by itself may end while we would still be waiting below.
+  [ -n "${ends_by_itself:-}" ] && return 0
   # The game goes on behind the box: its start-up selects the player and saves.
   for _ in $(seq 300); do grep -q snake <<<"$("$bin" --dump-save "$store/Dunmarsh_Coilrun" 2>/dev/null)" && break; sleep 0.1; done
   sleep 2  # and opens its first screen
   pgrep -P "$pid" -f message-box-helper >/dev/null || { kill -KILL "$pid"; fail "$1: the box closed by itself"; }
 }
 
-# The run ends by itself within 20 s, with status 0, the box gone and the progress saved.
+# The run ends by itself within 20 s (or $2), with status 0, the box gone and the progress saved.
 ended_and_saved() {
   local status=0
-  timeout 20 tail --pid="$pid" -f /dev/null || { kill -KILL "$pid"; fail "$1 did not end the run with the box open"; }
+  timeout "${2:-20}" tail --pid="$pid" -f /dev/null || { kill -KILL "$pid"; fail "$1 did not end the run with the box open"; }
   wait "$pid" || status=$?
   [ "$status" -eq 0 ] || fail "$1: exit status $status"
   pgrep -f "message-box-helper" >/dev/null && fail "$1: the box stayed open"
@@ -55,5 +57,6 @@ for sig in TERM INT HUP QUIT; do
   ended_and_saved "SIG$sig"
 done
 
-start_on_damaged_save quit-after-frames --quit-after-frames 900
-ended_and_saved "--quit-after-frames"
+# The frame limit is far enough off for the box to be up on a loaded machine.
+ends_by_itself=1 start_on_damaged_save quit-after-frames --quit-after-frames 1200
+ended_and_saved "--quit-after-frames" 90
