@@ -53,6 +53,7 @@
 #include "engine/core/OGlobal.h"
 #include "engine/utils/SStrings.h"
 #include "game/util/Scroller.h"
+#include "game/windows/OWMenu.h"
 #include "runtime/core/FrameLoop.h"
 #include "runtime/platform/headless/HeadlessPlatform.h"
 
@@ -355,6 +356,10 @@ class TextFit : public ::testing::TestWithParam<std::tuple<Size, const char*>> {
     storage = std::make_unique<TempStorage>();
     game = std::make_unique<ShippedGame>(ShippedGame::Options{size.w, size.h, language, storage->dir()});
     rt::FrameLoop::instance().setRenderHook({});  // frames are looked at, not drawn
+    // The mouse running along the menu's shelf comes in past one edge and
+    // leaves past the other, as it is meant to: its first run comes late,
+    // after the menu is looked at.
+    OWMenu::random = [] { return 0.99; };
     ASSERT_TRUE(game->Start()) << language;
     // Whatever the screen's shape, the room behind the windows fills it.
     const rt::Rectangle screen(0, 0, size.w, size.h);
