@@ -2,7 +2,7 @@
 // way out (the exit is walled in), so the search only ends on its budget.
 #include <benchmark/benchmark.h>
 
-#include "game/board/LevelSolver.h"
+#include "game/rules/LevelSolver.h"
 
 namespace {
 

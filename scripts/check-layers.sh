@@ -3,7 +3,9 @@
 # folder under src/ including only from its own layer and those below it,
 # and the drawing libraries (cairo, pango, librsvg, and glib/gobject beneath
 # them) included only by the runtime, which puts them behind its own
-# interfaces. tools/, bench/ and tests/ are no layers: they may include
+# interfaces. The board's rules (src/game/rules) are pure: besides the
+# standard library they include only each other and the level file they
+# check (game/board/Slevel.h), nothing that draws, sounds or keeps time. tools/, bench/ and tests/ are no layers: they may include
 # anything. Prints one line per offending include, naming the file, the line
 # and the include, and exits 1 when there is any.
 #
@@ -59,6 +61,10 @@ FNR == 1 {
   # Headers of the game are named from src/, or from the file with ./ or ../.
   target = (header ~ /^\.\.?\//) ? layerOf(dir "/" header) : layerOf("src/" header)
   if (header !~ /\// ) target = layer
+  if (FILENAME ~ /^src\/game\/rules\// && header !~ /^game\/rules\// && header != "game/board/Slevel.h" && header ~ /\//) {
+    print FILENAME ":" FNR ": includes \"" header "\": the rules in src/game/rules include only each other and game/board/Slevel.h"
+    faults++
+  }
   if ((target in rank) && rank[target] > rank[layer]) {
     print FILENAME ":" FNR ": includes \"" header "\": " layer " may not include from " target ", a higher layer"
     faults++

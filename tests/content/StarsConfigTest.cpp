@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/board/BoardPlay.h"
-#include "game/board/LevelCheck.h"
-#include "game/board/LevelSolver.h"
+#include "game/rules/BoardPlay.h"
+#include "game/rules/LevelCheck.h"
+#include "game/rules/LevelSolver.h"
 #include "game/board/Slevel.h"
 #include "runtime/io/Xml.h"
 

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/board/BoardRules.h"
+#include "game/rules/BoardRules.h"
 
 namespace {
 

@@ -51,9 +51,9 @@
 #include <vector>
 
 #include "engine/core/OJson.h"
-#include "game/board/BoardPlay.h"
-#include "game/board/LevelCheck.h"
-#include "game/board/LevelSolver.h"
+#include "game/rules/BoardPlay.h"
+#include "game/rules/LevelCheck.h"
+#include "game/rules/LevelSolver.h"
 #include "game/board/Slevel.h"
 #include "runtime/io/Xml.h"
 

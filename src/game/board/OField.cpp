@@ -2,7 +2,7 @@
 
 #include "engine/core/OGlobal.h"
 #include "engine/utils/OTrace.h"
-#include "game/board/LevelCheck.h"
+#include "game/rules/LevelCheck.h"
 #include "game/board/OFieldGameHex.h"
 
 std::shared_ptr<OField> OField::create(const rt::XmlNode& level) {

@@ -32,7 +32,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/board/BoardPlay.h"
+#include "game/rules/BoardPlay.h"
 #include "game/board/Slevel.h"
 #include "runtime/core/ScopedListener.h"
 #include "runtime/display/Point.h"

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/board/BoardRules.h"
+#include "game/rules/BoardRules.h"
 #include "runtime/io/Xml.h"
 
 class Slevel {

@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/board/BoardRules.h"
+#include "game/rules/BoardRules.h"
 #include "runtime/display/Point.h"
 #include "runtime/display/Sprite.h"
 

@@ -8,7 +8,7 @@
 #include "../../engine/EngineFixture.h"
 #include "game/board/Assets.h"
 #include "game/board/Cell.h"
-#include "game/board/LevelCheck.h"
+#include "game/rules/LevelCheck.h"
 #include "game/board/OField.h"
 #include "game/board/OFieldGame.h"
 #include "game/board/OFieldGameHex.h"

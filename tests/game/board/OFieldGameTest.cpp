@@ -8,7 +8,7 @@
 
 #include "BoardFixture.h"
 #include "engine/utils/OTrace.h"
-#include "game/board/BoardPlay.h"
+#include "game/rules/BoardPlay.h"
 #include "game/board/LittleStone.h"
 #include "game/board/SnakeExit.h"
 #include "game/board/StrawBerry.h"

@@ -1,4 +1,4 @@
-#include "game/board/LevelSolver.h"
+#include "game/rules/LevelSolver.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <random>
 #include <set>
 
-#include "game/board/BoardPlay.h"
+#include "game/rules/BoardPlay.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/board/LevelCheck.h"
+#include "game/rules/LevelCheck.h"
 
 #include <gtest/gtest.h>
 

@@ -29,7 +29,7 @@
 // the core never calls it back re-entrantly into itself.
 #include <vector>
 
-#include "game/board/BoardRules.h"
+#include "game/rules/BoardRules.h"
 
 class BoardPlay {
  public:

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/BoardRules.h"
+#include "game/rules/BoardRules.h"
 
 class Slevel;
 

@@ -1,4 +1,4 @@
-#include "game/board/LevelSolver.h"
+#include "game/rules/LevelSolver.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "game/board/BoardPlay.h"
+#include "game/rules/BoardPlay.h"
 
 #include <algorithm>
 
