@@ -90,6 +90,7 @@ void addScreenArt(std::vector<AssetEntry>& all) {
                      AssetPart("solution", AssetPartKind::Art, 2), holder("container")}));
   all.push_back(clip("DoorAnim", 9));
   all.push_back(art("MiniHelp2_BG"));
+  all.push_back(art("MiniHelp2_Side"));
 
   // The main menu's cast.
   all.push_back(art("DragItems"));

@@ -169,7 +169,7 @@ LibraryDefault::LibraryDefault() {
        TextButton(320, 69, Text("strPlay"), 35, Skins(1, 2, 3), 240, 200, "iPlay"),
        TextButton(320, 69, Text("strOptions"), 35, Skins(2, 3, 4), 240, 280, "iOptions"),
        TextButton(320, 69, Text("strMoreGames"), 35, Pictures("ButtonMoreGames", "ButtonMoreGames", "ButtonMoreGames"),
-                  240, 360, "iMoreGames", 20, 0),
+                  240, 360, "iMoreGames", 13, 0),
        PictureButton(86.4, 91.8, "ButtonTwitter", 10, 498, "iSendTwitter"),
        PictureButton(86.4, 91.8, "ButtonFacebook", 703.6, 498, "iSendFaceBook"),
        PictureButton(86.4, 91.8, "lib_btn_leaderborad_google", 356.8, 498, "iGoogleGame")});

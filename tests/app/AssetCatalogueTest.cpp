@@ -184,6 +184,7 @@ TEST(AssetCatalogue, TheScreensMembersAreThere) {
                                        "NewRecord",
                                        "BottleSolution",
                                        "MiniHelp2_BG",
+                                       "MiniHelp2_Side",
                                        "DragItems",
                                        "BgGame",
                                        "Universal_BG",

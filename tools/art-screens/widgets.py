@@ -103,9 +103,10 @@ def text_skin(fill, light):
 def build_buttons():
     for i, (fill, light) in SKINS.items():
         write(LIB, f"ButtonText{i}", text_skin(fill, light), (0, 0, BW, BH))
-    # more games: an orange skin with a little tile grid at the left, where
-    # the caption's offset leaves room
-    grid = "".join(f'<rect x="{22 + c * 17}" y="{17 + r * 17}" width="13" height="13" rx="3" fill="{col}" {stroke(2.5)}/>'
+    # more games: a purple skin with a little tile grid at the left, as far
+    # into the rounded end as it stands whole, where the caption's offset
+    # leaves room
+    grid = "".join(f'<rect x="{16 + c * 17}" y="{17 + r * 17}" width="13" height="13" rx="3" fill="{col}" {stroke(2.5)}/>'
                    for r in range(2) for c, col in enumerate([RED, GOLD] if r == 0 else [BLUE, GREEN]))
     write(LIB, "ButtonMoreGames", text_skin("#6a4eb4", "#a48ede") + grid, (0, 0, BW, BH))
     write(LIB, "BackButton", box(0, 0, 100, 100) + round_button(50, 48, 42, ORANGE, arrow_left(50, 48, 50)), (0, 0, 100, 100))
@@ -235,11 +236,13 @@ def door():
 
 
 def mini_help():
-    W, H = 520, 200
-    write(LIB, "MiniHelp2_BG", box(0, 0, W, H) + plate(6, 6, W - 12, H - 16, 36, "#5b3b2a", rim=GOLD, drop=8) +
-          f'<path d="M30 22 H{W - 30}" stroke="#fff" stroke-opacity="0.18" stroke-width="6" stroke-linecap="round"/>'
-          + "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="{GOLD}" fill-opacity="0.7" {NS}/>' for x, y in ((26, 26), (W - 26, 26), (26, H - 34), (W - 26, H - 34))),
-          (0, 0, W, H))
+    # the hint box, wide for the room above or below the board, and squarer
+    # for the room beside it on a wide screen
+    for name, W, H in (("MiniHelp2_BG", 520, 200), ("MiniHelp2_Side", 400, 340)):
+        write(LIB, name, box(0, 0, W, H) + plate(6, 6, W - 12, H - 16, 36, "#5b3b2a", rim=GOLD, drop=8) +
+              f'<path d="M30 22 H{W - 30}" stroke="#fff" stroke-opacity="0.18" stroke-width="6" stroke-linecap="round"/>'
+              + "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="{GOLD}" fill-opacity="0.7" {NS}/>' for x, y in ((26, 26), (W - 26, 26), (26, H - 34), (W - 26, H - 34))),
+              (0, 0, W, H))
 
 
 def build():

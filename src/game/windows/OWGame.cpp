@@ -158,7 +158,7 @@ void OWGame::buildPictures() {
     door->gotoAndStop(1);
   }
   bgHelpInfo = host_->CreateAsset("MiniHelp2_BG");
-  if (bgHelpInfo) place(*bgHelpInfo, 0, 0, 0.8 * s);
+  bgHelpSide = host_->CreateAsset("MiniHelp2_Side");
 }
 
 void OWGame::fillDisplay() {
@@ -335,18 +335,63 @@ void OWGame::createField() {
 
 // --- Help ---
 
+// Where the hint box goes: never over the board, whose pieces the demo moves
+// through every row. Above the board where the screen has room there, else
+// below it, else beside it in the room under the panel, in the squarer box
+// made small enough to fit. The wide box at the screen's top-left corner
+// before the board exists.
+OWGame::HelpPlace OWGame::helpPlace() const {
+  const double s = S(), gap = 10 * s, full = 0.8 * s;
+  const rt::Rectangle& viewport = OGlobal::ViewporRect();
+  const rt::Rectangle& stageRect = OGlobal::StageRect();
+  rt::Rectangle screen(-viewport.x, -viewport.y, stageRect.width, stageRect.height);
+  // The root shows its windows over the room's band only (on a tall screen
+  // the room's wall and floor fill the bars above and below it).
+  if (bgLayer && bgLayer->numChildren() > 0) {
+    const rt::Rectangle band = bgLayer->getChildAt(0)->getBounds(this);
+    const double top = std::max(screen.y, band.y), bottom = std::min(screen.bottom(), band.bottom());
+    screen = rt::Rectangle(screen.x, top, screen.width, std::max(0.0, bottom - top));
+  }
+  const double wideW = bgHelpInfo ? bgHelpInfo->width() / bgHelpInfo->scaleX() * full : 0;
+  const double wideH = bgHelpInfo ? bgHelpInfo->height() / bgHelpInfo->scaleY() * full : 0;
+  if (!field || !field->field()) return {bgHelpInfo, full, 0, 0};
+  const auto& board = *field->field();
+  const rt::Point a = globalToLocal(board.localToGlobal({0, 0}));
+  const rt::Point b = globalToLocal(
+      board.localToGlobal({double(board.getLogicalWidth()), double(board.getLogicalHeight())}));
+  const rt::Rectangle grid(a.x, a.y, b.x - a.x, b.y - a.y);
+  double x = grid.x + grid.width / 2 - wideW / 2;
+  x = std::max(screen.x + gap, std::min(x, screen.right() - gap - wideW));
+  if (grid.y - gap - wideH >= screen.y + gap) return {bgHelpInfo, full, x, grid.y - gap - wideH};
+  if (grid.bottom() + gap + wideH <= screen.bottom() - gap) return {bgHelpInfo, full, x, grid.bottom() + gap};
+  // Beside the board, below the panel with the level, the solution and the
+  // buttons: over the cat's door and the cat, which wait for the first move.
+  const double top = bgObjects ? bgObjects->getBounds(this).bottom() + gap : grid.y;
+  const rt::Rectangle room(grid.right() + gap, top, screen.right() - gap - (grid.right() + gap),
+                           screen.bottom() - gap - top);
+  const double sideW = bgHelpSide ? bgHelpSide->width() / bgHelpSide->scaleX() : 0;
+  const double sideH = bgHelpSide ? bgHelpSide->height() / bgHelpSide->scaleY() : 0;
+  if (sideW <= 0 || sideH <= 0 || room.width <= 0 || room.height <= 0) return {bgHelpInfo, full, x, grid.y};
+  const double k = std::min({full, room.width / sideW, room.height / sideH});
+  return {bgHelpSide, k, room.x + (room.width - sideW * k) / 2, room.y + (room.height - sideH * k) / 2};
+}
+
 void OWGame::showMiniHelp(const std::string& text) {
-  if (textHelp && textHelp->parent() == levelHelpLayer.get()) levelHelpLayer->removeChild(textHelp.get());
+  while (levelHelpLayer->numChildren() > 0) levelHelpLayer->removeChildAt(0);
   levelHelpLayer->visible(true);
-  const double panelWidth = bgHelpInfo ? bgHelpInfo->width() / S() : 0;
-  const double panelHeight = bgHelpInfo ? bgHelpInfo->height() / S() : 0;
+  const HelpPlace where = helpPlace();
+  if (where.box) place(*where.box, 0, 0, where.scale);
+  const double panelWidth = where.box ? where.box->width() / S() : 0;
+  const double panelHeight = where.box ? where.box->height() / S() : 0;
   // The text keeps inside the panel's gold frame, set as large as its lines
   // fit the panel's body (which ends above the picture's shadow, at 0.98 of
   // its height), and never below a size that reads; the block is centred on
   // the body, as a text of several lines is centred on its one-line row box.
-  constexpr double kFrame = 36, kLargest = 28, kSmallest = 18, kStep = 2, kBody = 0.98, kLeading = 1.25;
-  const double width = std::max(0.0, panelWidth - 2 * kFrame);
-  const double room = panelHeight * kBody - 2 * kFrame;
+  // The frame is 45 units of the box's picture deep.
+  constexpr double kLargest = 28, kSmallest = 18, kStep = 2, kBody = 0.98, kLeading = 1.25;
+  const double frame = 45 * where.scale / S();
+  const double width = std::max(0.0, panelWidth - 2 * frame);
+  const double room = panelHeight * kBody - 2 * frame;
   rt::TextStyle style;
   style.font = rt::Fonts::displayFamily;
   style.bold = true;
@@ -360,22 +405,11 @@ void OWGame::showMiniHelp(const std::string& text) {
     const double count = 1 + double(std::count(lines.begin(), lines.end(), '\n'));
     if (size <= kSmallest || count * size * kLeading <= room) break;
   }
-  textHelp = host_->Header(lines, width, size, "yellow", kFrame, std::max(0.0, panelHeight * kBody / 2 - size / 2));
-  if (bgHelpInfo) levelHelpLayer->addChild(bgHelpInfo);
+  textHelp = host_->Header(lines, width, size, "yellow", frame, std::max(0.0, panelHeight * kBody / 2 - size / 2));
+  if (where.box) levelHelpLayer->addChild(where.box);
   if (textHelp) levelHelpLayer->addChild(textHelp);
-  if (!field || !field->field()) return;
-  // Centred across the board, over its lower part: the first levels start
-  // the mouse and show the exit in the top rows, which stay in sight. It
-  // never leaves the screen.
-  const auto& board = *field->field();
-  const double layerWidth = levelHelpLayer->width(), layerHeight = levelHelpLayer->height();
-  const double left = -margin(), right = OGlobal::DesignWidth * S() + margin();
-  double x = board.x() + board.getLogicalWidth() / 2.0 - layerWidth / 2;
-  x = std::max(left, std::min(x, right - layerWidth));
-  double y = board.y() + board.getLogicalHeight() - layerHeight;
-  y = std::max(0.0, std::min(y, OGlobal::DesignHeight * S() - layerHeight));
-  levelHelpLayer->x(x);
-  levelHelpLayer->y(y);
+  levelHelpLayer->x(where.x);
+  levelHelpLayer->y(where.y);
 }
 
 void OWGame::hideHelp() {

@@ -89,7 +89,8 @@ class OWGame : public HostedWindow<OWindow> {
   rt::Value classEat;
   std::shared_ptr<rt::DisplayObjectContainer> bgObjects;
   std::shared_ptr<rt::MovieClip> door;
-  std::shared_ptr<rt::DisplayObject> bgHelpInfo, textHelp;
+  // The hint box: wide, and squarer for the side of a wide screen.
+  std::shared_ptr<rt::DisplayObject> bgHelpInfo, bgHelpSide, textHelp;
   std::shared_ptr<rt::Sprite> blockerSprite;
   std::shared_ptr<AnimationScale> animationScale;
   bool reloadClicked = false;
@@ -116,6 +117,11 @@ class OWGame : public HostedWindow<OWindow> {
   void createImageEat();
   void addCat();
   void createField();
+  struct HelpPlace {
+    std::shared_ptr<rt::DisplayObject> box;
+    double scale = 0, x = 0, y = 0;  // the box's scale and its place on the screen
+  };
+  HelpPlace helpPlace() const;
   void showMiniHelp(const std::string& text);
   void hideHelp();
   void stopPulse();
