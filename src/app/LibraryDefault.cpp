@@ -226,11 +226,11 @@ LibraryDefault::LibraryDefault() {
   OWSelectLevel = Selection(40);
 
   // Placed on the labels of the panel picture.
-  OWGameParam = Table({Header(116, 30, kYellow, Text("strSolution"), 518, 155, "iSolutionHeader"),
+  OWGameParam = Table({Header(104, 24, kYellow, Text("strSolution"), 524, 159, "iSolutionHeader"),
                        // The labels take the width of their boxes on the panel, so that a
                        // long word is set no smaller than it must.
-                       Header(110, 25, kYellow, Text("strLevel"), 520, 47, "iLevelHeader"),
-                       Header(120, 25, kYellow, Text("strMoves"), 535, 287, "iMovesHeader"),
+                       Header(110, 25, kYellow, Text("strLevel"), 520, 52, "iLevelHeader"),
+                       Header(120, 19, kYellow, Text("strMoves"), 535, 289, "iMovesHeader"),
                        Header(500, 50, kYellow, Text("strLoading"), 0, 265, "iLoading")});
 
   OWInGameMenuParam = Table(
@@ -244,13 +244,13 @@ LibraryDefault::LibraryDefault() {
 
   // The count is set as wide as the button under it, so that a long one is
   // set smaller and stays on the dialog's panel, clear of its close button.
-  OWBuySolution = Table({Header(500, 40, kYellow, "", 150, 150, "iSolutionText"),
+  OWBuySolution = Table({Header(500, 40, kYellow, "", 150, 158, "iSolutionText"),
                          TextButton(500, 69, Text("strUseSolution"), 30, Skins(3, 3, 4), 150, 250, "iUseSolution"),
                          PictureButton(160, 166, "NoBtn", 620, 20, "iNo")});
 
   OWResults = Table(
-      {TextAlign(250, 30, 45, "", 2, 1, 310, 250), TextAlign(250, 30, 45, "", 0, 1, 580, 250),
-       Header(400, 60, kOnWall, "", 320, 118, nullptr), Header(260, 25, kYellow, "", 420, 440, "iRecord", false),
+      {TextAlign(250, 30, 38, "", 2, 1, 310, 211), TextAlign(250, 30, 38, "", 0, 1, 580, 211),
+       Header(400, 60, kOnWall, "", 320, 118, nullptr), Header(240, 25, kYellow, "", 420, 440, "iRecord", false),
        TextButton(313, 69, Text("strNext"), 45, Skins(1, 1, 2), 10, 200, "iNextLevel"),
        TextButton(313, 69, Text("strReplay"), 45, Skins(2, 2, 3), 10, 280, "iReplay"),
        TextButton(313, 69, Text("strLevels"), 45, Skins(3, 3, 4), 10, 360, "iLevels"),

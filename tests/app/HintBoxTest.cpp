@@ -84,8 +84,7 @@ TEST_P(HintBox, CoversNoPieceAndStaysOnTheScreen) {
         continue;
       const rt::Rectangle drawn = piece->getBounds(&game.stage());
       ASSERT_FALSE(Overlap(box, drawn)) << "frame " << frame << ": the hint box " << Str(box) << " lies over "
-                                        << (piece->name().empty() ? "a piece" : piece->name()) << " "
-                                        << Str(drawn);
+                                        << (piece->name().empty() ? "a piece" : piece->name()) << " " << Str(drawn);
     }
     ++looked;
   }

@@ -12,8 +12,13 @@
 //  5. a text's letters stand out from what is behind them by at least 3:1,
 //     on the tiles drawn into a strip too.
 //
+// Rules 1 and 4 hold on the dialogs' panel, on the plates of the other
+// windows (the results' plaque, the options' plates, the in-game menu, the
+// solution dialog, the level plate, the game screen's panel), each text
+// against the field of the plate it stands on, and on the tiles of a strip.
+//
 // The game screen is looked at on its first level and on the levels that open
-// with a hint over the board.
+// with a hint beside the board.
 //
 // TEXTFIT_SHOTS=DIR writes a PNG of each window into DIR for looking at.
 #include <gtest/gtest.h>
@@ -99,7 +104,7 @@ bool Shown(const rt::DisplayObject* o) {
 
 // The stage rectangle of what a bitmap really paints: its pixels that are
 // not (nearly) transparent.
-std::optional<rt::Rectangle> Painted(const OBitmap& b, uint32_t alphaMin = 41) {
+std::optional<rt::Rectangle> Painted(const OBitmap& b, uint32_t alphaMin = 41, bool throughStrip = true) {
   const rt::BitmapData* data = b.bitmapData().get();
   if (!data) return std::nullopt;
   int x0 = data->width(), y0 = data->height(), x1 = -1, y1 = -1;
@@ -109,7 +114,9 @@ std::optional<rt::Rectangle> Painted(const OBitmap& b, uint32_t alphaMin = 41) {
         x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
       }
   if (x1 < 0) return std::nullopt;
-  const rt::Point a = Global(b, {double(x0), double(y0)}), c = Global(b, {double(x1 + 1), double(y1 + 1)});
+  const rt::Point a = throughStrip ? Global(b, {double(x0), double(y0)}) : b.localToGlobal({double(x0), double(y0)});
+  const rt::Point c = throughStrip ? Global(b, {double(x1 + 1), double(y1 + 1)})
+                                   : b.localToGlobal({double(x1 + 1), double(y1 + 1)});
   return rt::Rectangle(std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x), std::abs(c.y - a.y));
 }
 
@@ -301,10 +308,34 @@ bool OnDialogPanel(int id) {
   return false;
 }
 
+// The plates the other windows stand their texts, buttons and pictures on:
+// the picture's name and a point of the design frame on the plate.
+struct Plate {
+  int id;
+  const char* picture;
+  double x, y;
+};
+const Plate kPlates[] = {
+    {UI::miResult, "ResultsPanel", 520, 470},
+    {UI::miOptions, "OWOptionsPanel", 190, 80},
+    {UI::miOptions, "OWOptionsPanel", 585, 160},
+    {UI::miInGameMenu, "OWInGameMenuPanel", 250, 480},
+    {UI::miBuySolution, "OWBuySolutionBG", 400, 440},
+    {UI::miSelectLevel, "OWSelectLevelPanel", 400, 125},
+    {UI::miGameSP, "BgObjects", 640, 45},
+};
+
+rt::Rectangle InnerField(const Frame& shape, rt::Point seed);
+
 // The inner field of a framed panel drawn alone on `shape`: from its middle
 // outward along the middle row and column as far as its colour holds.
 rt::Rectangle InnerField(const Frame& shape, const rt::Rectangle& outer) {
-  const int cx = int(outer.x + outer.width / 2), cy = int(outer.y + outer.height / 2);
+  return InnerField(shape, rt::Point{outer.x + outer.width / 2, outer.y + outer.height / 2});
+}
+
+// The same from a point of the field.
+rt::Rectangle InnerField(const Frame& shape, rt::Point seed) {
+  const int cx = int(seed.x), cy = int(seed.y);
   const double middle = Luminance(shape.at(cx, cy));
   auto same = [&](int x, int y) { return shape.inside(x, y) && std::abs(Luminance(shape.at(x, y)) - middle) < 0.05; };
   int l = cx, r = cx, t = cy, b = cy;
@@ -639,6 +670,11 @@ class TextFit : public ::testing::TestWithParam<std::tuple<Size, const char*>> {
       });
     }
 
+    // 1 and 4 on the plates of the other windows: what stands on a plate
+    // stays on it, and its texts keep off the edge of the field they stand on.
+    for (const Plate& plate : kPlates)
+      if (plate.id == id_) CheckPlate(where, window, plate, texts);
+
     // 3. The captions of a column or a row of buttons of one size share one size.
     std::vector<std::pair<OButton*, rt::Rectangle>> captioned;
     for (const auto& [button, cap] : captionCaps) captioned.emplace_back(button, HitRect(*button, stage()));
@@ -715,6 +751,36 @@ class TextFit : public ::testing::TestWithParam<std::tuple<Size, const char*>> {
         if (u.drawn && layerOf(*u.bitmap) == layer) u.bitmap->visible(true);
       layers[layer] = std::move(d);
     }
+    // 1 and 4 on the tiles of a strip: a tile's label stays on what its tile
+    // paints, a tenth of the tile's height clear of its outline.
+    for (const Shown_Text& t : texts) {
+      if (!t.drawn) continue;
+      const rt::DisplayObject* layer = layerOf(*t.bitmap);
+      const Drawn& d = layers[layer];
+      const auto ink = Painted(*t.bitmap, kInk, false);
+      const rt::DisplayObject* tile = t.bitmap;
+      while (tile->parent() && tile->parent() != layer) tile = tile->parent();
+      if (!ink || tile == layer) continue;
+      const rt::Rectangle local(ink->x - d.origin.x, ink->y - d.origin.y, ink->width, ink->height);
+      const rt::Rectangle box = tile->getBounds(layer);
+      const rt::Point a = layer->localToGlobal({box.x, box.y}),
+                      c = layer->localToGlobal({box.x + box.width, box.y + box.height});
+      int x0 = int(c.x), y0 = int(c.y), x1 = -1, y1 = -1;
+      for (int y = std::max(0, int(a.y - d.origin.y)); y < std::min(d.bare.h, int(c.y - d.origin.y)); ++y)
+        for (int x = std::max(0, int(a.x - d.origin.x)); x < std::min(d.bare.w, int(c.x - d.origin.x)); ++x)
+          if ((d.bare.at(x, y) >> 24) >= 128)
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+      if (x1 < 0) continue;
+      const rt::Rectangle painted(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+      const double margin = std::min(8 * scale, painted.height / 10);
+      const rt::Rectangle room(painted.x + margin, painted.y + margin, painted.width - 2 * margin,
+                               painted.height - 2 * margin);
+      const std::string what = where + ": \"" + t.bitmap->iText + "\" (ink " + Str(local) + " on its tile)";
+      Rule(4, Inside(local, painted, 0.5, 0.5), what + " leaves its tile " + Str(painted));
+      Rule(1, !Inside(local, painted, 0.5, 0.5) || Inside(local, room, 0.5, 0.5),
+           what + " comes closer than " + std::to_string(int(std::lround(margin))) + " px to the outline of its tile " +
+               Str(painted));
+    }
     for (const Shown_Text& t : texts) {
       const rt::BitmapData& data = *t.bitmap->bitmapData();
       const Drawn* drawn = t.drawn ? &layers[layerOf(*t.bitmap)] : nullptr;
@@ -742,6 +808,93 @@ class TextFit : public ::testing::TestWithParam<std::tuple<Size, const char*>> {
       m << where << ": \"" << t.bitmap->iText << "\" stands out from behind it by " << ratio << ":1 only";
       Rule(5, ratio >= 3, m.str());
     }
+  }
+
+  // The plate's picture part under the plate's point: the largest part of
+  // the picture there that is not the room behind it (as wide as the screen).
+  const rt::SymbolArt* FindPlate(OWindow& window, const Plate& plate, rt::Point at) {
+    const rt::SymbolArt* found = nullptr;
+    double area = 0;
+    Each<rt::SymbolArt>(&window, [&](rt::SymbolArt& a) {
+      if (!Shown(&a) || !a.symbol() || a.symbol()->name() != plate.picture) return;
+      const rt::Rectangle k = a.inkBounds();
+      const rt::Point p = a.localToGlobal({k.x, k.y}), q = a.localToGlobal({k.x + k.width, k.y + k.height});
+      const rt::Rectangle r(std::min(p.x, q.x), std::min(p.y, q.y), std::abs(q.x - p.x), std::abs(q.y - p.y));
+      if (!r.contains(at.x, at.y) || r.width >= stage().stageWidth()) return;
+      if (r.width * r.height > area) area = r.width * r.height, found = &a;
+    });
+    return found;
+  }
+
+  static rt::Rectangle StageRect(const rt::DisplayObject& o, const rt::Rectangle& local) {
+    const rt::Point p = o.localToGlobal({local.x, local.y}),
+                    q = o.localToGlobal({local.x + local.width, local.y + local.height});
+    return rt::Rectangle(std::min(p.x, q.x), std::min(p.y, q.y), std::abs(q.x - p.x), std::abs(q.y - p.y));
+  }
+
+  void CheckPlate(const std::string& where, OWindow& window, const Plate& plate, const std::vector<Shown_Text>& texts) {
+    const int W = stage().stageWidth(), H = stage().stageHeight();
+    const double scale = OGlobal::Scale();
+    const rt::Rectangle& view = OGlobal::ViewporRect();
+    const rt::Point at{view.x + plate.x * scale, view.y + plate.y * scale};
+    const rt::SymbolArt* art = FindPlate(window, plate, at);
+    const std::string name = std::string(plate.picture) + " at (" + std::to_string(int(plate.x)) + "," +
+                             std::to_string(int(plate.y)) + ")";
+    Rule(4, art != nullptr, where + ": no plate " + name);
+    if (!art) return;
+    const rt::Rectangle outer = StageRect(*art, art->inkBounds());
+    // The picture the plate is a part of, drawn alone: the fields on it.
+    const rt::DisplayObject* picture = art;
+    while (picture->parent() && picture->parent() != &window && picture->name() != plate.picture)
+      picture = picture->parent();
+    const Frame shape = RenderAlone(*picture, W, H);
+    auto centre = [](const rt::Rectangle& r) { return rt::Point{r.x + r.width / 2, r.y + r.height / 2}; };
+    auto on = [&](const rt::Rectangle& r) {
+      const rt::Point c = centre(r);
+      return outer.contains(c.x, c.y);
+    };
+    auto inPicture = [&](const rt::DisplayObject& o) {
+      for (const rt::DisplayObject* p = &o; p; p = p->parent())
+        if (p == picture) return true;
+      return false;
+    };
+    for (const Shown_Text& t : texts) {
+      if (t.button || t.drawn || !on(t.ink)) continue;
+      const std::string what = where + ": \"" + t.bitmap->iText + "\" (ink " + Str(t.ink) + ")";
+      Rule(4, Inside(t.ink, outer, 0.5, 0.5), what + " crosses the border of its plate " + name + " " + Str(outer));
+      const rt::Rectangle field = InnerField(shape, centre(t.ink));
+      // A tenth of the field's height, as on a button, and no more than on a
+      // dialog's panel.
+      const double margin = std::min(8 * scale, field.height / 10);
+      const rt::Rectangle room(field.x + margin, field.y + margin, field.width - 2 * margin, field.height - 2 * margin);
+      Rule(1, Inside(t.ink, room, 0.5, 0.5),
+           what + " comes closer than " + std::to_string(int(std::lround(margin))) + " px to the edge of the field " +
+               Str(field) + " it stands on, on " + name);
+    }
+    Each<OButton>(&window, [&](OButton& b) {
+      if (!Shown(&b)) return;
+      const rt::Rectangle r = HitRect(b, stage());
+      if (!on(r)) return;
+      Rule(4, Inside(r, outer, 1, 1),
+           where + ": button " + (b.name().empty() ? "" : b.name() + " ") + Str(r) +
+               " crosses the border of its plate " + name + " " + Str(outer));
+    });
+    // Pictures laid on the plate (not its own parts, not a button's art, not
+    // the room drawn before it).
+    bool above = false;
+    Each<rt::SymbolArt>(&window, [&](rt::SymbolArt& a) {
+      if (inPicture(a)) above = true;
+      if (!above || !Shown(&a) || !a.symbol() || inPicture(a)) return;
+      for (const rt::DisplayObject* p = a.parent(); p && p != &window; p = p->parent())
+        if (dynamic_cast<const OButton*>(p)) return;
+      const rt::Rectangle k = a.inkBounds();
+      if (k.width <= 0 || k.height <= 0) return;
+      const rt::Rectangle r = StageRect(a, k);
+      if (!on(r) || r.width >= outer.width) return;
+      Rule(4, Inside(r, outer, 1, 1),
+           where + ": the picture " + a.symbol()->name() + " " + Str(r) + " crosses the border of its plate " + name +
+               " " + Str(outer));
+    });
   }
 
   void Shot(const std::string& name) {

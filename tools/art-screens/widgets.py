@@ -186,7 +186,7 @@ def hud():
     level_plate = plate(20, 12, 150, 90, 18, "#7a4a2e", drop=0, inner=False)
     # the round buttons stand clear above the moves bar, and the count's
     # baseline is the label's
-    moves_plate = plate(40, 292, 270, 40, 16, "#7a4a2e", drop=0, inner=False)
+    moves_plate = plate(40, 288, 270, 44, 16, "#7a4a2e", drop=0, inner=False)
     sol_plate = plate(16, 138, 160, 146, 22, "#7a4a2e", drop=0, inner=False)
     btn = lambda name, y, col, icon: part(name, round_button(0, 0, 42, col, icon(0, 0, 52)), 272, y)
     solution = part("solution",

@@ -100,7 +100,7 @@ void OWResults::addBackground() {
 namespace {
 // The stars' box: its picture's left and right edges lie 4 and 289 units
 // inside it at full size.
-constexpr double kStarsX = 396, kStarsY = 305, kStarsScale = 0.9;
+constexpr double kStarsX = 396, kStarsY = 290, kStarsScale = 0.9;
 // The cat's drawn left edge this far right of the plaque; its feet on the
 // cushion at this height.
 constexpr double kCatGap = 4, kCatFoot = 550;
