@@ -309,7 +309,8 @@ bool OnDialogPanel(int id) {
 }
 
 // The plates the other windows stand their texts, buttons and pictures on:
-// the picture's name and a point of the design frame on the plate.
+// the picture's name and a point of the design frame on the plate (none for
+// a plate that moves, such as the hint box: the picture wherever it is).
 struct Plate {
   int id;
   const char* picture;
@@ -323,6 +324,8 @@ const Plate kPlates[] = {
     {UI::miBuySolution, "OWBuySolutionBG", 400, 440},
     {UI::miSelectLevel, "OWSelectLevelPanel", 400, 125},
     {UI::miGameSP, "BgObjects", 640, 45},
+    {UI::miGameSP, "MiniHelp2_BG", -1, -1},
+    {UI::miGameSP, "MiniHelp2_Side", -1, -1},
 };
 
 rt::Rectangle InnerField(const Frame& shape, rt::Point seed);
@@ -820,7 +823,7 @@ class TextFit : public ::testing::TestWithParam<std::tuple<Size, const char*>> {
       const rt::Rectangle k = a.inkBounds();
       const rt::Point p = a.localToGlobal({k.x, k.y}), q = a.localToGlobal({k.x + k.width, k.y + k.height});
       const rt::Rectangle r(std::min(p.x, q.x), std::min(p.y, q.y), std::abs(q.x - p.x), std::abs(q.y - p.y));
-      if (!r.contains(at.x, at.y) || r.width >= stage().stageWidth()) return;
+      if ((plate.x >= 0 && !r.contains(at.x, at.y)) || r.width >= stage().stageWidth()) return;
       if (r.width * r.height > area) area = r.width * r.height, found = &a;
     });
     return found;
@@ -838,6 +841,7 @@ class TextFit : public ::testing::TestWithParam<std::tuple<Size, const char*>> {
     const rt::Rectangle& view = OGlobal::ViewporRect();
     const rt::Point at{view.x + plate.x * scale, view.y + plate.y * scale};
     const rt::SymbolArt* art = FindPlate(window, plate, at);
+    if (plate.x < 0 && !art) return;  // not on the screen now
     const std::string name = std::string(plate.picture) + " at (" + std::to_string(int(plate.x)) + "," +
                              std::to_string(int(plate.y)) + ")";
     Rule(4, art != nullptr, where + ": no plate " + name);

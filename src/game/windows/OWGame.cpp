@@ -399,11 +399,28 @@ void OWGame::showMiniHelp(const std::string& text) {
   const std::string upper = rt::utf8::upper(text);
   std::string lines;
   double size = kLargest;
+  // No word is broken across lines: a size at which the longest word is
+  // wider than the measure is too large.
+  auto widestWord = [&] {
+    double widest = 0;
+    std::string word;
+    for (size_t i = 0; i <= upper.size(); ++i) {
+      if (i < upper.size() && upper[i] != ' ' && upper[i] != '\n') {
+        word += upper[i];
+        continue;
+      }
+      if (!word.empty()) widest = std::max(widest, rt::TextLayout(word, style).box().width);
+      word.clear();
+    }
+    return widest;
+  };
   for (;; size -= kStep) {
     style.size = size;
     lines = rt::TextLayout::wrapped(upper, style, width);
+    // The lines' own height: the face that sets Cyrillic stands taller.
     const double count = 1 + double(std::count(lines.begin(), lines.end(), '\n'));
-    if (size <= kSmallest || count * size * kLeading <= room) break;
+    const double high = std::max(count * size * kLeading, rt::TextLayout(lines, style).box().height);
+    if (size <= kSmallest || (high <= room && widestWord() <= width)) break;
   }
   textHelp = host_->Header(lines, width, size, "yellow", frame, std::max(0.0, panelHeight * kBody / 2 - size / 2));
   if (where.box) levelHelpLayer->addChild(where.box);
