@@ -244,8 +244,8 @@ LibraryDefault::LibraryDefault() {
 
   // The count is set as wide as the button under it, so that a long one is
   // set smaller and stays on the dialog's panel, clear of its close button.
-  OWBuySolution = Table({Header(500, 40, kYellow, "", 150, 158, "iSolutionText"),
-                         TextButton(500, 69, Text("strUseSolution"), 30, Skins(3, 3, 4), 150, 250, "iUseSolution"),
+  OWBuySolution = Table({Header(500, 40, kYellow, "", 150, 185, "iSolutionText"),
+                         TextButton(500, 69, Text("strUseSolution"), 30, Skins(3, 3, 4), 150, 270, "iUseSolution"),
                          PictureButton(160, 166, "NoBtn", 620, 20, "iNo")});
 
   OWResults = Table(
