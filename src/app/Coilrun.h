@@ -61,10 +61,12 @@ class Coilrun : public OApplication {
   // The achievements' test-mode messages; shown only with showAchievements.
   static inline std::shared_ptr<rt::TextField> debugTF;
   // Clock marks (ms): total play time counts from totalTimeGame, the current
-  // visit from sessionTimeGame; deactivateTime is the last handled leave, -1 none.
+  // visit from sessionTimeGame; deactivateTime is the last handled leave,
+  // kNotAway while the player is not away.
+  static constexpr int32_t kNotAway = -1;
   static inline int32_t totalTimeGame = 0;
   static inline int32_t sessionTimeGame = 0;
-  static inline int32_t deactivateTime = -1;
+  static inline int32_t deactivateTime = kNotAway;
 
   // The decimal text of value, left-padded with "0" to count characters.
   static std::string FORMAT_INT(int value, int count = 3);
@@ -142,6 +144,9 @@ class Coilrun : public OApplication {
   // What the game screen's showInGameMenu does: the in-game menu on top.
   void ShowInGameMenu();
   bool InGame() const;
+  // Whether the game screen is on top with its board taking moves (not
+  // loading, nor in the finish).
+  bool BoardInPlay() const;
   void Forget(const OWindow* window);
 
   bool built_ = false;
