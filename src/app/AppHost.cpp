@@ -20,6 +20,9 @@ double AppHost::MusicVolume() { return UI::iGAME->prMusicVolume(); }
 void AppHost::MusicVolume(double v) { UI::iGAME->prMusicVolume(v); }
 bool AppHost::SaveCache() { return UI::iGAME->SaveCache(); }
 
+void AppHost::Push(int id) {
+  if (auto root = root_.lock()) root->prMenuItem(id);
+}
 void AppHost::CloseAllWindows() {
   if (auto root = root_.lock()) root->CloseAllWindows();
 }

@@ -1,8 +1,19 @@
 #pragma once
-// The game's host for window tests: the art from the symbol library "game",
-// the application's layout factories and screen fits, and the root's operations, the
-// record's volumes, the save file, the flags and the advertising facade kept
-// in fields a test reads and sets. No advertisement is ever loaded.
+// The game's host for window tests, composed of one small fake per role:
+//   FakeArt         the art from the symbol library "game", the sounds by
+//                   member, the application's layout factories and fits;
+//   FakeRecord      the volumes (of `record` when a test gives one, else
+//                   OSound's own), the save file's writes counted, the clock
+//                   marks in fields;
+//   FakeNavigation  the root's operations noted in order, an id pushed on the
+//                   window-id stack of whatever root there is, the flags in
+//                   fields;
+//   FakeAds         no advertisement is ever loaded; the visible flag noted.
+// FakeHost is all four; a test that needs one role otherwise composes its
+// own host from the others:
+//
+//   struct Loaded : FakeAds { bool AdLoaded() override { return true; } };
+//   auto host = std::make_shared<FakeHostOf<FakeArt, FakeRecord, FakeNavigation, Loaded>>();
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,33 +22,17 @@
 #include "app/AppHost.h"
 #include "app/GL.h"
 #include "app/OCGame.h"
+#include "engine/interface/OApplication.h"
 #include "engine/utils/OSound.h"
 #include "game/GameHost.h"
 #include "runtime/assets/Library.h"
 
-class FakeHost : public GameHost {
+class FakeArt : public virtual ArtHost {
  public:
-  // What the host answers.
   bool cacheOn = false;
   // Each sound member plays a file of its own name (member.ogg); otherwise
   // a member names a sound without a file.
   bool soundFiles = false;
-  // The volumes: those of `record` when a test gives one, else OSound's own.
-  OCGame* record = nullptr;
-  std::shared_ptr<rt::DisplayObject> background;
-  int32_t totalTimeGame = 0, sessionTimeGame = 0;
-  bool qnx = false;
-  std::string version = "1.0.0";
-
-  // What the host was asked: the root's operations in order ("closeAll",
-  // "reInit", "exit"), how often every window was closed, how often the
-  // save file was written, the in-game menu flag and the facade's visible
-  // flag, each setting in order.
-  std::vector<std::string> calls;
-  int closedAll = 0;
-  int saves = 0;
-  bool showInGameMenu = false;
-  std::vector<bool> adVisible;
 
   std::shared_ptr<rt::DisplayObject> CreateAsset(const std::string& member) override {
     return rt::Library::instance().create("game", member);
@@ -46,6 +41,27 @@ class FakeHost : public GameHost {
     return OSoundClass{member, soundFiles ? member + ".ogg" : ""};
   }
   bool CacheEnabled() override { return cacheOn; }
+  rt::Value RowFactory(RowKind kind) override { return AppHost::LayoutRowFactory(kind); }
+  int LeftFreeSpace() override { return GL::getLeftFreeSpace(); }
+  rt::Rectangle RectGame() override { return GL::getRectGame(); }
+  std::shared_ptr<rt::DisplayObject> Header(const std::string& text, double width, double size,
+                                            const std::string& colour, double x, double y) override {
+    return AppHost::LayoutHeader(text, width, size, colour, x, y);
+  }
+
+ protected:
+  std::shared_ptr<rt::DisplayObject> FitTo(Fit fit, std::shared_ptr<rt::DisplayObject> object) override {
+    return AppHost::LayoutFit(fit, std::move(object));
+  }
+};
+
+class FakeRecord : public virtual RecordHost {
+ public:
+  OCGame* record = nullptr;
+  int32_t totalTimeGame = 0, sessionTimeGame = 0;
+  // How often the save file was written.
+  int saves = 0;
+
   double SoundVolume() override { return record ? record->prSoundVolume() : OSound::SoundVolume(); }
   void SoundVolume(double v) override { record ? record->prSoundVolume(v) : OSound::SoundVolume(v); }
   double MusicVolume() override { return record ? record->prMusicVolume() : OSound::MusicVolume(); }
@@ -53,6 +69,26 @@ class FakeHost : public GameHost {
   bool SaveCache() override {
     ++saves;
     return true;
+  }
+  int32_t* TotalTimeMark() override { return &totalTimeGame; }
+  int32_t* SessionTimeMark() override { return &sessionTimeGame; }
+};
+
+class FakeNavigation : public virtual NavigationHost {
+ public:
+  std::shared_ptr<rt::DisplayObject> background;
+  bool qnx = false;
+  std::string version = "1.0.0";
+  // The root's operations in order ("closeAll", "reInit", "exit"), how often
+  // every window was closed, the ids pushed, and the in-game menu flag.
+  std::vector<std::string> calls;
+  int closedAll = 0;
+  std::vector<int> pushed;
+  bool showInGameMenu = false;
+
+  void Push(int id) override {
+    pushed.push_back(id);
+    if (OApplication::sInstance) OApplication::sInstance->prMenuItem(id);
   }
   void CloseAllWindows() override {
     ++closedAll;
@@ -62,18 +98,14 @@ class FakeHost : public GameHost {
   void ExitApplication() override { calls.push_back("exit"); }
   std::string VersionNumber() override { return version; }
   std::shared_ptr<rt::DisplayObject> RootBackground() override { return background; }
-  int32_t* TotalTimeMark() override { return &totalTimeGame; }
-  int32_t* SessionTimeMark() override { return &sessionTimeGame; }
   void ShowInGameMenu(bool on) override { showInGameMenu = on; }
   bool IsQNX() override { return qnx; }
+};
 
-  rt::Value RowFactory(RowKind kind) override { return AppHost::LayoutRowFactory(kind); }
-  int LeftFreeSpace() override { return GL::getLeftFreeSpace(); }
-  rt::Rectangle RectGame() override { return GL::getRectGame(); }
-  std::shared_ptr<rt::DisplayObject> Header(const std::string& text, double width, double size,
-                                            const std::string& colour, double x, double y) override {
-    return AppHost::LayoutHeader(text, width, size, colour, x, y);
-  }
+class FakeAds : public virtual AdHost {
+ public:
+  // The facade's visible flag, each setting in order.
+  std::vector<bool> adVisible;
 
   void ShowBottomBanner() override {}
   void AdVisible(bool on) override { adVisible.push_back(on); }
@@ -86,9 +118,9 @@ class FakeHost : public GameHost {
   void LoadFullAd() override {}
   bool MayOfferBanner(int, int) override { return false; }
   std::shared_ptr<OWBanner> MakeBanner() override { return nullptr; }
-
- protected:
-  std::shared_ptr<rt::DisplayObject> FitTo(Fit fit, std::shared_ptr<rt::DisplayObject> object) override {
-    return AppHost::LayoutFit(fit, std::move(object));
-  }
 };
+
+template <class Art = FakeArt, class Record = FakeRecord, class Navigation = FakeNavigation, class Ads = FakeAds>
+class FakeHostOf : public GameHost, public Art, public Record, public Navigation, public Ads {};
+
+class FakeHost : public FakeHostOf<> {};
