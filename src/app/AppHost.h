@@ -19,6 +19,7 @@ class AppHost : public GameHost, public std::enable_shared_from_this<AppHost> {
   std::shared_ptr<rt::DisplayObject> CreateAsset(const std::string& member) override;
   OSoundClass Sound(const std::string& member) override;
   bool CacheEnabled() override;
+  rt::Stage* Stage() override;
   rt::Value RowFactory(RowKind kind) override;
   int LeftFreeSpace() override;
   rt::Rectangle RectGame() override;
@@ -32,13 +33,19 @@ class AppHost : public GameHost, public std::enable_shared_from_this<AppHost> {
   bool SaveCache() override;
   int32_t* TotalTimeMark() override;
   int32_t* SessionTimeMark() override;
+  PacksManagerCustom& Packs() override;
+  Achievements& Achieved() override;
+  void Analytics(const std::string& name, const rt::Value& parameters) override;
+  void MenuButtonClicked(MenuButton button) override;
+  void LanguageChanged(const std::string& language) override;
   // Navigation.
   void Push(int id) override;
   void CloseAllWindows() override;
   void ReInit() override;
   void ExitApplication() override;
   std::string VersionNumber() override;
-  std::shared_ptr<rt::DisplayObject> RootBackground() override;
+  bool TakeBackground() override;
+  void ReturnBackground() override;
   void ShowInGameMenu(bool on) override;
   bool IsQNX() override;
   // Ads.

@@ -1,6 +1,5 @@
 #include "game/GameHost.h"
 
-#include "engine/core/OStatisticSystem.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/core/Event.h"
 
@@ -11,6 +10,4 @@ bool GameHost::ClickedOn(const rt::Event& event, const rt::DisplayObject* field)
   return false;
 }
 
-void GameHost::ButtonClickEvent(const std::string& type) {
-  OStatisticSystem::customEvent("btn_click", rt::makeRecord({{"type", type}}));
-}
+void RecordHost::ButtonClickEvent(const std::string& type) { Analytics("btn_click", rt::makeRecord({{"type", type}})); }

@@ -14,8 +14,6 @@
 //
 // The roles are virtual bases, so that a host may take each role's
 // implementation from a class of its own.
-#include <string>
-
 #include "game/WindowIds.h"
 #include "game/host/AdHost.h"
 #include "game/host/ArtHost.h"
@@ -34,6 +32,4 @@ class GameHost : public virtual ArtHost,
  public:
   // Whether a click's target is `field` or lies inside it.
   static bool ClickedOn(const rt::Event& event, const rt::DisplayObject* field);
-  // Sends "btn_click" with the button's type.
-  static void ButtonClickEvent(const std::string& type);
 };

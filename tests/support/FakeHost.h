@@ -1,10 +1,13 @@
 #pragma once
 // The game's host for window tests, composed of one small fake per role:
 //   FakeArt         the art from the symbol library "game", the sounds by
-//                   member, the application's layout factories and fits;
+//                   member, the stage, the application's layout factories
+//                   and fits;
 //   FakeRecord      the volumes (of `record` when a test gives one, else
 //                   OSound's own), the save file's writes counted, the clock
-//                   marks in fields;
+//                   marks in fields, the run's own progress registry and
+//                   achievements, analytics sent as the application sends
+//                   them (a test keeps them with AnalyticsRecorder);
 //   FakeNavigation  the root's operations noted in order, an id pushed on the
 //                   window-id stack of whatever root there is, the flags in
 //                   fields;
@@ -22,9 +25,13 @@
 #include "app/AppHost.h"
 #include "app/GL.h"
 #include "app/OCGame.h"
+#include "engine/core/OGlobal.h"
+#include "engine/core/OStatisticSystem.h"
 #include "engine/interface/OApplication.h"
 #include "engine/utils/OSound.h"
 #include "game/GameHost.h"
+#include "game/achievements/Achievements.h"
+#include "game/util/PacksManagerCustom.h"
 #include "runtime/assets/Library.h"
 
 class FakeArt : public virtual ArtHost {
@@ -41,6 +48,7 @@ class FakeArt : public virtual ArtHost {
     return OSoundClass{member, soundFiles ? member + ".ogg" : ""};
   }
   bool CacheEnabled() override { return cacheOn; }
+  rt::Stage* Stage() override { return OGlobal::prStage(); }
   rt::Value RowFactory(RowKind kind) override { return AppHost::LayoutRowFactory(kind); }
   int LeftFreeSpace() override { return GL::getLeftFreeSpace(); }
   rt::Rectangle RectGame() override { return GL::getRectGame(); }
@@ -72,6 +80,19 @@ class FakeRecord : public virtual RecordHost {
   }
   int32_t* TotalTimeMark() override { return &totalTimeGame; }
   int32_t* SessionTimeMark() override { return &sessionTimeGame; }
+  PacksManagerCustom& Packs() override { return PacksManagerCustom::instance(); }
+  Achievements& Achieved() override { return Achievements::instance(); }
+  void Analytics(const std::string& name, const rt::Value& parameters) override {
+    OStatisticSystem::customEvent(name, parameters);
+  }
+  void MenuButtonClicked(MenuButton button) override {
+    switch (button) {
+      case MenuButton::Play: OStatisticSystem::clickPlayButton(); break;
+      case MenuButton::Options: OStatisticSystem::clickOptionsButton(); break;
+      case MenuButton::MoreGames: OStatisticSystem::clickMoregamesButton(); break;
+    }
+  }
+  void LanguageChanged(const std::string& language) override { OStatisticSystem::languageChanged(language); }
 };
 
 class FakeNavigation : public virtual NavigationHost {
@@ -97,7 +118,9 @@ class FakeNavigation : public virtual NavigationHost {
   void ReInit() override { calls.push_back("reInit"); }
   void ExitApplication() override { calls.push_back("exit"); }
   std::string VersionNumber() override { return version; }
-  std::shared_ptr<rt::DisplayObject> RootBackground() override { return background; }
+  // The background moves on whatever root there is.
+  bool TakeBackground() override { return TakeFrom(OApplication::sInstance, background); }
+  void ReturnBackground() override { ReturnTo(OApplication::sInstance, background); }
   void ShowInGameMenu(bool on) override { showInGameMenu = on; }
   bool IsQNX() override { return qnx; }
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The host's art and sound: the packaged pictures, clips and sounds, the
-// layout factories' rows and screen fits, and the shown part of the stage.
+// stage, the layout factories' rows and screen fits, and the shown part of
+// the stage.
 //
 //   auto panel = art.Fitted(ArtHost::Fit::Panel, art.CreateAsset("OWOptionsPanel"));
 //   art.PlaySound("Click");
@@ -15,6 +16,7 @@
 namespace rt {
 class DisplayObject;
 class MovieClip;
+class Stage;
 }  // namespace rt
 
 class ArtHost {
@@ -34,6 +36,8 @@ class ArtHost {
   // Whether clips are drawn with all their frames.
   virtual bool CacheEnabled() = 0;
 
+  // The stage the screens are shown on; null before there is one.
+  virtual rt::Stage* Stage() = 0;
   // The layout factories: one row factory, the stage's left margin beside
   // the design frame, the shown part of the game and a header row.
   virtual rt::Value RowFactory(RowKind kind) = 0;

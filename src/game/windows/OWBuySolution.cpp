@@ -15,7 +15,7 @@ constexpr size_t kHeaderText = 4;
 OWBuySolution::OWBuySolution(rt::Value rows, std::shared_ptr<GameHost> host)
     : HostedWindow(std::move(rows), std::move(host)) {
   // One solution left reads in the singular.
-  const int left = PacksManagerCustom::instance().solutionNumber;
+  const int left = host_->Packs().solutionNumber;
   std::string text = SStrings::getString(left == 1 ? "strYouHaveSolution1" : "strYouHaveSolution");
   const std::string token = "[numSolutions]";
   if (auto at = text.find(token); at != std::string::npos) text.replace(at, token.size(), std::to_string(left));
@@ -33,7 +33,7 @@ void OWBuySolution::Init() {
   bg = host_->Fitted(GameHost::Fit::CenteringBG, host_->CreateAsset("OWBuySolutionBG"));
   if (bg) addChild(bg);
   OWindow::Init();
-  const auto& packs = PacksManagerCustom::instance();
+  const auto& packs = host_->Packs();
   auto level = packs.getCurrentLevel();
   const bool tutorial = level && Slevel(level->level).help;
   if (iUseSolution && packs.solutionNumber == 0 && !OWGame::solutionUsed && !tutorial) iUseSolution->prVisible(false);
@@ -54,7 +54,7 @@ void OWBuySolution::OnPress(rt::Event* event, const rt::Value& object) {
 }
 
 void OWBuySolution::UseSolution() {
-  auto& packs = PacksManagerCustom::instance();
+  auto& packs = host_->Packs();
   usedSolution = packs.useSolution();
   auto level = packs.getCurrentLevel();
   // A never-finished level counts as passed without a result, which opens

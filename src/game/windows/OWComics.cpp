@@ -243,7 +243,7 @@ void OWComics::OnPageClick(rt::MouseEvent&) { nextFrame(); }
 
 void OWComics::OnPress(rt::Event* event, const rt::Value& object) {
   if (!Is(object, iYes)) return;
-  GameHost::ButtonClickEvent("history_skip");
+  host_->ButtonClickEvent("history_skip");
   prVisible(false);
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/ad/OSupportSystem.h"
 #include "engine/core/OGlobal.h"
-#include "engine/core/OStatisticSystem.h"
 #include "engine/utils/OSound.h"
 #include "game/achievements/Achievements.h"
 #include "game/util/ClipCache.h"
@@ -90,7 +89,7 @@ void OWMenu::Init() {
     addDragMouse();
     After(static_cast<int>(timeDragMouse * Random01()), &OWMenu::StartRun);
   }
-  Achievements::instance().authenticateLocalUser();
+  host_->Achieved().authenticateLocalUser();
   OWComics::restoreMenuMusic();
 
   const double s = OGlobal::Scale();
@@ -208,7 +207,7 @@ void OWMenu::OnEnterFrame(rt::Event& event) {
 }
 
 void OWMenu::onClickCat(rt::MouseEvent&) {
-  OStatisticSystem::customEvent("animation_tap", rt::makeRecord({{"animation", "cat_menu"}}));
+  host_->Analytics("animation_tap", rt::makeRecord({{"animation", "cat_menu"}}));
   if (!host_->CacheEnabled() || !cat || !catNya) return;
   if (cat->played || catNya->played) return;
   cat->visible(false);
@@ -219,18 +218,18 @@ void OWMenu::onClickCat(rt::MouseEvent&) {
 void OWMenu::OnClick(rt::MouseEvent& event) {
   auto on = [&](const auto& field) { return GameHost::ClickedOn(event, field.get()); };
   if (on(iPlay)) {
-    OStatisticSystem::clickPlayButton();
+    host_->MenuButtonClicked(GameHost::MenuButton::Play);
     host_->Push(WindowIds::miSelectPack);
     prVisible(false);
   } else if (on(iOptions)) {
-    OStatisticSystem::clickOptionsButton();
+    host_->MenuButtonClicked(GameHost::MenuButton::Options);
     host_->Push(WindowIds::miOptions);
     prVisible(false);
   } else if (on(iMoreGames)) {
-    OStatisticSystem::clickMoregamesButton();
+    host_->MenuButtonClicked(GameHost::MenuButton::MoreGames);
     OSupportSystem::showMoreGames();
   } else if (on(iGoogleGame)) {
-    Achievements::instance().showAchivments();
+    host_->Achieved().showAchivments();
   } else if (on(iSendTwitter)) {
     Share::SendByTwitter();
   } else if (on(iSendFaceBook)) {

@@ -4,23 +4,22 @@
 #include <string>
 
 #include "engine/core/OGlobal.h"
-#include "engine/core/OStatisticSystem.h"
 #include "engine/utils/OSound.h"
 #include "game/util/PacksManagerCustom.h"
 #include "game/GameHost.h"
 #include "game/windows/OWComics.h"
 
-void OWSelectPack::writeStarCounter(const rt::Value& rows) {
+void OWSelectPack::writeStarCounter(const rt::Value& rows, RecordHost& record) {
   if (!rows.isArray() || rows.array()->size() <= 2) return;
   auto counter = rows.array()->get(2);
   if (!counter.isArray() || counter.array()->size() <= 5) return;
-  const auto& packs = PacksManagerCustom::instance();
+  const auto& packs = record.Packs();
   counter.array()->set(5, std::to_string(packs.currentStars()) + "/" + std::to_string(packs.totalStars()));
 }
 
 OWSelectPack::OWSelectPack(rt::Value rows, std::shared_ptr<GameHost> host)
     : HostedWindow(std::move(rows), std::move(host)) {
-  writeStarCounter(iParam);
+  writeStarCounter(iParam, *host_);
 }
 
 void OWSelectPack::BindFields(OFieldTable& table) {
@@ -41,7 +40,7 @@ void OWSelectPack::Init() {
   addChild(bg);
   OWindow::Init();
 
-  auto& packs = PacksManagerCustom::instance();
+  auto& packs = host_->Packs();
   auto comics = std::make_shared<PackInfoCustom>(0, "strComics");
   comics->comics = true;
   auto newLevels = std::make_shared<PackInfoCustom>(0, "strNewLevels");
@@ -64,18 +63,18 @@ void OWSelectPack::Init() {
 }
 
 void OWSelectPack::onClick(int index) {
-  const int n = PacksManagerCustom::instance().packsLength();
+  const int n = host_->Packs().packsLength();
   if (index == 0) {
-    OStatisticSystem::customEvent("btn_click", rt::makeRecord({{"type", "history"}}));
+    host_->Analytics("btn_click", rt::makeRecord({{"type", "history"}}));
     prActive(false);
     host_->Push(WindowIds::miComics);
     return;
   }
   if (index > n) return;
   const int p = index - 1;
-  auto& packs = PacksManagerCustom::instance();
+  auto& packs = host_->Packs();
   packs.setCurrentPack(p);
-  OStatisticSystem::customEvent("select_pack", rt::makeRecord({{"pack_number", p}}));
+  host_->Analytics("select_pack", rt::makeRecord({{"pack_number", p}}));
   host_->PlaySound("Click");
   if (packs.getInfoPack(p)->locked()) return;
   host_->Push(WindowIds::miSelectLevel);

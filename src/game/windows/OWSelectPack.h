@@ -17,6 +17,8 @@
 #include "game/util/Scroller.h"
 #include "game/windows/HostedWindow.h"
 
+class RecordHost;
+
 class OWSelectPack : public HostedWindow<OWindow> {
  public:
   // The strip's x across visits; infinity until the first visit ends.
@@ -26,7 +28,7 @@ class OWSelectPack : public HostedWindow<OWindow> {
 
   // Writes the player's stars against the game's, "57/315", into the star
   // counter cell (row 2, element 5) of a selection screen's table.
-  static void writeStarCounter(const rt::Value& rows);
+  static void writeStarCounter(const rt::Value& rows, RecordHost& record);
 
   std::shared_ptr<OButton> iBack;
   std::shared_ptr<Scroller> scroller;
