@@ -48,6 +48,7 @@ class AppHost : public GameHost, public std::enable_shared_from_this<AppHost> {
   void ReturnBackground() override;
   void ShowInGameMenu(bool on) override;
   bool IsQNX() override;
+  ScreenNotes& Notes() override { return notes_; }
   // Ads.
   void ShowBottomBanner() override;
   void AdVisible(bool on) override;
@@ -76,4 +77,5 @@ class AppHost : public GameHost, public std::enable_shared_from_this<AppHost> {
 
  private:
   std::weak_ptr<Coilrun> root_;
+  ScreenNotes notes_;
 };

@@ -4,13 +4,19 @@
 // navigation between screens (NavigationHost) and the advertising facade
 // (AdHost). The application implements them all once (AppHost) and hands
 // the whole to every window it makes; a window keeps it and hands on to
-// what it builds only the role that needs it. Tests compose a host of one
-// small fake per role and may replace any one of them (FakeHost).
+// what it builds only the role that needs it. A screen calls no
+// registry's instance() and never the application object itself. Tests
+// compose a host of one small fake per role and may replace any one of
+// them (tests/support/FakeHost.h).
 //
 //   auto w = OIObject::Create<OWOptions>(UI::OWOptions, host);
-//   host->Push(WindowIds::miLanguage);   // navigation: the root's window-id stack
-//   bg = host->Fitted(GameHost::Fit::Panel, host->CreateAsset("OWOptionsPanel"));   // art
-//   if (host->SoundVolume() == 0) ...                                              // record
+//   // in the screen:
+//   bg = host_->Fitted(GameHost::Fit::Panel, host_->CreateAsset("OWOptionsPanel"));  // art
+//   host_->Packs().startLevel(pack, level);                                          // record
+//   host_->Analytics("select_pack", rt::makeRecord({{"pack_number", pack}}));        // record
+//   host_->Push(WindowIds::miGameSP);                                                // navigation
+//   host_->Notes().usedSolution = true;                                              // navigation
+//   host_->AdVisible(false);                                                         // ads
 //
 // The roles are virtual bases, so that a host may take each role's
 // implementation from a class of its own.

@@ -9,8 +9,8 @@
 //                   achievements, analytics sent as the application sends
 //                   them (a test keeps them with AnalyticsRecorder);
 //   FakeNavigation  the root's operations noted in order, an id pushed on the
-//                   window-id stack of whatever root there is, the flags in
-//                   fields;
+//                   window-id stack of whatever root there is, the flags and
+//                   the screens' notes in fields;
 //   FakeAds         no advertisement is ever loaded; the visible flag noted.
 // FakeHost is all four; a test that needs one role otherwise composes its
 // own host from the others:
@@ -123,6 +123,9 @@ class FakeNavigation : public virtual NavigationHost {
   void ReturnBackground() override { ReturnTo(OApplication::sInstance, background); }
   void ShowInGameMenu(bool on) override { showInGameMenu = on; }
   bool IsQNX() override { return qnx; }
+  ScreenNotes& Notes() override { return notes; }
+
+  ScreenNotes notes;
 };
 
 class FakeAds : public virtual AdHost {

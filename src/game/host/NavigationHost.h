@@ -1,12 +1,15 @@
 #pragma once
 // The host's navigation: the root's window-id stack and its other
-// operations, and the device flags the root's keys go by.
+// operations, the device flags the root's keys go by, and the notes the
+// screens leave one another.
 //
 //   nav.Push(WindowIds::miSelectPack);   // then prVisible(false): replaced by it,
 //                                        // or prActive(false): it opens on top
 //   nav.CloseAllWindows();
 #include <memory>
 #include <string>
+
+#include "game/host/ScreenNotes.h"
 
 namespace rt {
 class DisplayObject;
@@ -35,6 +38,8 @@ class NavigationHost {
   // menu, and whether the device is a QNX one.
   virtual void ShowInGameMenu(bool on) = 0;
   virtual bool IsQNX() = 0;
+  // What the screens leave one another during the run.
+  virtual ScreenNotes& Notes() = 0;
 
  protected:
   // The background's moves on a given root; nothing when either is null.

@@ -4,7 +4,6 @@
 #include "game/board/Slevel.h"
 #include "game/util/PacksManagerCustom.h"
 #include "game/windows/WindowCells.h"
-#include "game/windows/OWGame.h"
 #include "game/GameHost.h"
 
 namespace {
@@ -36,7 +35,8 @@ void OWBuySolution::Init() {
   const auto& packs = host_->Packs();
   auto level = packs.getCurrentLevel();
   const bool tutorial = level && Slevel(level->level).help;
-  if (iUseSolution && packs.solutionNumber == 0 && !OWGame::solutionUsed && !tutorial) iUseSolution->prVisible(false);
+  if (iUseSolution && packs.solutionNumber == 0 && !host_->Notes().solutionUsed && !tutorial)
+    iUseSolution->prVisible(false);
 }
 
 void OWBuySolution::Free() {
@@ -55,7 +55,7 @@ void OWBuySolution::OnPress(rt::Event* event, const rt::Value& object) {
 
 void OWBuySolution::UseSolution() {
   auto& packs = host_->Packs();
-  usedSolution = packs.useSolution();
+  const bool usedSolution = host_->Notes().usedSolution = packs.useSolution();
   auto level = packs.getCurrentLevel();
   // A never-finished level counts as passed without a result, which opens
   // the next level and keeps any later finish of it from counting as a record.

@@ -15,7 +15,6 @@
 #include "game/objects/CatGame.h"
 #include "game/util/PacksManagerCustom.h"
 #include "game/windows/WindowCells.h"
-#include "game/windows/OWBuySolution.h"
 #include "game/GameHost.h"
 #include "runtime/core/TimerEvent.h"
 #include "runtime/display/Stage.h"
@@ -497,8 +496,8 @@ void OWGame::prActive(bool v) {
     return;
   }
   catGame->play();
-  if (OWBuySolution::usedSolution && field) {
-    OWBuySolution::usedSolution = false;
+  if (host_->Notes().usedSolution && field) {
+    host_->Notes().usedSolution = false;
     useSolution();
   }
 }
@@ -506,7 +505,7 @@ void OWGame::prActive(bool v) {
 void OWGame::addBottle() {
   auto level = host_->Packs().getCurrentLevel();
   if (!level || !level->solutionUsed) {
-    solutionUsed = false;
+    host_->Notes().solutionUsed = false;
     return;
   }
   if (!bottleSolution) {
@@ -515,7 +514,7 @@ void OWGame::addBottle() {
     place(*bottleSolution, 485 * S() + margin() / 2, 450 * S(), S());
   }
   addChild(bottleSolution);  // on top of everything
-  solutionUsed = true;
+  host_->Notes().solutionUsed = true;
 }
 
 void OWGame::useSolution() {

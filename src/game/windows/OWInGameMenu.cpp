@@ -5,7 +5,6 @@
 #include "engine/utils/SStrings.h"
 #include "game/util/PacksManagerCustom.h"
 #include "game/windows/WindowCells.h"
-#include "game/windows/OWBuySolution.h"
 #include "game/GameHost.h"
 #include "runtime/display/Sprite.h"
 
@@ -65,7 +64,7 @@ void OWInGameMenu::Free() {
 
 void OWInGameMenu::prActive(bool v) {
   OWindow::prActive(v);
-  if (v && OWBuySolution::usedSolution) prVisible(false);
+  if (v && host_->Notes().usedSolution) prVisible(false);
 }
 
 void OWInGameMenu::OnClick(rt::MouseEvent& event) {

@@ -39,8 +39,9 @@ std::shared_ptr<const SBitmapConvert> Frames(const std::shared_ptr<GameHost>& ho
   return ClipCache::Get(c.member, c.scale * OGlobal::Scale(), FramesOf(*host, c), Maker(host, c.member));
 }
 
-double Random01() {
-  if (OWMenu::random) return OWMenu::random();
+// The host's note menuRandom when a test pins it, else a uniform generator.
+double Random01(NavigationHost& host) {
+  if (const auto& random = host.Notes().menuRandom) return random();
   static std::mt19937 engine{std::random_device{}()};
   return std::uniform_real_distribution<double>(0, 1)(engine);
 }
@@ -87,10 +88,10 @@ void OWMenu::Init() {
   addBoredMouse();
   if (host_->CacheEnabled()) {
     addDragMouse();
-    After(static_cast<int>(timeDragMouse * Random01()), &OWMenu::StartRun);
+    After(static_cast<int>(timeDragMouse * Random01(*host_)), &OWMenu::StartRun);
   }
   host_->Achieved().authenticateLocalUser();
-  OWComics::restoreMenuMusic();
+  OWComics::restoreMenuMusic(*host_);
 
   const double s = OGlobal::Scale();
   const double m = host_->LeftFreeSpace();

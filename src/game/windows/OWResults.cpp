@@ -231,7 +231,7 @@ void OWResults::nextLevel() {
   if (offersBanner()) {
     // The cover stays over the results; closing it closes every window and
     // opens the game screen on the level the progress moves on to here.
-    OWBanner::iNextLevelID = WindowIds::miGameSP;
+    host_->Notes().bannerNextWindow = WindowIds::miGameSP;
     iBanner = host_->MakeBanner();
     if (iBanner) addChild(iBanner);
   } else {

@@ -57,7 +57,7 @@ void OWSelectPack::Init() {
   scroller = std::make_shared<Scroller>(tiles, rt::Rectangle{-margin * s, 0, (800 + 2 * margin) * s, 600 * s},
                                         margin > 50 ? 4 : 3, 20);
   scroller->addClickCallBack([this](int i) { onClick(i); });
-  if (std::isfinite(currentShift)) scroller->shift(currentShift);
+  if (const double shift = host_->Notes().packShift; std::isfinite(shift)) scroller->shift(shift);
   addChild(scroller);
   if (iBack) iBack->prX(-(margin / 2));
 }
@@ -90,14 +90,14 @@ void OWSelectPack::OnPress(rt::Event*, const rt::Value& object) {
 
 void OWSelectPack::prActive(bool v) {
   OWindow::prActive(v);
-  OWComics::restoreMenuMusic();
-  if (!v && scroller) currentShift = scroller->shift();
+  OWComics::restoreMenuMusic(*host_);
+  if (!v && scroller) host_->Notes().packShift = scroller->shift();
   host_->AdVisible(v);
 }
 
 void OWSelectPack::Free() {
   if (scroller) {
-    currentShift = scroller->shift();
+    host_->Notes().packShift = scroller->shift();
     scroller->Free();
     scroller.reset();
   }

@@ -7,7 +7,6 @@
 //
 // Layout rows: iBack, the "Total" label, the star counter (row 2, element
 // 5, written here before the rows are built) and the star picture.
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -21,9 +20,6 @@ class RecordHost;
 
 class OWSelectPack : public HostedWindow<OWindow> {
  public:
-  // The strip's x across visits; infinity until the first visit ends.
-  static inline double currentShift = std::numeric_limits<double>::infinity();
-
   OWSelectPack(rt::Value rows, std::shared_ptr<GameHost> host);
 
   // Writes the player's stars against the game's, "57/315", into the star
