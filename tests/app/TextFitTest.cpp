@@ -360,7 +360,7 @@ class TextFit : public ::testing::TestWithParam<std::tuple<Size, const char*>> {
     // The mouse running along the menu's shelf comes in past one edge and
     // leaves past the other, as it is meant to: its first run comes late,
     // after the menu is looked at.
-    OWMenu::random = [] { return 0.99; };
+    game->PinMenuRandom([] { return 0.99; });
     ASSERT_TRUE(game->Start()) << language;
     // Whatever the screen's shape, the room behind the windows fills it.
     const rt::Rectangle screen(0, 0, size.w, size.h);

@@ -82,8 +82,8 @@ class GameWindowFixture : public EngineFixture, public WindowStage {
     background = std::make_shared<rt::Sprite>();
     root->addChildAt(background, 0);
     host->background = background;
-    OWBuySolution::usedSolution = false;
-    OWGame::solutionUsed = false;
+    host->notes.usedSolution = false;
+    host->notes.solutionUsed = false;
   }
   ~GameWindowFixture() override {
     if (game) game->Free();

@@ -48,7 +48,7 @@ TEST_F(OWBuySolutionTest, WatchingSpendsOneSolutionMarksTheLevelAndWritesTheSave
   EXPECT_EQ(Text(), "YOU HAVE 10 SOLUTIONS");
   ASSERT_TRUE(dialog->iUseSolution->visible());
   Tap(*dialog->iUseSolution);
-  EXPECT_TRUE(OWBuySolution::usedSolution);
+  EXPECT_TRUE(host->notes.usedSolution);
   EXPECT_EQ(packs().solutionNumber, 9);
   EXPECT_TRUE(level(0).solutionUsed);
   EXPECT_EQ(level(0).stars, 0);  // a never-finished level now opens the next one
@@ -61,7 +61,7 @@ TEST_F(OWBuySolutionTest, WatchingSpendsOneSolutionMarksTheLevelAndWritesTheSave
 TEST_F(OWBuySolutionTest, NoClosesWithoutRecordingAnything) {
   OpenDialog();
   Tap(*dialog->iNo);
-  EXPECT_FALSE(OWBuySolution::usedSolution);
+  EXPECT_FALSE(host->notes.usedSolution);
   EXPECT_EQ(packs().solutionNumber, 10);
   EXPECT_EQ(host->saves, 0);
   EXPECT_FALSE(dialog->prVisible());
@@ -81,20 +81,20 @@ TEST_F(OWBuySolutionTest, WithNoSolutionsLeftTheButtonShowsOnlyWhereWatchingIsFr
     SCOPED_TRACE(c.name);
     packs().solutionNumber = 0;
     packs().startLevel(0, c.levelIndex);
-    OWGame::solutionUsed = c.watchedBefore;
+    host->notes.solutionUsed = c.watchedBefore;
     level(c.levelIndex).solutionUsed = c.watchedBefore;
     OpenDialog();
     EXPECT_EQ(Text(), "YOU HAVE 0 SOLUTIONS");
     EXPECT_EQ(dialog->iUseSolution->prVisible(), c.shown);
     if (c.shown) {
       Tap(*dialog->iUseSolution);
-      EXPECT_TRUE(OWBuySolution::usedSolution);
+      EXPECT_TRUE(host->notes.usedSolution);
       EXPECT_EQ(packs().solutionNumber, 0);
     }
     dialog->Free();
     root->removeChild(dialog.get());
     dialog.reset();
-    OWBuySolution::usedSolution = false;
+    host->notes.usedSolution = false;
     Pushed();
   }
 }

@@ -42,7 +42,7 @@ class Story : public WindowsFixture {
 };
 
 TEST_F(Story, OnePageBitmapPerClipFrameAsWideAsTheScreenAndOnlyTheFirstShows) {
-  OWComics::comicsMusicPlayed = false;
+  host->notes.comicsMusicPlayed = false;
   auto w = OpenStory();
   ASSERT_EQ(w->frames.size(), 4u);
   // A page's bitmap comes with its drawing.
@@ -61,7 +61,7 @@ TEST_F(Story, OnePageBitmapPerClipFrameAsWideAsTheScreenAndOnlyTheFirstShows) {
     EXPECT_NEAR(w->frames[i]->x() * 2 + w->frames[i]->width(), 800 * 1.2, 1);
     EXPECT_EQ(w->frames[i]->visible(), i == 0);
   }
-  EXPECT_TRUE(OWComics::comicsMusicPlayed);
+  EXPECT_TRUE(host->notes.comicsMusicPlayed);
   EXPECT_EQ(OSound::PlayList(), std::vector<std::string>{"ComicsMusic.mp3"});
 }
 

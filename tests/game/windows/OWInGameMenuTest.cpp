@@ -100,7 +100,7 @@ TEST_F(OWInGameMenuTest, ReactivatedAfterAGrantedSolutionItClosesItself) {
   menu->prActive(false);
   menu->prActive(true);
   EXPECT_TRUE(menu->prVisible());
-  OWBuySolution::usedSolution = true;
+  host->notes.usedSolution = true;
   menu->prActive(false);
   menu->prActive(true);
   EXPECT_FALSE(menu->prVisible());

@@ -18,7 +18,7 @@ class OWSelectPackTest : public ScreenFixture {
  protected:
   void SetUp() override {
     ScreenFixture::SetUp();
-    OWSelectPack::currentShift = std::numeric_limits<double>::infinity();
+    host->notes.packShift = std::numeric_limits<double>::infinity();
   }
   std::shared_ptr<OWSelectPack> OpenPacks() {
     table = SelectionTable(34);
@@ -97,7 +97,7 @@ TEST_F(OWSelectPackTest, TheStripComesBackWhereItWasLeft) {
   const double moved = w->scroller->shift();
   EXPECT_LT(moved, first);  // one step on, as far as the last tile lets it
   w->prActive(false);
-  EXPECT_EQ(OWSelectPack::currentShift, moved);
+  EXPECT_EQ(host->notes.packShift, moved);
   w->Free();
   auto again = OpenPacks();
   EXPECT_EQ(again->scroller->shift(), moved);
