@@ -7,28 +7,50 @@
 #include "app/Partner.h"
 #include "app/UI.h"
 #include "engine/ad/OAdController.h"
+#include "engine/core/OGlobal.h"
+#include "engine/core/OStatisticSystem.h"
+#include "game/achievements/Achievements.h"
+#include "game/util/PacksManagerCustom.h"
 #include "game/util/Share.h"
 #include "game/windows/OWBanner.h"
 
 std::shared_ptr<rt::DisplayObject> AppHost::CreateAsset(const std::string& member) { return UI::Create(member); }
 OSoundClass AppHost::Sound(const std::string& member) { return UI::Sound(member); }
 bool AppHost::CacheEnabled() { return Coilrun::cacheEnabled; }
+rt::Stage* AppHost::Stage() { return OGlobal::prStage(); }
 
 double AppHost::SoundVolume() { return UI::iGAME->prSoundVolume(); }
 void AppHost::SoundVolume(double v) { UI::iGAME->prSoundVolume(v); }
 double AppHost::MusicVolume() { return UI::iGAME->prMusicVolume(); }
 void AppHost::MusicVolume(double v) { UI::iGAME->prMusicVolume(v); }
 bool AppHost::SaveCache() { return UI::iGAME->SaveCache(); }
+int32_t* AppHost::TotalTimeMark() { return &Coilrun::totalTimeGame; }
+int32_t* AppHost::SessionTimeMark() { return &Coilrun::sessionTimeGame; }
+PacksManagerCustom& AppHost::Packs() { return PacksManagerCustom::instance(); }
+Achievements& AppHost::Achieved() { return Achievements::instance(); }
+void AppHost::Analytics(const std::string& name, const rt::Value& parameters) {
+  OStatisticSystem::customEvent(name, parameters);
+}
+void AppHost::MenuButtonClicked(MenuButton button) {
+  switch (button) {
+    case MenuButton::Play: OStatisticSystem::clickPlayButton(); break;
+    case MenuButton::Options: OStatisticSystem::clickOptionsButton(); break;
+    case MenuButton::MoreGames: OStatisticSystem::clickMoregamesButton(); break;
+  }
+}
+void AppHost::LanguageChanged(const std::string& language) { OStatisticSystem::languageChanged(language); }
 
+void AppHost::Push(int id) {
+  if (auto root = root_.lock()) root->prMenuItem(id);
+}
 void AppHost::CloseAllWindows() {
   if (auto root = root_.lock()) root->CloseAllWindows();
 }
 void AppHost::ReInit() { UI::ReInit(); }
 void AppHost::ExitApplication() { Coilrun::ExitApplication(); }
 std::string AppHost::VersionNumber() { return UI::sVersion; }
-std::shared_ptr<rt::DisplayObject> AppHost::RootBackground() { return Coilrun::bg; }
-int32_t* AppHost::TotalTimeMark() { return &Coilrun::totalTimeGame; }
-int32_t* AppHost::SessionTimeMark() { return &Coilrun::sessionTimeGame; }
+bool AppHost::TakeBackground() { return TakeFrom(root_.lock().get(), Coilrun::bg); }
+void AppHost::ReturnBackground() { ReturnTo(root_.lock().get(), Coilrun::bg); }
 void AppHost::ShowInGameMenu(bool on) { UI::ShowInGameMenu = on; }
 bool AppHost::IsQNX() { return UI::isQNX; }
 
@@ -50,7 +72,8 @@ std::shared_ptr<rt::DisplayObject> AppHost::Header(const std::string& text, doub
 }
 std::shared_ptr<rt::DisplayObject> AppHost::LayoutHeader(const std::string& text, double width, double size,
                                                          const std::string& colour, double x, double y) {
-  return GL::Header(rt::makeArray({GL::HeaderF(), width, size, colour, text, x, y}));
+  return GL::Header(LayoutRow::Write(GL::HeaderRow{
+      .factory = GL::HeaderF(), .w = width, .size = size, .colour = colour, .text = text, .x = x, .y = y}));
 }
 
 std::shared_ptr<rt::DisplayObject> AppHost::FitTo(Fit fit, std::shared_ptr<rt::DisplayObject> object) {

@@ -1,7 +1,9 @@
 #pragma once
-// The application's side of GameHost: the registry's art, sounds, record and
-// flags, the root's operations, the layout factories and the advertising
-// facade. The root makes one and hands it to every window it opens.
+// The application's side of GameHost, every role at once: the registry's
+// art and sounds with the layout factories (art), the game record (record),
+// the root's operations and the registry's flags (navigation), and the
+// advertising facade (ads). The root makes one and hands it to every window
+// it opens.
 #include <memory>
 
 #include "game/GameHost.h"
@@ -13,28 +15,41 @@ class AppHost : public GameHost, public std::enable_shared_from_this<AppHost> {
   // The host may outlive its root (tests make several), so it holds it weakly.
   explicit AppHost(std::weak_ptr<Coilrun> root) : root_(std::move(root)) {}
 
+  // Art and sound.
   std::shared_ptr<rt::DisplayObject> CreateAsset(const std::string& member) override;
   OSoundClass Sound(const std::string& member) override;
   bool CacheEnabled() override;
-  double SoundVolume() override;
-  void SoundVolume(double v) override;
-  double MusicVolume() override;
-  void MusicVolume(double v) override;
-  bool SaveCache() override;
-  void CloseAllWindows() override;
-  void ReInit() override;
-  void ExitApplication() override;
-  std::string VersionNumber() override;
-  std::shared_ptr<rt::DisplayObject> RootBackground() override;
-  int32_t* TotalTimeMark() override;
-  int32_t* SessionTimeMark() override;
-  void ShowInGameMenu(bool on) override;
-  bool IsQNX() override;
+  rt::Stage* Stage() override;
   rt::Value RowFactory(RowKind kind) override;
   int LeftFreeSpace() override;
   rt::Rectangle RectGame() override;
   std::shared_ptr<rt::DisplayObject> Header(const std::string& text, double width, double size,
                                             const std::string& colour, double x, double y) override;
+  // The record.
+  double SoundVolume() override;
+  void SoundVolume(double v) override;
+  double MusicVolume() override;
+  void MusicVolume(double v) override;
+  bool SaveCache() override;
+  int32_t* TotalTimeMark() override;
+  int32_t* SessionTimeMark() override;
+  PacksManagerCustom& Packs() override;
+  Achievements& Achieved() override;
+  void Analytics(const std::string& name, const rt::Value& parameters) override;
+  void MenuButtonClicked(MenuButton button) override;
+  void LanguageChanged(const std::string& language) override;
+  // Navigation.
+  void Push(int id) override;
+  void CloseAllWindows() override;
+  void ReInit() override;
+  void ExitApplication() override;
+  std::string VersionNumber() override;
+  bool TakeBackground() override;
+  void ReturnBackground() override;
+  void ShowInGameMenu(bool on) override;
+  bool IsQNX() override;
+  ScreenNotes& Notes() override { return notes_; }
+  // Ads.
   void ShowBottomBanner() override;
   void AdVisible(bool on) override;
   bool AdLoaded() override;
@@ -62,4 +77,5 @@ class AppHost : public GameHost, public std::enable_shared_from_this<AppHost> {
 
  private:
   std::weak_ptr<Coilrun> root_;
+  ScreenNotes notes_;
 };

@@ -41,7 +41,7 @@ TEST_P(ShippedGolden, MainScreensMatchTheirPictures) {
   ShippedGame game({1280, 720, language, storage.dir()});
   // The mouse's first run along the menu's shelf comes at a random time; here
   // it comes late, after the picture.
-  OWMenu::random = [] { return 0.99; };
+  game.PinMenuRandom([] { return 0.99; });
   rt::FrameLoop::instance().setRenderHook({});  // frames are rendered here, once each
   ASSERT_TRUE(game.Start());
   for (const Screen& screen : kScreens) {

@@ -4,6 +4,7 @@
 
 #include "app/Preloader.h"
 #include "engine/core/OGlobal.h"
+#include "game/GameHost.h"
 #include "game/util/ClipCache.h"
 #include "game/objects/CatGame.h"
 #include "game/windows/OWComics.h"
@@ -75,16 +76,17 @@ TEST(StartupTest, TheStoryOpensOnTheFirstPageAndTitleDrawnAhead) {
   ASSERT_TRUE(game.Start());
   auto* story = game.Window<OWComics>();
   ASSERT_TRUE(story);
-  ASSERT_TRUE(OWComics::prepared.firstPage);
-  ASSERT_TRUE(OWComics::prepared.title);
+  const ComicsOpening& prepared = game.root().Host()->Notes().comicsOpening;
+  ASSERT_TRUE(prepared.firstPage);
+  ASSERT_TRUE(prepared.title);
   ASSERT_FALSE(story->frames.empty());
-  EXPECT_EQ(story->frames[0]->bitmapData(), OWComics::prepared.firstPage);
+  EXPECT_EQ(story->frames[0]->bitmapData(), prepared.firstPage);
   auto* title = dynamic_cast<rt::Bitmap*>(story->nameGame.get());
   ASSERT_TRUE(title);
-  EXPECT_EQ(title->bitmapData(), OWComics::prepared.title);
+  EXPECT_EQ(title->bitmapData(), prepared.title);
   // Its size is the page's on this screen.
-  EXPECT_EQ(OWComics::prepared.firstPage->width(), story->pageWidth);
-  EXPECT_EQ(OWComics::prepared.firstPage->height(), story->pageHeight);
+  EXPECT_EQ(prepared.firstPage->width(), story->pageWidth);
+  EXPECT_EQ(prepared.firstPage->height(), story->pageHeight);
 }
 
 }  // namespace

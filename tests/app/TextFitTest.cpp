@@ -210,7 +210,8 @@ double ReferenceInkHeight(const std::string& text) {
 // text factory at two sizes.
 double EffectEdge() {
   auto ink = [](double size) {
-    const rt::Array row = rt::makeArray({GL::HeaderF(), 400, size, "yellow", "H", 0, 0});
+    const rt::Array row = LayoutRow::Write(GL::HeaderRow{
+        .factory = GL::HeaderF(), .w = 400, .size = size, .colour = "yellow", .text = "H", .x = 0, .y = 0});
     auto b = GL::Header(row);
     const rt::BitmapData* data = b && b->bitmapData() ? b->bitmapData().get() : nullptr;
     return data ? FirstLineInkHeight(*data, 1, 1) : 0.0;
@@ -393,7 +394,7 @@ class TextFit : public ::testing::TestWithParam<std::tuple<Size, const char*>> {
     // The mouse running along the menu's shelf comes in past one edge and
     // leaves past the other, as it is meant to: its first run comes late,
     // after the menu is looked at.
-    OWMenu::random = [] { return 0.99; };
+    game->PinMenuRandom([] { return 0.99; });
     ASSERT_TRUE(game->Start()) << language;
     // Whatever the screen's shape, the room behind the windows fills it.
     const rt::Rectangle screen(0, 0, size.w, size.h);

@@ -8,6 +8,7 @@
 #include "engine/interface/OApplication.h"
 #include "engine/interface/OButton.h"
 #include "engine/interface/OWindow.h"
+#include "game/GameHost.h"
 #include "game/board/Cell.h"
 #include "game/util/Scroller.h"
 #include "game/windows/OWComics.h"
@@ -75,6 +76,7 @@ rt::Stage& ShippedGame::stage() { return platform_->stage(); }
 
 void ShippedGame::Create(WindowMaker windows) {
   root_ = OApplication::CreateOnStage<Coilrun>(stage());
+  if (menuRandom_) root_->Host()->Notes().menuRandom = menuRandom_;
   if (windows) root_->iCreateWindow = std::move(windows);
 }
 

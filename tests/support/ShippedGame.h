@@ -80,6 +80,10 @@ class ShippedGame {
   // (an idle minute) whose pictures no check looks at.
   bool IdleUntil(const std::function<bool()>& done, int maxFrames);
 
+  // The random number that delays the menu mouse's first run, for every
+  // root made from now on (the host's note menuRandom).
+  void PinMenuRandom(std::function<double()> random) { menuRandom_ = std::move(random); }
+
   // The id that opened the current window; -1 for none.
   int CurrentId() const;
   // Frames until the window of `id` is current and has finished opening.
@@ -167,4 +171,5 @@ class ShippedGame {
   rt::HeadlessDesktopServices* desktop_ = nullptr;
   std::unique_ptr<rt::HeadlessPlatform> platform_;
   std::shared_ptr<Coilrun> root_;
+  std::function<double()> menuRandom_;
 };

@@ -43,12 +43,6 @@
 #include "game/util/SMovieBitmap.h"
 #include "game/util/Share.h"
 #include "game/util/gamecenter/GameServiceClient.h"
-#include "game/windows/OWBanner.h"
-#include "game/windows/OWBuySolution.h"
-#include "game/windows/OWComics.h"
-#include "game/windows/OWMenu.h"
-#include "game/windows/OWGame.h"
-#include "game/windows/OWSelectPack.h"
 #include "runtime/core/FrameLoop.h"
 #include "runtime/io/AssetFiles.h"
 #include "runtime/render/Compositor.h"
@@ -94,16 +88,8 @@ class FirstValues {
     Keep(PlayerRecord::load);
     Keep(PlayerRecord::save);
     Keep(Emmiter::random);
-    Keep(OWMenu::random);
     Keep(Achievements::testMode);
     Keep(Achievements::debugText);
-    Keep(OWBanner::iNextLevelID);
-    Keep(OWBanner::showed);
-    Keep(OWComics::comicsMusicPlayed);
-    Keep(OWComics::prepared);
-    Keep(OWGame::solutionUsed);
-    Keep(OWBuySolution::usedSolution);
-    Keep(OWSelectPack::currentShift);
     // application
     Keep(UI::strGameName);
     Keep(UI::sNamePlatform);

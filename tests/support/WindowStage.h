@@ -63,7 +63,6 @@ class WindowStage {
     GL::stageHeight = height;
     GL::Register();
     OStatisticSystem::setClient(client ? std::move(client) : events);
-    OWComics::comicsMusicPlayed = false;  // whatever ran before
     root = OApplication::CreateOnStage<StageRoot>(stage);
   }
   // Frees the windows opened here and the root.

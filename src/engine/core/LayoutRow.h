@@ -77,11 +77,8 @@ template <class R>
 R Read(const rt::Array& row) {
   R r{};
   size_t i = 0;
-  std::apply(
-      [&](auto&... cell) {
-        ((i < row->size() ? detail::ReadCell(cell, row->items[i]) : void(), ++i), ...);
-      },
-      r.cells());
+  std::apply([&](auto&... cell) { ((i < row->size() ? detail::ReadCell(cell, row->items[i]) : void(), ++i), ...); },
+             r.cells());
   return r;
 }
 

@@ -7,8 +7,8 @@
 #include <tuple>
 
 #include "engine/core/OSavedNumber.h"
-#include "engine/interface/OApplication.h"
-#include "game/GameHost.h"
+#include "game/WindowIds.h"
+#include "game/host/NavigationHost.h"
 #include "game/board/Slevel.h"
 #include "game/util/PlayerRecord.h"
 #include "game/util/SConfigLoader.h"
@@ -172,13 +172,13 @@ std::shared_ptr<LevelInfoCustom> PacksManagerCustom::getInfoLevel(int pack, int 
   return getInfoPack(pack)->level(level);
 }
 
-void PacksManagerCustom::nextLevel(GameHost& host) {
+void PacksManagerCustom::nextLevel(NavigationHost& host) {
   if (packsLength() == 0) return;
   int lastPack = packsLength() - 1;
   int lastLevel = getPackLevelsLength(currentPack_) - 1;
   if (currentPack_ == lastPack && currentLevel_ >= lastLevel) {
     host.CloseAllWindows();
-    if (OApplication::sInstance) OApplication::sInstance->OnPress(nullptr, WindowIds::miEndGame);
+    host.Push(WindowIds::miEndGame);
   } else if (currentLevel_ < lastLevel) {
     ++currentLevel_;
   } else if (!getInfoPack(currentPack_ + 1)->locked()) {

@@ -24,7 +24,7 @@
 #include "game/util/PacksManager.h"
 #include "runtime/io/Xml.h"
 
-class GameHost;
+class NavigationHost;
 
 class PacksManagerCustom : public PacksManager {
  public:
@@ -65,8 +65,8 @@ class PacksManagerCustom : public PacksManager {
 
   // The next level, the first of the next pack when that pack is open, or the
   // end of the game after the last level of the last pack: every window of
-  // `host` closes, then the end-of-game screen is asked for.
-  void nextLevel(GameHost& host);
+  // `host` closes, then the end-of-game screen's id is pushed.
+  void nextLevel(NavigationHost& host);
   // The level before the current one (across packs, without a lock test).
   std::shared_ptr<LevelInfoCustom> getPrevLevel() const;
   void prevLevel();

@@ -1,6 +1,7 @@
 #pragma once
-// A game window made with the host it asks the application through; the
-// window hands the host on to what it builds.
+// A game window made with the host it asks the application through (see
+// GameHost.h for its roles); the window hands on to what it builds the role
+// that thing needs.
 //
 //   class OWOptions : public HostedWindow<ODialog> {
 //    public:

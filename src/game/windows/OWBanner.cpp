@@ -6,7 +6,7 @@
 
 OWBanner::OWBanner(rt::Value rows, std::shared_ptr<GameHost> host)
     : OAlert(std::move(rows), nullptr), host_(std::move(host)) {
-  showed = true;
+  host_->Notes().bannerShowed = true;
   if (!host_->FullAdReady()) host_->AdVisible(true);
   host_->OnFullAdClosed([this] { Close(); });
 }
@@ -55,7 +55,7 @@ void OWBanner::Close() {
   if (closing_) return;  // closing all windows may come back here
   closing_ = true;
   host_->CloseAllWindows();
-  host_->Push(iNextLevelID);
+  host_->Push(host_->Notes().bannerNextWindow);
 }
 
 void OWBanner::OnPress(rt::Event* event, const rt::Value& object) {
@@ -63,7 +63,7 @@ void OWBanner::OnPress(rt::Event* event, const rt::Value& object) {
 }
 
 void OWBanner::Free() {
-  showed = false;
+  host_->Notes().bannerShowed = false;
   inited_ = false;
   closing_ = false;
   host_->OnFullAdClosed(nullptr);

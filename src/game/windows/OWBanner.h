@@ -1,8 +1,9 @@
 #pragma once
 // A black cover with a close cross in the top right corner for a full-screen
 // advertisement between two levels; closing it, or the advertisement
-// closing, closes every window and opens iNextLevelID. Activating it once
-// built, or any activation while no advertisement is loaded, closes it.
+// closing, closes every window and opens the host's note bannerNextWindow.
+// Activating it once built, or any activation while no advertisement is
+// loaded, closes it.
 #include <memory>
 
 #include "engine/interface/OAlert.h"
@@ -12,9 +13,6 @@ class GameHost;
 
 class OWBanner : public OAlert {
  public:
-  static inline int iNextLevelID = 0;
-  // Whether a cover exists.
-  static inline bool showed = false;
   // Pixels by which the black layer reaches beyond the screen's left and top edges.
   static constexpr int parasiteAreaSize = 100;
 
@@ -27,7 +25,7 @@ class OWBanner : public OAlert {
   bool prActive() const override { return OAlert::prActive(); }
   void OnPress(rt::Event* event, const rt::Value& object) override;
   void Free() override;
-  // As a press on iClose: closes every window and opens iNextLevelID.
+  // As a press on iClose: closes every window and opens the noted window.
   void Close();
 
  protected:

@@ -2,8 +2,9 @@
 // The solution dialog: how many solutions the player has left and, when
 // watching is possible (solutions left, the level's solution watched before,
 // or a tutorial level), the button to watch this level's solution. A granted
-// solution sets usedSolution, which the game screen consumes when it becomes
-// active again; the progress is written to the save file at once.
+// solution sets the host's note usedSolution, which the game screen consumes
+// when it becomes active again; the progress is written to the save file at
+// once.
 #include <memory>
 
 #include "engine/interface/OButton.h"
@@ -12,9 +13,6 @@
 
 class OWBuySolution : public HostedWindow<OWindow> {
  public:
-  // The player chose to watch and the progress granted it; the game screen clears it.
-  static inline bool usedSolution = false;
-
   // Writes the solution count text into row 0 of `rows`.
   OWBuySolution(rt::Value rows, std::shared_ptr<GameHost> host);
 

@@ -48,10 +48,11 @@ void OWComics::playMusic() {
   OSound::PlayListClear();
   OSound::PlayListAdd("ComicsMusic.mp3");
   OSound::PlayMusic();
-  comicsMusicPlayed = true;
+  host_->Notes().comicsMusicPlayed = true;
 }
 
-void OWComics::restoreMenuMusic() {
+void OWComics::restoreMenuMusic(NavigationHost& host) {
+  bool& comicsMusicPlayed = host.Notes().comicsMusicPlayed;
   if (!comicsMusicPlayed) return;
   OSound::StopMusic();
   OSound::PlayListClear();
@@ -95,6 +96,7 @@ void OWComics::PrepareFirstPage(GameHost& host) {
   auto comics = host.CreateClip("Comics");
   if (!comics || comics->height() <= 0) return;
   const PageLayout layout = LayPages(host, *comics);
+  ComicsOpening& prepared = host.Notes().comicsOpening;
   prepared.pageScale = layout.scale;
   prepared.firstPage = DrawPageBitmap(host, 0, layout);
 }
@@ -102,6 +104,7 @@ void OWComics::PrepareFirstPage(GameHost& host) {
 void OWComics::PrepareTitle(GameHost& host) {
   auto comics = host.CreateClip("Comics");
   if (!comics || comics->height() <= 0) return;
+  ComicsOpening& prepared = host.Notes().comicsOpening;
   prepared.titleScale = LayPages(host, *comics).scale;
   prepared.title = DrawTitle(host, prepared.titleScale);
 }
@@ -128,6 +131,7 @@ void OWComics::createComics() {
     frames.push_back(bitmap);
   }
   if (!frames.empty()) frames[0]->visible(true);
+  const ComicsOpening& prepared = host_->Notes().comicsOpening;
   const auto& first = prepared.firstPage;
   if (!frames.empty() && first && prepared.pageScale == pageScale && first->width() == pageWidth &&
       first->height() == pageHeight) {
@@ -185,6 +189,7 @@ void OWComics::addNameGame() {
   // At the pages' scale and on the first page's big panel, so that it
   // stays inside that panel's frame at every screen shape.
   const double s = pageScale;
+  const ComicsOpening& prepared = host_->Notes().comicsOpening;
   auto data = prepared.title && prepared.titleScale == s ? prepared.title : DrawTitle(*host_, s);
   if (!data) return;
   auto bitmap = std::make_shared<rt::Bitmap>(data, true);
@@ -243,7 +248,7 @@ void OWComics::OnPageClick(rt::MouseEvent&) { nextFrame(); }
 
 void OWComics::OnPress(rt::Event* event, const rt::Value& object) {
   if (!Is(object, iYes)) return;
-  GameHost::ButtonClickEvent("history_skip");
+  host_->ButtonClickEvent("history_skip");
   prVisible(false);
 }
 

@@ -20,14 +20,7 @@
 #include "runtime/tween/TimeTween.h"
 #include "runtime/tween/Tween.h"
 
-// The story's first page and title, drawn ahead, and the scales they were
-// drawn at.
-struct ComicsOpening {
-  double pageScale = 0;
-  std::shared_ptr<rt::BitmapData> firstPage;
-  double titleScale = 0;
-  std::shared_ptr<rt::BitmapData> title;
-};
+class NavigationHost;
 
 class OWComics : public HostedWindow<OWindow> {
  public:
@@ -45,19 +38,16 @@ class OWComics : public HostedWindow<OWindow> {
   // big panel, near its top.
   static constexpr double kTitleX = 130, kTitleY = 40;
 
-  // Set when the story starts its music; the menu and the pack selection put
-  // the menu music back and clear it (restoreMenuMusic).
-  static inline bool comicsMusicPlayed = false;
-  // After the story's music, the menu's music again; nothing otherwise.
-  static void restoreMenuMusic();
+  // After the story's music (the host's note comicsMusicPlayed), the menu's
+  // music again; nothing otherwise.
+  static void restoreMenuMusic(NavigationHost& host);
 
   // Drawing the first page and the title costs the story's opening frame
   // some 45 ms: the start-up draws them ahead, each in a frame of its own,
   // at the size the window will draw them, and the window takes them when
-  // they match.
+  // they match (the host's note comicsOpening).
   static void PrepareFirstPage(GameHost& host);
   static void PrepareTitle(GameHost& host);
-  static inline ComicsOpening prepared;
 
   using HostedWindow::HostedWindow;
 

@@ -145,7 +145,7 @@ void OWCredits::RetinaTest() {
 
 void OWCredits::ShowMetrics(rt::Event&) {
   removeEventListener(rt::Event::ENTER_FRAME, this, &OWCredits::ShowMetrics);
-  rt::Stage* stage = OGlobal::prStage();
+  rt::Stage* stage = host_->Stage();
   if (!stage) return;
   const rt::SystemInfo& info = rt::DesktopServices::current().systemInfo();
   auto line = [](const std::string& label, double value) {

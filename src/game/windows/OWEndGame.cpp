@@ -1,6 +1,5 @@
 #include "game/windows/OWEndGame.h"
 
-#include "engine/core/OStatisticSystem.h"
 #include "game/achievements/Achievements.h"
 #include "game/util/PacksManagerCustom.h"
 #include "game/GameHost.h"
@@ -27,7 +26,7 @@ bool isWithin(const rt::DisplayObject* inner, const rt::DisplayObject* outer) {
 
 void OWEndGame::RunConstruction() {
   // Once per opening, before the window is built.
-  OStatisticSystem::customEvent("end_game");
+  host_->Analytics("end_game");
   OWindow::RunConstruction();
   addEventListener(rt::Event::ADDED_TO_STAGE, this, &OWEndGame::OnAddedToStage);
 }
@@ -62,9 +61,9 @@ void OWEndGame::OnClick(rt::MouseEvent& event) {
   // blocker, the cross-promotion window, a window opened on top) is not.
   const auto* target = dynamic_cast<const rt::DisplayObject*>(event.target());
   if (!target || !(isWithin(target, this) || isWithin(this, target))) return;
-  const int stars = PacksManagerCustom::instance().currentStars();
+  const int stars = host_->Packs().currentStars();
   if (GameHost::ClickedOn(event, iGoogleGame.get()))
-    Achievements::instance().showAchivments();
+    host_->Achieved().showAchivments();
   else if (GameHost::ClickedOn(event, iSendTwitter.get()))
     Share::SendByTwitterEndGame(stars);
   else if (GameHost::ClickedOn(event, iSendFaceBook.get()))

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/OGlobal.h"
-#include "engine/core/OStatisticSystem.h"
 #include "engine/display/OHandCursor.h"
-#include "engine/interface/OApplication.h"
 #include "engine/utils/OSound.h"
 #include "engine/utils/SStrings.h"
 #include "game/achievements/Achievements.h"
@@ -17,7 +15,6 @@
 #include "game/objects/CatGame.h"
 #include "game/util/PacksManagerCustom.h"
 #include "game/windows/WindowCells.h"
-#include "game/windows/OWBuySolution.h"
 #include "game/GameHost.h"
 #include "runtime/core/TimerEvent.h"
 #include "runtime/display/Stage.h"
@@ -36,10 +33,12 @@ constexpr int kDoorSoundDelay = 500;  // ms from the start of the finish
 
 double S() { return OGlobal::Scale(); }
 
-void inGameEvent(const char* what) { OStatisticSystem::customEvent("InGame", rt::makeRecord({{"Event", what}})); }
+void inGameEvent(RecordHost& record, const char* what) {
+  record.Analytics("InGame", rt::makeRecord({{"Event", what}}));
+}
 
-std::string levelKey() {
-  const auto& packs = PacksManagerCustom::instance();
+std::string levelKey(RecordHost& record) {
+  const auto& packs = record.Packs();
   return PackLevelKey(packs.currentPack(), packs.currentLevel());
 }
 
@@ -75,7 +74,7 @@ void OWGame::BindFields(OFieldTable& table) {
 }
 
 double OWGame::margin() const {
-  const rt::Stage* stage = OGlobal::prStage();
+  const rt::Stage* stage = host_->Stage();
   if (!stage) return 0;
   return (stage->stageWidth() - OGlobal::DesignWidth * S()) / 2;
 }
@@ -86,12 +85,12 @@ std::shared_ptr<rt::DisplayObject> OWGame::child(const char* name) const {
 
 void OWGame::Init() {
   host_->AdVisible(false);
-  auto& packs = PacksManagerCustom::instance();
+  auto& packs = host_->Packs();
   auto level = packs.getCurrentLevel();
   lvl.emplace(level->level);
-  OStatisticSystem::customEvent("start_level", rt::makeRecord({{"pack_level", levelKey()},
-                                                               {"old_stars", level->stars},
-                                                               {"old_moves", level->moves}}));
+  host_->Analytics("start_level",
+                   rt::makeRecord(
+                       {{"pack_level", levelKey(*host_)}, {"old_stars", level->stars}, {"old_moves", level->moves}}));
   buildPictures();
   fillDisplay();
 
@@ -162,7 +161,7 @@ void OWGame::buildPictures() {
 }
 
 void OWGame::fillDisplay() {
-  const auto& packs = PacksManagerCustom::instance();
+  const auto& packs = host_->Packs();
   if (auto lvlText = std::dynamic_pointer_cast<rt::TextField>(child("lvl"))) {
     lvlText->text(std::to_string(packs.currentPack() + 1) + "-" + std::to_string(packs.currentLevel() + 1));
     lvlText->mouseEnabled(false);
@@ -268,7 +267,7 @@ rt::Value OWGame::FoodOf(const Slevel& level) {
 }
 
 void OWGame::WantClips(GameHost& host) {
-  auto& packs = PacksManagerCustom::instance();
+  auto& packs = host.Packs();
   const int pack = packs.currentPack();
   if (pack < 0 || pack >= packs.packsLength()) return;  // no packs yet
   const int index = packs.currentLevel();
@@ -298,14 +297,9 @@ void OWGame::createField() {
   if (!(host_->AdLoaded() && host_->AdRectLoaded())) host_->ShowAdCenterBig();
   host_->LoadFullAd();
 
-  auto bg = host_->RootBackground();
-  auto* app = OApplication::sInstance;
-  if (bg && app && bg->parent() && (bg->parent() == app || app->contains(bg.get()))) {
-    bg->parent()->removeChild(bg.get());
-    bgTaken_ = true;
-  }
+  if (host_->TakeBackground()) bgTaken_ = true;
   if (!host_->CacheEnabled()) CatGame::createCats(host_);
-  auto& packs = PacksManagerCustom::instance();
+  auto& packs = host_->Packs();
   ++packs.levelsPassed;
 
   if (field) {
@@ -504,16 +498,16 @@ void OWGame::onGapeClick(rt::Event&) {
 
 void OWGame::onUndoClick(rt::MouseEvent&) {
   if (!field || !field->field()) return;
-  inGameEvent("undo");
+  inGameEvent(*host_, "undo");
   host_->PlaySound("Click");
-  if (field->field()->prevStep()) Achievements::instance().addMove();
+  if (field->field()->prevStep()) host_->Achieved().addMove();
   stopPulse();
   hideHelp();
 }
 
 void OWGame::onReloadClick(rt::MouseEvent&) {
   if (!field || !field->field()) return;
-  inGameEvent("reload");
+  inGameEvent(*host_, "reload");
   host_->PlaySound("Click");
   field->field()->loadToBegin();
   reloadClicked = true;
@@ -524,21 +518,21 @@ void OWGame::onReloadClick(rt::MouseEvent&) {
 
 void OWGame::onMenuClick(rt::MouseEvent&) {
   if (!field) return;
-  GameHost::ButtonClickEvent("in_game_menu");
+  host_->ButtonClickEvent("in_game_menu");
   host_->PlaySound("Click");
   showInGameMenu();
 }
 
 void OWGame::onSolutionClick(rt::MouseEvent&) {
   if (!field) return;
-  GameHost::ButtonClickEvent("solution_game");
+  host_->ButtonClickEvent("solution_game");
   host_->PlaySound("Click");
   host_->Push(WindowIds::miBuySolution);
   prActive(false);
 }
 
 void OWGame::showInGameMenu() {
-  if (OApplication::sInstance) OApplication::sInstance->OnPress(nullptr, WindowIds::miInGameMenu);
+  host_->Push(WindowIds::miInGameMenu);
   prActive(false);
 }
 
@@ -553,16 +547,16 @@ void OWGame::prActive(bool v) {
     return;
   }
   catGame->play();
-  if (OWBuySolution::usedSolution && field) {
-    OWBuySolution::usedSolution = false;
+  if (host_->Notes().usedSolution && field) {
+    host_->Notes().usedSolution = false;
     useSolution();
   }
 }
 
 void OWGame::addBottle() {
-  auto level = PacksManagerCustom::instance().getCurrentLevel();
+  auto level = host_->Packs().getCurrentLevel();
   if (!level || !level->solutionUsed) {
-    solutionUsed = false;
+    host_->Notes().solutionUsed = false;
     return;
   }
   if (!bottleSolution) {
@@ -571,21 +565,21 @@ void OWGame::addBottle() {
     place(*bottleSolution, 485 * S() + margin() / 2, 450 * S(), S());
   }
   addChild(bottleSolution);  // on top of everything
-  solutionUsed = true;
+  host_->Notes().solutionUsed = true;
 }
 
 void OWGame::useSolution() {
-  auto& packs = PacksManagerCustom::instance();
+  auto& packs = host_->Packs();
   if (!bottleSolution) {
     addBottle();
     ++packs.usedSolutionNumber;
-    const std::string key = levelKey();
-    OStatisticSystem::customEvent("hint_used", rt::makeRecord({{"level_num", key},
-                                                               {"hints_total", packs.usedSolutionNumber},
-                                                               {"levels_passed", packs.levelsPassed}}));
+    const std::string key = levelKey(*host_);
+    host_->Analytics("hint_used", rt::makeRecord({{"level_num", key},
+                                                  {"hints_total", packs.usedSolutionNumber},
+                                                  {"levels_passed", packs.levelsPassed}}));
     if (!packs.lastHintSended && packs.usedSolutionNumber >= 10) {
       packs.lastHintSended = true;
-      OStatisticSystem::customEvent("last_free_hint", rt::makeRecord({{"level_num", key}}));
+      host_->Analytics("last_free_hint", rt::makeRecord({{"level_num", key}}));
     }
     packs.levelsPassed = 0;
   }
@@ -627,7 +621,7 @@ void OWGame::beginAnimation() {
   }
   // On the stage: after the winning step the panel and the board take no
   // pointer, so most taps would not reach the screen itself.
-  if (auto* stage = OGlobal::prStage(); stage && !skipArmed_) {
+  if (auto* stage = host_->Stage(); stage && !skipArmed_) {
     skipArmed_ = true;
     stage->addEventListener(rt::MouseEvent::CLICK, this, &OWGame::onEatAnimationSkip);
   }
@@ -677,7 +671,7 @@ void OWGame::finishAnimation(rt::Event& e) {
 void OWGame::disarmSkip() {
   if (!skipArmed_) return;
   skipArmed_ = false;
-  if (auto* stage = OGlobal::prStage())
+  if (auto* stage = host_->Stage())
     stage->removeEventListener(rt::MouseEvent::CLICK, this, &OWGame::onEatAnimationSkip);
 }
 
@@ -691,8 +685,8 @@ void OWGame::onEatAnimationSkip(rt::MouseEvent&) {
 void OWGame::complete() {
   if (completed_) return;
   completed_ = true;
-  auto& packs = PacksManagerCustom::instance();
-  auto& achievements = Achievements::instance();
+  auto& packs = host_->Packs();
+  auto& achievements = host_->Achieved();
   if (!lvl->StonePos().empty()) achievements.addLevelStone();
   const int moves = field ? field->moves() : 0;
   const int stars = packs.getStarsOnLevel(moves);
@@ -700,11 +694,11 @@ void OWGame::complete() {
   auto level = packs.getCurrentLevel();
   level->levelComplete({stars, moves});
   const char* result = level->superSolution ? "super_solution" : level->record ? "high_score" : "normal";
-  OStatisticSystem::customEvent("end_level", rt::makeRecord({{"pack_level", levelKey()},
-                                                             {"stars", level->stars},
-                                                             {"moves", level->moves},
-                                                             {"result", result}}));
-  if (OApplication::sInstance) OApplication::sInstance->OnPress(nullptr, WindowIds::miResult);
+  host_->Analytics("end_level", rt::makeRecord({{"pack_level", levelKey(*host_)},
+                                                {"stars", level->stars},
+                                                {"moves", level->moves},
+                                                {"result", result}}));
+  host_->Push(WindowIds::miResult);
   prVisible(false);
 }
 
@@ -713,7 +707,7 @@ void OWGame::complete() {
 void OWGame::Free() {
   host_->AdVisible(false);
   if (bgTaken_) {
-    if (auto bg = host_->RootBackground(); bg && OApplication::sInstance) OApplication::sInstance->addChildAt(bg, 0);
+    host_->ReturnBackground();
     bgTaken_ = false;
   }
   Assets::clearMouseAnimationCache();

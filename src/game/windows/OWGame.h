@@ -60,10 +60,6 @@ class OWGame : public HostedWindow<OWindow> {
   // cache, so that opening that level first costs no frame of drawing.
   static void WantClips(GameHost& host);
 
-  // Whether the current level's solution has been watched, as this screen
-  // last found it; the solution dialog reads it.
-  static inline bool solutionUsed = false;
-
   OWGame(rt::Value rows, std::shared_ptr<GameHost> host);
   ~OWGame() override;
 

@@ -1,26 +1,24 @@
 #include "game/windows/OWInGameMenu.h"
 
+#include "engine/core/GLRows.h"
 #include "engine/core/OGlobal.h"
-#include "engine/core/OStatisticSystem.h"
 #include "engine/utils/OSound.h"
 #include "engine/utils/SStrings.h"
 #include "game/util/PacksManagerCustom.h"
 #include "game/windows/WindowCells.h"
-#include "game/windows/OWBuySolution.h"
 #include "game/GameHost.h"
 #include "runtime/display/Sprite.h"
 
 namespace {
-constexpr size_t kTitleRow = 0;
-constexpr size_t kHeaderText = 4;
+constexpr size_t kTitleRow = 0;  // a Header row
 }  // namespace
 
 OWInGameMenu::OWInGameMenu(rt::Value rows, std::shared_ptr<GameHost> host)
     : HostedWindow(std::move(rows), std::move(host)) {
   tempMute = OSound::Mute();
   OSound::Mute(true);
-  const auto& packs = PacksManagerCustom::instance();
-  WriteCell(iParam, kTitleRow, kHeaderText,
+  const auto& packs = host_->Packs();
+  WriteCell(iParam, kTitleRow, &HeaderRow::text,
             SStrings::getString("strLevel") + " " + std::to_string(packs.currentPack() + 1) + "-" +
                 std::to_string(packs.currentLevel() + 1));
 }
@@ -66,35 +64,35 @@ void OWInGameMenu::Free() {
 
 void OWInGameMenu::prActive(bool v) {
   OWindow::prActive(v);
-  if (v && OWBuySolution::usedSolution) prVisible(false);
+  if (v && host_->Notes().usedSolution) prVisible(false);
 }
 
 void OWInGameMenu::OnClick(rt::MouseEvent& event) {
   auto on = [&](const auto& field) { return GameHost::ClickedOn(event, field.get()); };
   if (on(iSolution)) {
-    GameHost::ButtonClickEvent("solution_inGameMenu");
+    host_->ButtonClickEvent("solution_inGameMenu");
     host_->Push(WindowIds::miBuySolution);
     prActive(false);
   } else if (on(iResume)) {
-    GameHost::ButtonClickEvent("resume");
+    host_->ButtonClickEvent("resume");
     prVisible(false);
   } else if (on(iLevels)) {
-    GameHost::ButtonClickEvent("levels");
+    host_->ButtonClickEvent("levels");
     host_->Push(WindowIds::miSelectLevel);
     host_->CloseAllWindows();
   } else if (on(iSkipLevel)) {
     SkipLevel();
   } else if (on(iMenu)) {
-    GameHost::ButtonClickEvent("main_menu");
+    host_->ButtonClickEvent("main_menu");
     host_->CloseAllWindows();
   }
 }
 
 void OWInGameMenu::SkipLevel() {
-  auto& packs = PacksManagerCustom::instance();
+  auto& packs = host_->Packs();
   // The skip key names the pack from 0 and unpadded, unlike the level events.
-  OStatisticSystem::customEvent("skip_level", rt::makeRecord({{"Pack_level", std::to_string(packs.currentPack()) + "_" +
-                                                                                 PadInt(packs.currentLevel() + 1)}}));
+  host_->Analytics("skip_level", rt::makeRecord({{"Pack_level", std::to_string(packs.currentPack()) + "_" +
+                                                                    PadInt(packs.currentLevel() + 1)}}));
   if (auto level = packs.getCurrentLevel()) level->levelComplete({0, LevelInfo::kSkipped});
   host_->Push(WindowIds::miGameSP);
   host_->CloseAllWindows();

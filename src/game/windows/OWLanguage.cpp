@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/OStatisticSystem.h"
 #include "game/util/SConfig.h"
 #include "game/GameHost.h"
 
@@ -48,7 +47,7 @@ void OWLanguage::OnPress(rt::Event* event, const rt::Value& object) {
   if (Is(object, iYes)) {
     prVisible(false);
     ChangeLanguage();
-    OStatisticSystem::languageChanged(SConfig::language());
+    host_->LanguageChanged(SConfig::language());
   } else if (Is(object, iNo)) {
     host_->Push(WindowIds::miLastWindow);
     prVisible(false);

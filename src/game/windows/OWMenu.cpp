@@ -4,7 +4,6 @@
 
 #include "engine/ad/OSupportSystem.h"
 #include "engine/core/OGlobal.h"
-#include "engine/core/OStatisticSystem.h"
 #include "engine/utils/OSound.h"
 #include "game/achievements/Achievements.h"
 #include "game/util/ClipCache.h"
@@ -40,8 +39,9 @@ std::shared_ptr<const SBitmapConvert> Frames(const std::shared_ptr<GameHost>& ho
   return ClipCache::Get(c.member, c.scale * OGlobal::Scale(), FramesOf(*host, c), Maker(host, c.member));
 }
 
-double Random01() {
-  if (OWMenu::random) return OWMenu::random();
+// The host's note menuRandom when a test pins it, else a uniform generator.
+double Random01(NavigationHost& host) {
+  if (const auto& random = host.Notes().menuRandom) return random();
   static std::mt19937 engine{std::random_device{}()};
   return std::uniform_real_distribution<double>(0, 1)(engine);
 }
@@ -88,10 +88,10 @@ void OWMenu::Init() {
   addBoredMouse();
   if (host_->CacheEnabled()) {
     addDragMouse();
-    After(static_cast<int>(timeDragMouse * Random01()), &OWMenu::StartRun);
+    After(static_cast<int>(timeDragMouse * Random01(*host_)), &OWMenu::StartRun);
   }
-  Achievements::instance().authenticateLocalUser();
-  OWComics::restoreMenuMusic();
+  host_->Achieved().authenticateLocalUser();
+  OWComics::restoreMenuMusic(*host_);
 
   const double s = OGlobal::Scale();
   const double m = host_->LeftFreeSpace();
@@ -208,7 +208,7 @@ void OWMenu::OnEnterFrame(rt::Event& event) {
 }
 
 void OWMenu::onClickCat(rt::MouseEvent&) {
-  OStatisticSystem::customEvent("animation_tap", rt::makeRecord({{"animation", "cat_menu"}}));
+  host_->Analytics("animation_tap", rt::makeRecord({{"animation", "cat_menu"}}));
   if (!host_->CacheEnabled() || !cat || !catNya) return;
   if (cat->played || catNya->played) return;
   cat->visible(false);
@@ -219,18 +219,18 @@ void OWMenu::onClickCat(rt::MouseEvent&) {
 void OWMenu::OnClick(rt::MouseEvent& event) {
   auto on = [&](const auto& field) { return GameHost::ClickedOn(event, field.get()); };
   if (on(iPlay)) {
-    OStatisticSystem::clickPlayButton();
+    host_->MenuButtonClicked(GameHost::MenuButton::Play);
     host_->Push(WindowIds::miSelectPack);
     prVisible(false);
   } else if (on(iOptions)) {
-    OStatisticSystem::clickOptionsButton();
+    host_->MenuButtonClicked(GameHost::MenuButton::Options);
     host_->Push(WindowIds::miOptions);
     prVisible(false);
   } else if (on(iMoreGames)) {
-    OStatisticSystem::clickMoregamesButton();
+    host_->MenuButtonClicked(GameHost::MenuButton::MoreGames);
     OSupportSystem::showMoreGames();
   } else if (on(iGoogleGame)) {
-    Achievements::instance().showAchivments();
+    host_->Achieved().showAchivments();
   } else if (on(iSendTwitter)) {
     Share::SendByTwitter();
   } else if (on(iSendFaceBook)) {

@@ -7,7 +7,6 @@
 //
 // With the root's clip cache off the clips show their first frame only,
 // no mouse runs across and a tap on the cat only sends its event.
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,9 +28,6 @@ class OWMenu : public HostedWindow<OWindow> {
   // Queues the menu's clips to be drawn ahead, at the scale they will be
   // shown at (ClipCache), so that opening the menu draws none.
   static void WantClips(const std::shared_ptr<GameHost>& host);
-  // The random number in [0, 1) that delays the mouse's first run; unset, a
-  // uniform generator. Tests pin it.
-  static inline std::function<double()> random;
 
   using HostedWindow::HostedWindow;
 

@@ -67,7 +67,7 @@ void OWOptions::OnClick(rt::MouseEvent& event) {
   } else if (on(iLanguage)) {
     OpenOnTop(WindowIds::miLanguage);
   } else if (on(iProfile)) {
-    GameHost::ButtonClickEvent("reset_game");
+    host_->ButtonClickEvent("reset_game");
     OpenOnTop(WindowIds::miResetProgress);
   } else if (on(iCredits)) {
     OpenOnTop(WindowIds::miCredits);

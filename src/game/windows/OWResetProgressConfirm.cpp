@@ -41,8 +41,8 @@ void OWResetProgressConfirm::OnPress(rt::Event* event, const rt::Value& object) 
     Choice(2);
   } else if (Is(object, iYes)) {
     prVisible(false);
-    PacksManagerCustom::instance().resetData();
-    Achievements::instance().resetProgress();
+    host_->Packs().resetData();
+    host_->Achieved().resetProgress();
   } else if (Is(object, iNo)) {
     host_->Push(WindowIds::miLastWindow);
     prVisible(false);

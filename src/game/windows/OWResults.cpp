@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/GLRows.h"
+#include "engine/core/LayoutRow.h"
 #include "engine/core/OGlobal.h"
 #include "engine/utils/SStrings.h"
 #include "game/achievements/Achievements.h"
@@ -24,10 +26,12 @@ constexpr double kMedalScale = 0.4, kMedalX = 388, kMedalY = 452;
 // The plaque's left edge and width on the design frame.
 constexpr double kPlaqueX = 340, kPlaqueWidth = 360;
 
-void SetCell(const rt::Value& rows, size_t row, size_t element, rt::Value value) {
+// One cell of a row of the table, when the row reaches that far.
+template <class R, class T>
+void SetCell(const rt::Value& rows, size_t row, T R::*cell, rt::Value value) {
   if (!rows.isArray()) return;
   auto r = rows.array()->get(row);
-  if (r.isArray() && r.array()->size() > element) r.array()->set(element, std::move(value));
+  if (r.isArray() && r.array()->size() > LayoutRow::IndexOf(cell)) LayoutRow::Set(r.array(), cell, std::move(value));
 }
 
 }  // namespace
@@ -35,24 +39,25 @@ void SetCell(const rt::Value& rows, size_t row, size_t element, rt::Value value)
 OWResults::OWResults(rt::Value rows, std::shared_ptr<GameHost> host) : HostedWindow(std::move(rows), std::move(host)) {
   // Play time up to this win goes to the achievements.
   const int32_t now = rt::getTimer();
-  auto& achievements = Achievements::instance();
+  auto& achievements = host_->Achieved();
   if (int32_t* total = host_->TotalTimeMark()) {
     achievements.addGameTimeTotal(now - *total);
     *total = now;
   }
   if (int32_t* session = host_->SessionTimeMark()) achievements.gameTimeSession(now - *session);
 
-  currentLevel = PacksManagerCustom::instance().getCurrentLevel();
+  currentLevel = host_->Packs().getCurrentLevel();
   textWin = {"", SStrings::getString("strCompleteStars1"), SStrings::getString("strCompleteStars2"),
              SStrings::getString("strCompleteStars3")};
   textRecord = {SStrings::getString("strRecord"), SStrings::getString("strRecordCool")};
   // The label carries its own colon: French sets a space before it.
-  SetCell(iParam, 0, 5, SStrings::getString("strMovesResult"));
-  SetCell(iParam, 1, 5, std::to_string(currentLevel->moves));
+  // Rows 0 and 1 are TextAlign rows, 2 and 3 Header rows.
+  SetCell(iParam, 0, &TextAlignRow::text, SStrings::getString("strMovesResult"));
+  SetCell(iParam, 1, &TextAlignRow::text, std::to_string(currentLevel->moves));
   const int stars = currentLevel->lastStars;
-  SetCell(iParam, 2, 4, stars >= 0 && stars < static_cast<int>(textWin.size()) ? textWin[stars] : "");
-  if (currentLevel->record) SetCell(iParam, 3, 4, textRecord[0]);
-  if (currentLevel->superSolution) SetCell(iParam, 3, 4, textRecord[1]);
+  SetCell(iParam, 2, &HeaderRow::text, stars >= 0 && stars < static_cast<int>(textWin.size()) ? textWin[stars] : "");
+  if (currentLevel->record) SetCell(iParam, 3, &HeaderRow::text, textRecord[0]);
+  if (currentLevel->superSolution) SetCell(iParam, 3, &HeaderRow::text, textRecord[1]);
 }
 
 void OWResults::BindFields(OFieldTable& table) {
@@ -191,21 +196,21 @@ void OWResults::onCatFrame(rt::Event&) {
 
 void OWResults::OnClick(rt::MouseEvent& event) {
   if (GameHost::ClickedOn(event, iNextLevel.get())) {
-    GameHost::ButtonClickEvent("next_level");
+    host_->ButtonClickEvent("next_level");
     nextLevel();
   } else if (GameHost::ClickedOn(event, iReplay.get())) {
-    GameHost::ButtonClickEvent("replay_level");
+    host_->ButtonClickEvent("replay_level");
     leaveFor(WindowIds::miGameSP);
   } else if (GameHost::ClickedOn(event, iLevels.get())) {
-    GameHost::ButtonClickEvent("levels_Results");
+    host_->ButtonClickEvent("levels_Results");
     leaveFor(WindowIds::miSelectLevel);
   } else if (GameHost::ClickedOn(event, iGoogleGame.get())) {
-    Achievements::instance().showAchivments();
+    host_->Achieved().showAchivments();
   } else if (GameHost::ClickedOn(event, iSendTwitter.get())) {
-    const auto& packs = PacksManagerCustom::instance();
+    const auto& packs = host_->Packs();
     Share::SendByTwitterEndLevel(packs.currentPack(), packs.currentLevel(), currentLevel->stars);
   } else if (GameHost::ClickedOn(event, iSendFaceBook.get())) {
-    const auto& packs = PacksManagerCustom::instance();
+    const auto& packs = host_->Packs();
     Share::SendByFacebookEndLevel(packs.currentPack(), packs.currentLevel(), currentLevel->stars);
   } else if (cat && cat->getBounds(stage()).contains(event.stageX, event.stageY)) {
     // The cat is a bitmap: the click reaches the window with the pointer over it.
@@ -218,7 +223,7 @@ void OWResults::OnClick(rt::MouseEvent& event) {
 
 bool OWResults::offersBanner() const {
   if (!host_->AdLoaded() || iBanner) return false;
-  const auto& packs = PacksManagerCustom::instance();
+  const auto& packs = host_->Packs();
   const int pack = packs.currentPack(), level = packs.currentLevel();
   if (level >= packs.getCurrentPack()->levelLength() - 1) return false;
   const auto next = packs.getInfoLevel(pack, level + 1);
@@ -227,11 +232,11 @@ bool OWResults::offersBanner() const {
 }
 
 void OWResults::nextLevel() {
-  auto& packs = PacksManagerCustom::instance();
+  auto& packs = host_->Packs();
   if (offersBanner()) {
     // The cover stays over the results; closing it closes every window and
     // opens the game screen on the level the progress moves on to here.
-    OWBanner::iNextLevelID = WindowIds::miGameSP;
+    host_->Notes().bannerNextWindow = WindowIds::miGameSP;
     iBanner = host_->MakeBanner();
     if (iBanner) addChild(iBanner);
   } else {

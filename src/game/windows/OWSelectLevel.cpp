@@ -10,8 +10,8 @@
 #include "game/windows/OWSelectPack.h"
 
 OWSelectLevel::OWSelectLevel(rt::Value rows, std::shared_ptr<GameHost> host)
-    : HostedWindow(std::move(rows), std::move(host)), currentPack(PacksManagerCustom::instance().getCurrentPack()) {
-  OWSelectPack::writeStarCounter(iParam);
+    : HostedWindow(std::move(rows), std::move(host)), currentPack(host_->Packs().getCurrentPack()) {
+  OWSelectPack::writeStarCounter(iParam, *host_);
 }
 
 void OWSelectLevel::BindFields(OFieldTable& table) {
@@ -32,7 +32,7 @@ void OWSelectLevel::Init() {
   addChild(bg);
   OWindow::Init();
 
-  auto& packs = PacksManagerCustom::instance();
+  auto& packs = host_->Packs();
   levels.clear();
   for (int i = 0; i < currentPack->levelLength(); ++i)
     levels.push_back(std::make_shared<LevelGraph>(packs.getInfoLevel(currentPack->numPack, i), *host_));
@@ -89,14 +89,14 @@ void OWSelectLevel::addBonusIcon() {
   // The button covers the picture, within the design frame.
   const double w = bonusIcon->width() / s, h = std::min(bonusIcon->height() / s, 600 - bonusIcon->y() / s);
   iAchivment = std::dynamic_pointer_cast<OButton>(
-      host_->Row(GameHost::RowKind::InvisibleButton, {w, h, bonusIcon->x() / s, bonusIcon->y() / s}));
+      host_->Row(InvisibleButtonRow{.w = w, .h = h, .x = bonusIcon->x() / s, .y = bonusIcon->y() / s}));
   if (iAchivment) addChild(iAchivment);
 }
 
 void OWSelectLevel::onClick(int index) {
   host_->PlaySound("Click");
   if (index < 0 || index >= static_cast<int>(levels.size()) || levels[index]->locked) return;
-  PacksManagerCustom::instance().startLevel(currentPack->numPack, index);
+  host_->Packs().startLevel(currentPack->numPack, index);
   host_->Push(WindowIds::miGameSP);
   prVisible(false);
 }

@@ -3,24 +3,26 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/GLRows.h"
+#include "engine/core/LayoutRow.h"
 #include "engine/core/OGlobal.h"
-#include "engine/core/OStatisticSystem.h"
 #include "engine/utils/OSound.h"
 #include "game/util/PacksManagerCustom.h"
 #include "game/GameHost.h"
 #include "game/windows/OWComics.h"
 
-void OWSelectPack::writeStarCounter(const rt::Value& rows) {
+void OWSelectPack::writeStarCounter(const rt::Value& rows, RecordHost& record) {
   if (!rows.isArray() || rows.array()->size() <= 2) return;
-  auto counter = rows.array()->get(2);
-  if (!counter.isArray() || counter.array()->size() <= 5) return;
-  const auto& packs = PacksManagerCustom::instance();
-  counter.array()->set(5, std::to_string(packs.currentStars()) + "/" + std::to_string(packs.totalStars()));
+  auto counter = rows.array()->get(2);  // a TextAlign row
+  if (!counter.isArray() || counter.array()->size() <= LayoutRow::IndexOf(&TextAlignRow::text)) return;
+  const auto& packs = record.Packs();
+  LayoutRow::Set(counter.array(), &TextAlignRow::text,
+                 std::to_string(packs.currentStars()) + "/" + std::to_string(packs.totalStars()));
 }
 
 OWSelectPack::OWSelectPack(rt::Value rows, std::shared_ptr<GameHost> host)
     : HostedWindow(std::move(rows), std::move(host)) {
-  writeStarCounter(iParam);
+  writeStarCounter(iParam, *host_);
 }
 
 void OWSelectPack::BindFields(OFieldTable& table) {
@@ -41,7 +43,7 @@ void OWSelectPack::Init() {
   addChild(bg);
   OWindow::Init();
 
-  auto& packs = PacksManagerCustom::instance();
+  auto& packs = host_->Packs();
   auto comics = std::make_shared<PackInfoCustom>(0, "strComics");
   comics->comics = true;
   auto newLevels = std::make_shared<PackInfoCustom>(0, "strNewLevels");
@@ -58,24 +60,24 @@ void OWSelectPack::Init() {
   scroller = std::make_shared<Scroller>(tiles, rt::Rectangle{-margin * s, 0, (800 + 2 * margin) * s, 600 * s},
                                         margin > 50 ? 4 : 3, 20);
   scroller->addClickCallBack([this](int i) { onClick(i); });
-  if (std::isfinite(currentShift)) scroller->shift(currentShift);
+  if (const double shift = host_->Notes().packShift; std::isfinite(shift)) scroller->shift(shift);
   addChild(scroller);
   if (iBack) iBack->prX(-(margin / 2));
 }
 
 void OWSelectPack::onClick(int index) {
-  const int n = PacksManagerCustom::instance().packsLength();
+  const int n = host_->Packs().packsLength();
   if (index == 0) {
-    OStatisticSystem::customEvent("btn_click", rt::makeRecord({{"type", "history"}}));
+    host_->Analytics("btn_click", rt::makeRecord({{"type", "history"}}));
     prActive(false);
     host_->Push(WindowIds::miComics);
     return;
   }
   if (index > n) return;
   const int p = index - 1;
-  auto& packs = PacksManagerCustom::instance();
+  auto& packs = host_->Packs();
   packs.setCurrentPack(p);
-  OStatisticSystem::customEvent("select_pack", rt::makeRecord({{"pack_number", p}}));
+  host_->Analytics("select_pack", rt::makeRecord({{"pack_number", p}}));
   host_->PlaySound("Click");
   if (packs.getInfoPack(p)->locked()) return;
   host_->Push(WindowIds::miSelectLevel);
@@ -91,14 +93,14 @@ void OWSelectPack::OnPress(rt::Event*, const rt::Value& object) {
 
 void OWSelectPack::prActive(bool v) {
   OWindow::prActive(v);
-  OWComics::restoreMenuMusic();
-  if (!v && scroller) currentShift = scroller->shift();
+  OWComics::restoreMenuMusic(*host_);
+  if (!v && scroller) host_->Notes().packShift = scroller->shift();
   host_->AdVisible(v);
 }
 
 void OWSelectPack::Free() {
   if (scroller) {
-    currentShift = scroller->shift();
+    host_->Notes().packShift = scroller->shift();
     scroller->Free();
     scroller.reset();
   }

@@ -7,7 +7,6 @@
 //
 // Layout rows: iBack, the "Total" label, the star counter (row 2, element
 // 5, written here before the rows are built) and the star picture.
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -17,16 +16,15 @@
 #include "game/util/Scroller.h"
 #include "game/windows/HostedWindow.h"
 
+class RecordHost;
+
 class OWSelectPack : public HostedWindow<OWindow> {
  public:
-  // The strip's x across visits; infinity until the first visit ends.
-  static inline double currentShift = std::numeric_limits<double>::infinity();
-
   OWSelectPack(rt::Value rows, std::shared_ptr<GameHost> host);
 
   // Writes the player's stars against the game's, "57/315", into the star
   // counter cell (row 2, element 5) of a selection screen's table.
-  static void writeStarCounter(const rt::Value& rows);
+  static void writeStarCounter(const rt::Value& rows, RecordHost& record);
 
   std::shared_ptr<OButton> iBack;
   std::shared_ptr<Scroller> scroller;

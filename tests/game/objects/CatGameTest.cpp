@@ -22,10 +22,12 @@ OSoundClass TestSound(const std::string& member) {
   return {member, member == "CatGapeSound" ? "beep.ogg" : "tune.ogg"};
 }
 
-class CatHost : public FakeHost {
+// The fake host with its art and sound role replaced.
+class CatArt : public FakeArt {
  public:
   OSoundClass Sound(const std::string& member) override { return TestSound(member); }
 };
+using CatHost = FakeHostOf<CatArt>;
 
 class CatGameTest : public EngineFixture {
  protected:

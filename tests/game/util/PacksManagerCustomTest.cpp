@@ -8,7 +8,6 @@
 #include "game/board/Slevel.h"
 #include "ProgressFixture.h"
 #include "support/FakeHost.h"
-#include "support/StandInRoot.h"
 
 namespace {
 
@@ -129,20 +128,15 @@ TEST_F(PacksManagerCustomTest, NextLevelUpToTheEndOfTheGame) {
   }
 }
 
-// The root stand-in that hears the end of the game.
 TEST_F(PacksManagerCustomTest, TheEndOfTheGameClosesAllWindowsThenAsksForTheEndScreen) {
-  auto root = OIObject::Create<StandInRoot>(nullptr, "Test");
   // Every window is closed before the end screen is asked for.
   struct Host : FakeHost {
-    void CloseAllWindows() override { calls.push_back("close:" + std::to_string(root->pressed.size())); }
-    std::shared_ptr<StandInRoot> root;
+    void CloseAllWindows() override { calls.push_back("close:" + std::to_string(pushed.size())); }
   } host;
-  host.root = root;
   packs().startLevel(2, 1);
   packs().nextLevel(host);
   EXPECT_EQ(host.calls, std::vector<std::string>{"close:0"});
-  EXPECT_EQ(root->pressed, std::vector<int>{WindowIds::miEndGame});
-  root->Free();
+  EXPECT_EQ(host.pushed, std::vector<int>{WindowIds::miEndGame});
 }
 
 TEST_F(PacksManagerCustomTest, ChoosingAPackKeepsTheLevelUntilALevelStarts) {

@@ -16,9 +16,18 @@ class OWBuySolutionTest : public GameWindowFixture {
     return rt::makeArray(
         {Header(800, 40, "strYouHaveSolution", 0, 150, "iSolutionText"),
          TextButton(500, 69, "strUseSolution", 30, 3, 150, 300, "iUseSolution"),
-         rt::makeArray({GL::MakeImageButtonShiftF(), 160, 166, "", 0, "yellow",
-                        rt::makeArray({GL::Picture("NoBtn"), GL::Picture("NoBtn"), GL::Picture("NoBtn")}), 620, 20, 0,
-                        0, "iNo", 0, true})});
+         GL::TableRow(GL::MakeImageButtonShiftRow{.w = 160,
+                                                  .h = 166,
+                                                  .caption = "",
+                                                  .captionSize = 0,
+                                                  .colour = "yellow",
+                                                  .images = rt::makeArray({GL::Picture("NoBtn"), GL::Picture("NoBtn"),
+                                                                           GL::Picture("NoBtn")}),
+                                                  .x = 620,
+                                                  .y = 20,
+                                                  .dx = 0,
+                                                  .dy = 0},
+                      "iNo")});
   }
   OWBuySolution& OpenDialog() {
     dialog = OIObject::Create<OWBuySolution>(table, host);
@@ -28,7 +37,7 @@ class OWBuySolutionTest : public GameWindowFixture {
   ~OWBuySolutionTest() override {
     if (dialog) dialog->Free();
   }
-  std::string Text() const { return table.array()->get(0).array()->get(4).toString(); }
+  std::string Text() const { return LayoutRow::Get(table.array()->get(0).array(), &GL::HeaderRow::text).toString(); }
 
   rt::Value table = DialogTable();
   std::shared_ptr<OWBuySolution> dialog;
@@ -39,7 +48,7 @@ TEST_F(OWBuySolutionTest, WatchingSpendsOneSolutionMarksTheLevelAndWritesTheSave
   EXPECT_EQ(Text(), "YOU HAVE 10 SOLUTIONS");
   ASSERT_TRUE(dialog->iUseSolution->visible());
   Tap(*dialog->iUseSolution);
-  EXPECT_TRUE(OWBuySolution::usedSolution);
+  EXPECT_TRUE(host->notes.usedSolution);
   EXPECT_EQ(packs().solutionNumber, 9);
   EXPECT_TRUE(level(0).solutionUsed);
   EXPECT_EQ(level(0).stars, 0);  // a never-finished level now opens the next one
@@ -52,7 +61,7 @@ TEST_F(OWBuySolutionTest, WatchingSpendsOneSolutionMarksTheLevelAndWritesTheSave
 TEST_F(OWBuySolutionTest, NoClosesWithoutRecordingAnything) {
   OpenDialog();
   Tap(*dialog->iNo);
-  EXPECT_FALSE(OWBuySolution::usedSolution);
+  EXPECT_FALSE(host->notes.usedSolution);
   EXPECT_EQ(packs().solutionNumber, 10);
   EXPECT_EQ(host->saves, 0);
   EXPECT_FALSE(dialog->prVisible());
@@ -72,20 +81,20 @@ TEST_F(OWBuySolutionTest, WithNoSolutionsLeftTheButtonShowsOnlyWhereWatchingIsFr
     SCOPED_TRACE(c.name);
     packs().solutionNumber = 0;
     packs().startLevel(0, c.levelIndex);
-    OWGame::solutionUsed = c.watchedBefore;
+    host->notes.solutionUsed = c.watchedBefore;
     level(c.levelIndex).solutionUsed = c.watchedBefore;
     OpenDialog();
     EXPECT_EQ(Text(), "YOU HAVE 0 SOLUTIONS");
     EXPECT_EQ(dialog->iUseSolution->prVisible(), c.shown);
     if (c.shown) {
       Tap(*dialog->iUseSolution);
-      EXPECT_TRUE(OWBuySolution::usedSolution);
+      EXPECT_TRUE(host->notes.usedSolution);
       EXPECT_EQ(packs().solutionNumber, 0);
     }
     dialog->Free();
     root->removeChild(dialog.get());
     dialog.reset();
-    OWBuySolution::usedSolution = false;
+    host->notes.usedSolution = false;
     Pushed();
   }
 }

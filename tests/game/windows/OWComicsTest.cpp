@@ -9,8 +9,21 @@ namespace {
 using namespace windows_test;
 
 rt::Value ComicsTable() {
-  return Table({Bind(rt::makeArray({GL::TextAlignF(), 250, 110, 45, "yellow", "Skip", 2, 0, 550, 530}), nullptr),
-                Bind(rt::makeArray({GL::InvisibleButtonF(), 250, 110, 550, 530}), "iYes")});
+  return Table(
+      {Bind(LayoutRow::Write(GL::TextAlignRow{.factory = GL::TextAlignF(),
+                                              .w = 250,
+                                              .h = 110,
+                                              .size = 45,
+                                              .colour = "yellow",
+                                              .text = "Skip",
+                                              .hAlign = 2,
+                                              .vAlign = 0,
+                                              .x = 550,
+                                              .y = 530}),
+            nullptr),
+       Bind(LayoutRow::Write(
+                GL::InvisibleButtonRow{.factory = GL::InvisibleButtonF(), .w = 250, .h = 110, .x = 550, .y = 530}),
+            "iYes")});
 }
 
 class Story : public WindowsFixture {
@@ -29,7 +42,7 @@ class Story : public WindowsFixture {
 };
 
 TEST_F(Story, OnePageBitmapPerClipFrameAsWideAsTheScreenAndOnlyTheFirstShows) {
-  OWComics::comicsMusicPlayed = false;
+  host->notes.comicsMusicPlayed = false;
   auto w = OpenStory();
   ASSERT_EQ(w->frames.size(), 4u);
   // A page's bitmap comes with its drawing.
@@ -48,7 +61,7 @@ TEST_F(Story, OnePageBitmapPerClipFrameAsWideAsTheScreenAndOnlyTheFirstShows) {
     EXPECT_NEAR(w->frames[i]->x() * 2 + w->frames[i]->width(), 800 * 1.2, 1);
     EXPECT_EQ(w->frames[i]->visible(), i == 0);
   }
-  EXPECT_TRUE(OWComics::comicsMusicPlayed);
+  EXPECT_TRUE(host->notes.comicsMusicPlayed);
   EXPECT_EQ(OSound::PlayList(), std::vector<std::string>{"ComicsMusic.mp3"});
 }
 

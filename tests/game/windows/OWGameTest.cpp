@@ -190,13 +190,13 @@ TEST_F(OWGameTest, TheMenuAndSolutionButtonsOpenTheirWindowsOnTop) {
 TEST_F(OWGameTest, AGrantedSolutionShowsTheBottleAndIsDemonstratedUntilATap) {
   Open();
   level(0).useSolution();  // as the solution dialog does
-  OWBuySolution::usedSolution = true;
+  host->notes.usedSolution = true;
   game->prActive(false);
   game->prActive(true);
-  EXPECT_FALSE(OWBuySolution::usedSolution);
+  EXPECT_FALSE(host->notes.usedSolution);
   ASSERT_TRUE(game->bottleSolution);
   EXPECT_EQ(game->bottleSolution->parent(), game.get());
-  EXPECT_TRUE(OWGame::solutionUsed);
+  EXPECT_TRUE(host->notes.solutionUsed);
   EXPECT_TRUE(game->blockerSprite->visible());
   auto hint = log->Last("hint_used");
   ASSERT_TRUE(hint);
@@ -209,7 +209,7 @@ TEST_F(OWGameTest, AGrantedSolutionShowsTheBottleAndIsDemonstratedUntilATap) {
   EXPECT_EQ(MovesText(), "0");
 
   // Watching again on the same screen counts nothing.
-  OWBuySolution::usedSolution = true;
+  host->notes.usedSolution = true;
   game->prActive(true);
   EXPECT_EQ(log->Count("hint_used"), 1);
   EXPECT_EQ(packs().usedSolutionNumber, 1);
@@ -220,7 +220,7 @@ TEST_F(OWGameTest, TheTenthFirstUseSendsTheLastFreeHintOnce) {
   Open();
   for (int i = 0; i < 2; ++i) {
     level(0).useSolution();
-    OWBuySolution::usedSolution = true;
+    host->notes.usedSolution = true;
     game->prActive(true);
     game->Free();
     game.reset();

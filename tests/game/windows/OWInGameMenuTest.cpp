@@ -36,7 +36,7 @@ TEST_F(OWInGameMenuTest, TheTitleNamesTheLevelAndTheSoundIsMutedWhileOpen) {
     packs().startLevel(0, 2);
     OpenMenu();
     EXPECT_TRUE(OSound::Mute());
-    EXPECT_EQ(table.array()->get(0).array()->get(4).toString(), "LEVEL 1-3");
+    EXPECT_EQ(LayoutRow::Get(table.array()->get(0).array(), &GL::HeaderRow::text).toString(), "LEVEL 1-3");
     menu->Free();
     EXPECT_EQ(OSound::Mute(), mutedBefore);
     menu.reset();
@@ -100,7 +100,7 @@ TEST_F(OWInGameMenuTest, ReactivatedAfterAGrantedSolutionItClosesItself) {
   menu->prActive(false);
   menu->prActive(true);
   EXPECT_TRUE(menu->prVisible());
-  OWBuySolution::usedSolution = true;
+  host->notes.usedSolution = true;
   menu->prActive(false);
   menu->prActive(true);
   EXPECT_FALSE(menu->prVisible());

@@ -121,10 +121,10 @@ TEST_F(Menu, ATapOnTheCatPleasesItOnceThroughAndAlwaysSendsItsEvent) {
 
 TEST_F(Menu, TheFirstMenuAfterTheStoryPutsItsOwnMusicBack) {
   OSound::PlayListAdd("ComicsMusic.mp3");
-  OWComics::comicsMusicPlayed = true;
+  host->notes.comicsMusicPlayed = true;
   OpenMenu();
   EXPECT_EQ(OSound::PlayList(), std::vector<std::string>{"music.mp3"});
-  EXPECT_FALSE(OWComics::comicsMusicPlayed);
+  EXPECT_FALSE(host->notes.comicsMusicPlayed);
   OSound::PlayListAdd("other.mp3");
   OpenMenu();
   EXPECT_EQ(OSound::PlayList().size(), 2u);

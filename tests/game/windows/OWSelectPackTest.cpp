@@ -18,7 +18,7 @@ class OWSelectPackTest : public ScreenFixture {
  protected:
   void SetUp() override {
     ScreenFixture::SetUp();
-    OWSelectPack::currentShift = std::numeric_limits<double>::infinity();
+    host->notes.packShift = std::numeric_limits<double>::infinity();
   }
   std::shared_ptr<OWSelectPack> OpenPacks() {
     table = SelectionTable(34);
@@ -39,7 +39,7 @@ class OWSelectPackTest : public ScreenFixture {
 TEST_F(OWSelectPackTest, CountsStarsAndBuildsStoryPacksAndNewLevelsTiles) {
   setStars(0, {3, 1, 0, 2});  // complete but for the skipped level: 6 stars
   auto w = OpenPacks();
-  EXPECT_EQ(table.array()->get(2).array()->get(5).toString(), "6/27");
+  EXPECT_EQ(LayoutRow::Get(table.array()->get(2).array(), &GL::TextAlignRow::text).toString(), "6/27");
   ASSERT_EQ(w->packsGraph.size(), 5u);
   EXPECT_TRUE(w->packsGraph[0]->packInfo->comics);
   EXPECT_TRUE(w->packsGraph[4]->packInfo->newLevels);
@@ -97,7 +97,7 @@ TEST_F(OWSelectPackTest, TheStripComesBackWhereItWasLeft) {
   const double moved = w->scroller->shift();
   EXPECT_LT(moved, first);  // one step on, as far as the last tile lets it
   w->prActive(false);
-  EXPECT_EQ(OWSelectPack::currentShift, moved);
+  EXPECT_EQ(host->notes.packShift, moved);
   w->Free();
   auto again = OpenPacks();
   EXPECT_EQ(again->scroller->shift(), moved);
