@@ -49,7 +49,8 @@ rt::Value& font() {
 // A one-row layout table of a hit shape: the sprite row `shape` at (0, 0)
 // bound to iHit, hidden.
 rt::Value HitRow(rt::Value shape) {
-  return rt::makeArray({OSprite::MakeF(), rt::makeArray({std::move(shape)}), 0, 0, "iHit", 0, false});
+  return LayoutRow::Write(OSprite::MakeRow{OSprite::MakeF(), rt::makeArray({std::move(shape)}), 0, 0},
+                          {"iHit", 0, false});
 }
 
 // Plays the click on pointer-down while the button is enabled. Added after

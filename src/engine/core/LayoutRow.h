@@ -174,6 +174,29 @@ rt::Array Write(R r) {
   return row;
 }
 
+// The triple that ends a window's row: the window's field that receives the
+// object the row builds, its index there, and whether it shows.
+struct Field {
+  rt::Value name;
+  int index = 0;
+  bool visible = true;
+};
+
+// The row followed by the field triple.
+template <class R>
+rt::Array Write(R r, const Field& field) {
+  rt::Array row = Write(std::move(r));
+  row->push(field.name);
+  row->push(field.index);
+  row->push(field.visible);
+  return row;
+}
+
+// The row's head: the function that builds its object (null for no row).
+inline rt::Value Head(const rt::Value& row) {
+  return row.isArray() && row.array()->size() > 0 ? row.array()->items.front() : rt::Value();
+}
+
 // The row's cells by name.
 template <class R>
 R Read(const rt::Array& row) {

@@ -40,6 +40,14 @@ TEST(LayoutRow, AShortRowReadsDefaultsAndTheFieldTripleIsLeftAlone) {
   EXPECT_EQ(row->items[6].toString(), "iField");
   EXPECT_EQ(LayoutRow::IndexOf(&LabelRow::bold), 5u);
   EXPECT_TRUE(LayoutRow::Get(rt::makeArray({"f"}), &LabelRow::colour).isNull());
+
+  rt::Array bound = LayoutRow::Write(LabelRow{"f", 12, "red", "a", 1, false}, {"iLabel", 2, false});
+  ASSERT_EQ(bound->size(), 9u);
+  EXPECT_EQ(bound->items[6].toString(), "iLabel");
+  EXPECT_TRUE(bound->items[7].isInt());
+  EXPECT_EQ(bound->items[8].toBool(), false);
+  EXPECT_EQ(LayoutRow::Head(bound).toString(), "f");
+  EXPECT_TRUE(LayoutRow::Head(rt::makeArray()).isNull());
 }
 
 struct Look {

@@ -17,8 +17,9 @@ rt::Value& painter() {
 // The hit row: a w x h rectangle at (0, 0), bound to iHit, hidden.
 rt::Value HitRows(double width, double height) {
   const double s = OGlobal::Scale();
-  const rt::Value rect = rt::makeArray({ODisplay::SpriteRectF(), width * s, height * s});
-  return rt::makeArray({rt::makeArray({OSprite::MakeF(), rt::makeArray({rect}), 0, 0, "iHit", 0, false})});
+  const rt::Value rect = LayoutRow::Write(ODisplay::SpriteRectRow{ODisplay::SpriteRectF(), width * s, height * s});
+  return rt::makeArray(
+      {LayoutRow::Write(OSprite::MakeRow{OSprite::MakeF(), rt::makeArray({rect}), 0, 0}, {"iHit", 0, false})});
 }
 }  // namespace
 
