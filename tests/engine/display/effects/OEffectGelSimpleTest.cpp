@@ -134,7 +134,7 @@ TEST_F(Gel, MarginsFollowPresetAndScale) {
   };
   for (const auto& c : cases) {
     OGlobal::ClearScale(c.scale);
-    auto bare = OBM::Make(rt::makeArray({{}, Rect(30, 20), 1, 10.25, 7.5, 0}));
+    auto bare = OBM::Make(LayoutRow::Write(OBM::MakeRow{{}, Rect(30, 20), 1, 10.25, 7.5, 0}));
     auto r = OEffects::Make(rt::makeArray({{}, Rect(30, 20), 1, "GEL", "yellow", c.preset, c.presetScale, 10.25, 7.5}));
     EXPECT_EQ(Effect()->iBorder, c.margin) << c.preset << " at " << c.scale;
     EXPECT_EQ(r->iBM->width(), bare->iBM->width() + 2 * c.margin) << c.preset << " at " << c.scale;

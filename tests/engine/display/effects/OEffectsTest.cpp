@@ -16,7 +16,7 @@ class Plain : public OEffect {
   int renderings = 0;
   std::shared_ptr<OBM> Apply(const rt::Value& row, double shapeScale, double x, double y) override {
     ++renderings;
-    return OBM::Make(rt::makeArray({{}, row, shapeScale, x, y, 0}));
+    return OBM::Make(LayoutRow::Write(OBM::MakeRow{{}, row, shapeScale, x, y, 0}));
   }
 };
 
