@@ -375,8 +375,11 @@ std::shared_ptr<OInput> GL::InputText(const Row& row) {
   Register();
   const double w = Num(row, 1), h = Num(row, 2);
   const rt::Value ring = rt::makeArray({SmallBorderF(), w, h, row->get(3), 0, 0, nullptr, 0, true});
-  const rt::Value field = rt::makeArray({OInterface::OInputTextFieldMakeF(), w - 10, h - 10, prFont(), h - 30, 1, false,
-                                         row->get(5), row->get(4), row->get(6), 5, 8, "iText", 0, true});
+  const rt::Value field = LayoutRow::Write(OInterface::OInputTextFieldMakeRow{OInterface::OInputTextFieldMakeF(),
+                                                                              w - 10, h - 10, prFont(), h - 30, 1,
+                                                                              false, row->get(5), row->get(4),
+                                                                              row->get(6), 5, 8},
+                                           {"iText", 0, true});
   auto input = OIObject::Create<OInput>(rt::makeArray({ring, field}));
   input->Pos(Floor(row, 7), Floor(row, 8));
   return input;

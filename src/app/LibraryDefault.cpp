@@ -141,7 +141,8 @@ const rt::Value& LibraryDefault::OWCloseAppCounterElement() {
     rt::Array faces = rt::makeArray();
     for (const char* face : {" ", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
       faces->push(Header(30, 50, kYellow, face, 0, 0, nullptr, false));
-    return rt::Value(rt::makeArray({OInterface::OTabMakeF(), faces, 30, 50, OWGameCounterAnimator(), nullptr}));
+    return rt::Value(LayoutRow::Write(
+        OInterface::OTabMakeRow{OInterface::OTabMakeF(), faces, 30, 50, OWGameCounterAnimator(), nullptr}));
   }();
   return row;
 }
@@ -149,14 +150,13 @@ const rt::Value& LibraryDefault::OWCloseAppCounterElement() {
 const rt::Value& LibraryDefault::OWCloseAppCounte() {
   static const rt::Value row = [] {
     auto digit = [](int k) {
-      rt::Array wheel = rt::makeArray({ODisplay::IDisplayObjectMakeF(), OWCloseAppCounterElement(), 30 * k, 0});
-      wheel->push("iDigits");
-      wheel->push(k);
-      wheel->push(true);
-      return rt::Value(wheel);
+      return rt::Value(LayoutRow::Write(ODisplay::IDisplayObjectMakeRow{ODisplay::IDisplayObjectMakeF(),
+                                                                        OWCloseAppCounterElement(), 30 * k, 0},
+                                        {"iDigits", k, true}));
     };
     return rt::Value(
-        rt::makeArray({OInterface::OCounterMakeF(), rt::makeArray({digit(0), digit(1)}), 100, 50, nullptr}));
+        LayoutRow::Write(OInterface::OCounterMakeRow{OInterface::OCounterMakeF(), rt::makeArray({digit(0), digit(1)}),
+                                                     100, 50, nullptr}));
   }();
   return row;
 }
@@ -212,8 +212,10 @@ LibraryDefault::LibraryDefault() {
                                   PictureButton(160, 166, "NoBtn", kNoX, 350, "iNo")});
 
   // The 100-wide counter at x 350 is centred on the middle line x 400.
-  OWCloseApp = Table({DialogText("strCloseApp", 30, 215),
-                      Row({ODisplay::IDisplayObjectMakeF(), OWCloseAppCounte(), 350, 320}, "iCount")});
+  OWCloseApp = Table(
+      {DialogText("strCloseApp", 30, 215),
+       LayoutRow::Write(ODisplay::IDisplayObjectMakeRow{ODisplay::IDisplayObjectMakeF(), OWCloseAppCounte(), 350, 320},
+                        {"iCount"})});
 
   OWBanner = Table({InvisibleButton(90, 90, 710, 0, "iClose")});
 

@@ -117,7 +117,7 @@ void WriteCells(const rt::Array& row, R& r) {
           else if constexpr (std::is_same_v<Cell, Number>)
             row->push(c.value);
           else
-            row->push(rt::Value(c));
+            row->push(c);
         };
         (write(cell), ...);
       },
