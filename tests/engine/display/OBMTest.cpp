@@ -12,7 +12,9 @@ namespace {
 
 class Raster : public EngineFixture {
  protected:
-  static rt::Value Rect(double w, double h) { return rt::makeArray({ODisplay::SpriteRectF(), w, h}); }
+  static rt::Value Rect(double w, double h) {
+    return LayoutRow::Write(ODisplay::SpriteRectRow{ODisplay::SpriteRectF(), w, h});
+  }
   static std::shared_ptr<OBM> Make(const rt::Value& row, double shapeScale, double x, double y, double border = 0) {
     return OBM::Make(LayoutRow::Write(OBM::MakeRow{{}, row, shapeScale, x, y, border}));
   }

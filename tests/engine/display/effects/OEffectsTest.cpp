@@ -25,8 +25,8 @@ class Effects : public EngineFixture {
   Effects() { OEffects::Reset(); }
 
   static rt::Array Record(const char* effect, double x = 0, double y = 0, rt::Value head = {}) {
-    return rt::makeArray(
-        {head, rt::makeArray({ODisplay::SpriteRectF(), 20, 10}), 1, effect, "yellow", "text 20", 1, x, y});
+    const rt::Value rect = LayoutRow::Write(ODisplay::SpriteRectRow{ODisplay::SpriteRectF(), 20, 10});
+    return LayoutRow::Write(ODisplay::OBitmapMakeRow{head, rect, 1, {effect, {"yellow", "text 20", 1}}, x, y});
   }
 };
 
