@@ -65,15 +65,17 @@ void AddClick(SButtonBitmap* button) {
 // parameters of `paramSize`, at (x, y).
 std::shared_ptr<OBitmap> TextInBox(const rt::Value& text, double size, const std::string& colour,
                                    const std::string& preset, int spacing, double w, double h, double x, double y) {
-  return ODisplay::OBitmapTextInRect(rt::makeArray(
-      {ODisplay::OBitmapTextInRectF(), GL::prFont(), size, spacing, text, "GEL", colour, preset, 1, w, h, x, y}));
+  return ODisplay::OBitmapTextInRect(LayoutRow::Write(ODisplay::OBitmapTextInRectRow{
+      ODisplay::OBitmapTextInRectF(), {GL::prFont(), size, spacing, text}, {"GEL", {colour, preset, 1}}, w, h, x, y}));
 }
 
 // The cut-corner ring and panel of the frames.
 std::shared_ptr<OBitmap> AngleFrame(const Row& row, double cut, double ring, double fillScale) {
-  return ODisplay::OBitmapAngleFrame(
-      rt::makeArray({ODisplay::OBitmapAngleFrameF(), row->get(1), row->get(2), cut, ring, "GEL", row->get(3), "border",
-                     1, row->get(4), "spanel ns", fillScale, Floor(row, 5), Floor(row, 6)}));
+  return ODisplay::OBitmapAngleFrame(LayoutRow::Write(ODisplay::OBitmapAngleFrameRow{
+      ODisplay::OBitmapAngleFrameF(),
+      {row->get(1), row->get(2), cut, ring, "GEL", {row->get(3), "border", 1}, {row->get(4), "spanel ns", fillScale}},
+      Floor(row, 5),
+      Floor(row, 6)}));
 }
 
 template <class F>
@@ -141,9 +143,16 @@ std::shared_ptr<OBitmap> GL::TextAlign(const Row& row) {
   Register();
   // The box height, not the font size, picks spacing and preset.
   const double h = Num(row, 2);
-  return ODisplay::OBitmapTextAlign(rt::makeArray(
-      {ODisplay::OBitmapTextAlignF(), prFont(), row->get(3), LetterSpacing(h), row->get(5).toString(), row->get(6),
-       row->get(7), "GEL", row->get(4), Preset(h), 1, row->get(1), h, Floor(row, 8), Floor(row, 9)}));
+  return ODisplay::OBitmapTextAlign(
+      LayoutRow::Write(ODisplay::OBitmapTextAlignRow{ODisplay::OBitmapTextAlignF(),
+                                                     {prFont(), row->get(3), LetterSpacing(h), row->get(5).toString()},
+                                                     row->get(6),
+                                                     row->get(7),
+                                                     {"GEL", {row->get(4), Preset(h), 1}},
+                                                     row->get(1),
+                                                     h,
+                                                     Floor(row, 8),
+                                                     Floor(row, 9)}));
 }
 
 std::shared_ptr<OIObject> GL::ColorHeaderLeading(const Row& row) {
@@ -151,7 +160,7 @@ std::shared_ptr<OIObject> GL::ColorHeaderLeading(const Row& row) {
   const double w = Num(row, 1), size = Num(row, 2);
   const rt::Array colours = row->get(3).array();
   const std::string colour = colours ? colours->get(0).toString() : "";
-  auto sprite = ODisplay::SpriteLib(rt::makeArray({{}, prFont()}));
+  auto sprite = ODisplay::SpriteLib(LayoutRow::Write(ODisplay::SpriteLibRow{{}, prFont()}));
   auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(sprite.get());
   auto* field = holder && holder->numChildren() > 0 ? dynamic_cast<rt::TextField*>(holder->getChildAt(0).get())
                                                     : nullptr;
@@ -167,10 +176,15 @@ std::shared_ptr<OIObject> GL::ColorHeaderLeading(const Row& row) {
   format.leading = 0;
   format.letterSpacing = LetterSpacing(size);
   field->setTextFormat(format);
-  const rt::Value spriteRow = rt::makeArray({ODisplay::SpriteLibF(), OSprite::Wrap(sprite)});
+  const rt::Value spriteRow = LayoutRow::Write(ODisplay::SpriteLibRow{ODisplay::SpriteLibF(), OSprite::Wrap(sprite)});
   auto bitmap = ODisplay::OBitmapSpriteFillRect(
-      rt::makeArray({ODisplay::OBitmapSpriteFillRectF(), field->width(), field->height(), spriteRow, "GEL", colour,
-                     "text 60", 1, 0, 0}));
+      LayoutRow::Write(ODisplay::OBitmapSpriteFillRectRow{ODisplay::OBitmapSpriteFillRectF(),
+                                                          field->width(),
+                                                          field->height(),
+                                                          spriteRow,
+                                                          {"GEL", {colour, "text 60", 1}},
+                                                          0,
+                                                          0}));
   object->addChild(bitmap);
   bitmap->prX(w / 2 - bitmap->prWidth() / 2);
   return object;
@@ -195,8 +209,15 @@ std::shared_ptr<OBitmap> GL::SmallFrameFiltr(const Row& row) {
 
 std::shared_ptr<OBitmap> GL::SmallBorder(const Row& row) {
   Register();
-  return ODisplay::OBitmapAngleBorder(rt::makeArray({ODisplay::OBitmapAngleBorderF(), row->get(1), row->get(2), 12, 6,
-                                                     "GEL", row->get(3), "border", 1, Floor(row, 4), Floor(row, 5)}));
+  return ODisplay::OBitmapAngleBorder(
+      LayoutRow::Write(ODisplay::OBitmapAngleBorderRow{ODisplay::OBitmapAngleBorderF(),
+                                                       row->get(1),
+                                                       row->get(2),
+                                                       12,
+                                                       6,
+                                                       {"GEL", {row->get(3), "border", 1}},
+                                                       Floor(row, 4),
+                                                       Floor(row, 5)}));
 }
 
 std::shared_ptr<OBitmap> GL::SmallBorderFake(const Row&) { return std::make_shared<OBitmap>(); }
@@ -205,15 +226,18 @@ std::shared_ptr<OBitmap> GL::Text(const Row& row) {
   Register();
   const double size = Num(row, 1);
   return ODisplay::OBitmapText(
-      rt::makeArray({ODisplay::OBitmapTextF(), prFont(), size, LetterSpacing(size), row->get(3).toString(), "GEL",
-                     row->get(2), Preset(size), 1, Floor(row, 4), Floor(row, 5)}));
+      LayoutRow::Write(ODisplay::OBitmapTextRow{ODisplay::OBitmapTextF(),
+                                                {prFont(), size, LetterSpacing(size), row->get(3).toString()},
+                                                {"GEL", {row->get(2), Preset(size), 1}},
+                                                Floor(row, 4),
+                                                Floor(row, 5)}));
 }
 
 std::shared_ptr<OBitmap> GL::Fishka(const Row& row) {
   Register();
-  const rt::Value tile = rt::makeArray({ODisplay::SpriteRectF(), row->get(1), row->get(2)});
-  return ODisplay::OBitmapMake(
-      rt::makeArray({{}, tile, 1, "PL", row->get(3), "cell", row->get(4), Floor(row, 5), Floor(row, 6)}));
+  const rt::Value tile = LayoutRow::Write(ODisplay::SpriteRectRow{ODisplay::SpriteRectF(), row->get(1), row->get(2)});
+  return ODisplay::OBitmapMake(LayoutRow::Write(
+      ODisplay::OBitmapMakeRow{{}, tile, 1, {"PL", {row->get(3), "cell", row->get(4)}}, Floor(row, 5), Floor(row, 6)}));
 }
 
 namespace {
@@ -252,7 +276,8 @@ std::shared_ptr<OButton> GL::MakeImageCheckBox(const Row& row) {
 
 std::shared_ptr<OButton> GL::InvisibleButton(const Row& row) {
   const double s = OGlobal::Scale();
-  const rt::Value rect = rt::makeArray({ODisplay::SpriteRectF(), Num(row, 1) * s, Num(row, 2) * s});
+  const rt::Value rect = LayoutRow::Write(
+      ODisplay::SpriteRectRow{ODisplay::SpriteRectF(), Num(row, 1) * s, Num(row, 2) * s});
   auto button = OIObject::Create<OButton>(rt::makeArray({HitRow(rect)}), OAnimatorManager::iNullAnimators());
   button->Pos(Floor(row, 3), Floor(row, 4));
   button->prVisible(true);
@@ -264,32 +289,16 @@ std::shared_ptr<OButton> GL::MakeTextButton(const Row& row) {
   Register();
   const double w = Num(row, 1), h = Num(row, 2), size = Num(row, 5), s = OGlobal::Scale();
   const rt::Value colour = row->get(3);
-  const rt::Value panel = rt::makeArray({ODisplay::OBitmapAngleFrameTextF(),
-                                         w,
-                                         h,
-                                         h / 8,
-                                         5,
-                                         "GEL",
-                                         colour,
-                                         "border",
-                                         1,
-                                         colour,
-                                         "spanel ns",
-                                         1,
-                                         prFont(),
-                                         size,
-                                         LetterSpacing(size),
-                                         row->get(6).toString(),
-                                         "GEL",
-                                         colour,
-                                         Preset(size, false),
-                                         1,
+  const rt::Value panel = LayoutRow::Write(
+      ODisplay::OBitmapAngleFrameTextRow{ODisplay::OBitmapAngleFrameTextF(),
+                                         {w, h, h / 8, 5, "GEL", {colour, "border", 1}, {colour, "spanel ns", 1}},
+                                         {prFont(), size, LetterSpacing(size), row->get(6).toString()},
+                                         {"GEL", {colour, Preset(size, false), 1}},
                                          0,
-                                         0,
-                                         nullptr,
-                                         0,
-                                         true});
-  const rt::Value hit = rt::makeArray({ODisplay::SpriteRoundRectF(), w * s, h * s, 24 * s});
+                                         0},
+      {nullptr, 0, true});
+  const rt::Value hit = LayoutRow::Write(
+      ODisplay::SpriteRoundRectRow{ODisplay::SpriteRoundRectF(), w * s, h * s, 24 * s});
   auto button = OIObject::Create<OButton>(rt::makeArray({panel, HitRow(hit)}));
   button->Pos(Floor(row, 7), Floor(row, 8));
   return button;
@@ -304,7 +313,7 @@ std::shared_ptr<OIObject> GL::ColorText(const Row& row) {
   const rt::Array colours = row->get(2).array();
   auto object = OIObject::Create<OIObject>(nullptr, row->get(4));
   object->Pos(Floor(row, 5), Floor(row, 6));
-  auto sprite = ODisplay::SpriteText(rt::makeArray({{}, prFont(), size, spacing, text}));
+  auto sprite = ODisplay::SpriteText(LayoutRow::Write(ODisplay::SpriteTextRow{{}, {prFont(), size, spacing, text}}));
   auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(sprite.get());
   auto* field = holder && holder->numChildren() > 0 ? dynamic_cast<rt::TextField*>(holder->getChildAt(0).get())
                                                     : nullptr;
@@ -317,8 +326,12 @@ std::shared_ptr<OIObject> GL::ColorText(const Row& row) {
     if (character == " ") continue;
     const rt::TextPlace place = layout.characterPlace(at);
     const rt::Value colour = colours->get(k++ % colours->size());
-    object->addChild(ODisplay::OBitmapText(rt::makeArray(
-        {ODisplay::OBitmapTextF(), prFont(), size, spacing, character, "GEL", colour, preset, 1, place.x, place.y})));
+    object->addChild(
+        ODisplay::OBitmapText(LayoutRow::Write(ODisplay::OBitmapTextRow{ODisplay::OBitmapTextF(),
+                                                                        {prFont(), size, spacing, character},
+                                                                        {"GEL", {colour, preset, 1}},
+                                                                        place.x,
+                                                                        place.y})));
   }
   return object;
 }
@@ -353,18 +366,26 @@ std::shared_ptr<OBitmap> GL::MakeForm(const Row& row) {
     x = object->x() / OGlobal::Scale();
     y = object->y() / OGlobal::Scale();
   }
-  const rt::Value spriteRow = rt::makeArray({ODisplay::SpriteLibF(), sprite});
-  return ODisplay::OBitmapSpriteFillRect(rt::makeArray({ODisplay::OBitmapSpriteFillRectF(), row->get(1), row->get(2),
-                                                        spriteRow, "PL", row->get(3), "cell", row->get(5), -x, -y}));
+  const rt::Value spriteRow = LayoutRow::Write(ODisplay::SpriteLibRow{ODisplay::SpriteLibF(), sprite});
+  return ODisplay::OBitmapSpriteFillRect(
+      LayoutRow::Write(ODisplay::OBitmapSpriteFillRectRow{ODisplay::OBitmapSpriteFillRectF(),
+                                                          row->get(1),
+                                                          row->get(2),
+                                                          spriteRow,
+                                                          {"PL", {row->get(3), "cell", row->get(5)}},
+                                                          -x,
+                                                          -y}));
 }
 
 std::shared_ptr<OButton> GL::MakeSpriteButton(const Row& row) {
   Register();
   const double w = Num(row, 1), h = Num(row, 2), s = OGlobal::Scale();
-  const rt::Value spriteRow = rt::makeArray({ODisplay::SpriteLibF(), row->get(5)});
-  const rt::Value picture = rt::makeArray({ODisplay::OBitmapSpriteFillRectF(), w, h, spriteRow, "GEL", row->get(3),
-                                           row->get(6), row->get(7), 0, 0, nullptr, 0, true});
-  const rt::Value hit = rt::makeArray({ODisplay::SpriteRectF(), w * s, h * s});
+  const rt::Value spriteRow = LayoutRow::Write(ODisplay::SpriteLibRow{ODisplay::SpriteLibF(), row->get(5)});
+  const rt::Value picture = LayoutRow::Write(
+      ODisplay::OBitmapSpriteFillRectRow{
+          ODisplay::OBitmapSpriteFillRectF(), w, h, spriteRow, {"GEL", {row->get(3), row->get(6), row->get(7)}}, 0, 0},
+      {nullptr, 0, true});
+  const rt::Value hit = LayoutRow::Write(ODisplay::SpriteRectRow{ODisplay::SpriteRectF(), w * s, h * s});
   auto button = OIObject::Create<OButton>(rt::makeArray({picture, HitRow(hit)}));
   button->Pos(Floor(row, 8), Floor(row, 9));
   button->addEventListener(rt::MouseEvent::MOUSE_DOWN, [](rt::Event&) { OSound::PlaySound(GL::ClickSound()); });
@@ -414,10 +435,17 @@ std::shared_ptr<OButton> GL::ListBoxTextElement(const Row& row) {
   // highlight frame around it.
   const double size = std::max(h * 0.5, 30.0);
   const rt::Value frame = rt::makeArray({MakeBorderF(), w, h, 0, 0, nullptr, 0, false});
-  const rt::Value text = rt::makeArray({ODisplay::OBitmapTextInRectF(), prFont(), size, LetterSpacing(size),
-                                        row->get(4).toString(), "GEL", row->get(5), Preset(size, false), 1, w, h, 0, 0,
-                                        nullptr, 0, true});
-  const rt::Value hit = HitRow(rt::makeArray({ODisplay::SpriteRoundRectF(), w * s, h * s, 12 * s}));
+  const rt::Value text = LayoutRow::Write(ODisplay::OBitmapTextInRectRow{ODisplay::OBitmapTextInRectF(),
+                                                                         {prFont(), size, LetterSpacing(size),
+                                                                          row->get(4).toString()},
+                                                                         {"GEL", {row->get(5), Preset(size, false), 1}},
+                                                                         w,
+                                                                         h,
+                                                                         0,
+                                                                         0},
+                                          {nullptr, 0, true});
+  const rt::Value hit = HitRow(
+      LayoutRow::Write(ODisplay::SpriteRoundRectRow{ODisplay::SpriteRoundRectF(), w * s, h * s, 12 * s}));
   auto item = OIObject::Create<OListBoxElement>(rt::makeArray({frame, text, hit}));
   item->Pos(Floor(row, 6), Floor(row, 7));
   return item;
