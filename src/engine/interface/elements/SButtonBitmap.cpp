@@ -45,7 +45,8 @@ void SButtonBitmap::CaptionPainter(rt::Value rowHead) { painter() = std::move(ro
 
 std::shared_ptr<rt::DisplayObject> SButtonBitmap::makeImage(const rt::Value& pictureClass, double width,
                                                             double height) const {
-  std::shared_ptr<rt::DisplayObject> picture = ODisplay::SpriteLib(rt::makeArray({{}, pictureClass}));
+  std::shared_ptr<rt::DisplayObject> picture = ODisplay::SpriteLib(
+      LayoutRow::Write(ODisplay::SpriteLibRow{{}, pictureClass}));
   if (!picture) picture = std::make_shared<rt::Sprite>();  // a missing picture shows nothing
   const double s = OGlobal::Scale();
   picture->width(width * s);
