@@ -16,17 +16,19 @@ rt::Value Counter() {
   rt::Array faces = rt::makeArray();
   for (const char* face : {" ", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
     faces->push(Bind(rt::makeArray({GL::HeaderF(), 30, 50, "yellow", face, 0, 0}), nullptr, 0, false));
-  const rt::Value wheel = rt::makeArray(
-      {OInterface::OTabMakeF(), faces, 30, 50, OA_AlphaFade::Record({0}, {1}, -1, 0, 4), nullptr});
+  const rt::Value wheel = LayoutRow::Write(OInterface::OTabMakeRow{OInterface::OTabMakeF(), faces, 30, 50,
+                                                                   OA_AlphaFade::Record({0}, {1}, -1, 0, 4), nullptr});
   rt::Array digits = rt::makeArray();
   for (int k = 0; k < 2; ++k)
-    digits->push(Bind(rt::makeArray({ODisplay::IDisplayObjectMakeF(), wheel, 30 * k, 0}), "iDigits", k));
-  return rt::makeArray({OInterface::OCounterMakeF(), digits, 100, 50, nullptr});
+    digits->push(LayoutRow::Write(ODisplay::IDisplayObjectMakeRow{ODisplay::IDisplayObjectMakeF(), wheel, 30 * k, 0},
+                                  {"iDigits", k}));
+  return LayoutRow::Write(OInterface::OCounterMakeRow{OInterface::OCounterMakeF(), digits, 100, 50, nullptr});
 }
 
 rt::Value CountdownTable() {
   return Table({Header("Hold back to close the game", 35, 0, 200),
-                Bind(rt::makeArray({ODisplay::IDisplayObjectMakeF(), Counter(), 350, 320}), "iCount")});
+                LayoutRow::Write(ODisplay::IDisplayObjectMakeRow{ODisplay::IDisplayObjectMakeF(), Counter(), 350, 320},
+                                 {"iCount"})});
 }
 
 class Countdown : public WindowsFixture {};
