@@ -57,7 +57,7 @@ TEST_F(Raster, ShapeKeepsItsSubPixelPlaceInsideTheBitmap) {
 TEST_F(Raster, RowOffsetFollowsTheGlobalScaleNotTheShapeScale) {
   OGlobal::ClearScale(2);
   static const rt::Value shifted = OSprite::Factory([](const rt::Array&) {
-    auto s = ODisplay::SpriteRect(rt::makeArray({{}, 10, 10}));
+    auto s = ODisplay::SpriteRect(LayoutRow::Write(ODisplay::SpriteRectRow{{}, 10, 10}));
     s->x(5);
     return s;
   });

@@ -157,7 +157,7 @@ TEST_F(Effects, AFreedFunctionsNumberIsNeverHandedOn) {
 TEST_F(Effects, ApplyRendersAReadySpriteWithoutTheCache) {
   auto plain = std::make_shared<Plain>();
   OEffects::RegisterEffect("P", plain);
-  auto sprite = ODisplay::SpriteRect(rt::makeArray({{}, 8, 4}));
+  auto sprite = ODisplay::SpriteRect(LayoutRow::Write(ODisplay::SpriteRectRow{{}, 8, 4}));
   auto r = OEffects::Apply(OSprite::Wrap(sprite), 2, "P", "c", "p", 1, 0, 0);
   ASSERT_TRUE(r);
   EXPECT_DOUBLE_EQ(r->iWidth, 16);
