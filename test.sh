@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Builds the game and runs every test: once in Release, once with ASan + UBSan.
+# Checks the sources' format, then builds the game and runs every test: once
+# in Release, once with ASan + UBSan.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
+# The sources must be formatted before anything is built: the check lists
+# the files clang-format would change.
+echo "== format check"
+if ! ./scripts/format.sh --check; then
+  echo "format: the files above are not formatted; run scripts/format.sh" >&2
+  exit 1
+fi
 jobs=$(nproc)
 # CI sets GNAW_WERROR=ON: any warning in our own code then fails the build.
 werror=${GNAW_WERROR:-OFF}

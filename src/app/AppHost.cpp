@@ -50,7 +50,8 @@ std::shared_ptr<rt::DisplayObject> AppHost::Header(const std::string& text, doub
 }
 std::shared_ptr<rt::DisplayObject> AppHost::LayoutHeader(const std::string& text, double width, double size,
                                                          const std::string& colour, double x, double y) {
-  return GL::Header(rt::makeArray({GL::HeaderF(), width, size, colour, text, x, y}));
+  return GL::Header(LayoutRow::Write(GL::HeaderRow{
+      .factory = GL::HeaderF(), .w = width, .size = size, .colour = colour, .text = text, .x = x, .y = y}));
 }
 
 std::shared_ptr<rt::DisplayObject> AppHost::FitTo(Fit fit, std::shared_ptr<rt::DisplayObject> object) {

@@ -36,6 +36,7 @@
 #include "game/util/PacksManagerCustom.h"
 #include "game/util/SConfig.h"
 #include "game/util/SConfigLoader.h"
+#include "game/windows/OWGame.h"
 #include "game/windows/OWResults.h"
 #include "game/windows/WindowCells.h"
 #include "runtime/audio/SoundMixer.h"
@@ -96,7 +97,7 @@ void Coilrun::ResetStatics() {
   cacheEnabled = false;
   debugTF.reset();
   totalTimeGame = sessionTimeGame = rt::getTimer();
-  deactivateTime = -1;
+  deactivateTime = kNotAway;
 }
 
 Coilrun::Coilrun() : OApplication("Coilrun"), iCreateWindow([this](int id) { return CreateWindowForId(id, Host()); }) {}
@@ -434,6 +435,8 @@ bool Coilrun::InGame() const {
   return id == UI::miGameSP || id == UI::miTest;
 }
 
+bool Coilrun::BoardInPlay() const { return InGame() && iWindow->State() == OWGame::ST_PLAY; }
+
 void Coilrun::ShowInGameMenu() {
   OnPress(nullptr, UI::miInGameMenu);
   iWindow->prActive(false);
@@ -451,7 +454,7 @@ void Coilrun::onSoftKey(rt::KeyboardEvent& event) {
       if (id == UI::miMenu) {
         prMenuItem(UI::miOptions);
         iWindow->prVisible(false);
-      } else if (InGame() && iWindow->State() == 2 && UI::ShowInGameMenu) {
+      } else if (BoardInPlay() && UI::ShowInGameMenu) {
         ShowInGameMenu();
       }
       break;
@@ -488,7 +491,7 @@ void Coilrun::OnBackKey() {
     prMenuItem(UI::miSelectPack);
     iWindow->prVisible(false);
   } else if (InGame()) {
-    if (iWindow->State() == 2 && UI::ShowInGameMenu) ShowInGameMenu();
+    if (BoardInPlay() && UI::ShowInGameMenu) ShowInGameMenu();
   } else if (iWindow->prActive()) {  // the main menu
     iWindow->prActive(false);
     prMenuItem(UI::miExitConfirm);
@@ -538,11 +541,11 @@ void Coilrun::OnActivate(rt::Event*) {
   if (!isStartGame) return;
   const int32_t now = rt::getTimer();
   UI::moreGamesClicked = false;
-  if (deactivateTime != -1) {
+  if (deactivateTime != kNotAway) {
     const int32_t away = now - deactivateTime;
     OFieldGame::startGameTime += away;  // the level's own clock leaves the time away out
     totalTimeGame += away;
-    deactivateTime = -1;
+    deactivateTime = kNotAway;
   }
   sessionTimeGame = now;
 }

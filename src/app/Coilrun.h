@@ -2,23 +2,26 @@
 // The root: the application shell of the game. At construction it puts the
 // preloader on the stage; when the content is in, its Init sets the services
 // up once, chooses the language and builds the screen (background, window
-// layer) and opens the story comic. From then on it switches windows by the
-// window-id stack on every frame step, answers the device keys, and saves
-// the progress: at every window switch when it has changed, when the
-// application is left, and when it ends (Close, whatever holds the input
-// lock). A save that fails, and a damaged save file that made the game start
-// afresh, are told to the player once a run in a message box.
+// layer), draws the clips it keeps for the run under the splash and opens
+// the story comic. From then on it switches windows by the window-id stack
+// on every frame step, answers the device keys, and saves the progress: at
+// every window switch when it has changed, when the application is left,
+// and when it ends (Close, whatever holds the input lock). A save that
+// fails, and a damaged save file that made the game start afresh, are told
+// to the player once a run in a message box.
 //
-// Screens reach it as OApplication::sInstance:
-//   OApplication::sInstance->OnPress(nullptr, UI::miSelectPack);  // push an id
+// Screens do not hold the root: each window gets the root's host (AppHost,
+// made once by Host()) at construction and asks through it:
+//   host_->Push(WindowIds::miSelectPack);  // push an id
 //   prVisible(false);   // ... and be replaced by it, or
 //   prActive(false);    // ... and have it open on top
-//   static_cast<Coilrun*>(OApplication::sInstance)->CloseAllWindows();
+//   host_->CloseAllWindows();
 //
 // The window switch: while the current window animates nothing happens;
 // once it is hidden it is removed and freed and the next id is popped and
-// opened; once it is merely inactive the popped id opens on top of it. Each
-// opened window's successor id (WindowFactory) is pushed right after it.
+// opened; once it is merely inactive the popped id opens on top of it. The
+// window-id table (WindowFactory) says which window an id opens and which id
+// is pushed right after it; tests put their own maker in iCreateWindow.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -61,10 +64,12 @@ class Coilrun : public OApplication {
   // The achievements' test-mode messages; shown only with showAchievements.
   static inline std::shared_ptr<rt::TextField> debugTF;
   // Clock marks (ms): total play time counts from totalTimeGame, the current
-  // visit from sessionTimeGame; deactivateTime is the last handled leave, -1 none.
+  // visit from sessionTimeGame; deactivateTime is the last handled leave,
+  // kNotAway while the player is not away.
+  static constexpr int32_t kNotAway = -1;
   static inline int32_t totalTimeGame = 0;
   static inline int32_t sessionTimeGame = 0;
-  static inline int32_t deactivateTime = -1;
+  static inline int32_t deactivateTime = kNotAway;
 
   // The decimal text of value, left-padded with "0" to count characters.
   static std::string FORMAT_INT(int value, int count = 3);
@@ -142,6 +147,9 @@ class Coilrun : public OApplication {
   // What the game screen's showInGameMenu does: the in-game menu on top.
   void ShowInGameMenu();
   bool InGame() const;
+  // Whether the game screen is on top with its board taking moves (not
+  // loading, nor in the finish).
+  bool BoardInPlay() const;
   void Forget(const OWindow* window);
 
   bool built_ = false;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/AssetCatalogue.h"
+#include "engine/core/LayoutRow.h"
 #include "engine/core/OGlobal.h"
 #include "engine/display/ODisplay.h"
 #include "engine/display/effects/OEffectPresets.h"
@@ -27,9 +28,10 @@
 namespace {
 
 using Row = rt::Array;
+using LayoutRow::Read;
+using LayoutRow::Write;
 
-double Num(const Row& row, size_t i) { return row->get(i).toNumber(); }
-double Floor(const Row& row, size_t i) { return OGlobal::ScaleFloor(Num(row, i)); }
+double Floor(double v) { return OGlobal::ScaleFloor(v); }
 
 rt::Value DefaultFont() {
   return rt::makeClass("OFontCoilrun", [](const std::vector<rt::Value>&) {
@@ -70,12 +72,13 @@ std::shared_ptr<OBitmap> TextInBox(const rt::Value& text, double size, const std
 }
 
 // The cut-corner ring and panel of the frames.
-std::shared_ptr<OBitmap> AngleFrame(const Row& row, double cut, double ring, double fillScale) {
+std::shared_ptr<OBitmap> AngleFrame(double w, double h, const std::string& ringColour, const std::string& fillColour,
+                                    double x, double y, double cut, double ring, double fillScale) {
   return ODisplay::OBitmapAngleFrame(LayoutRow::Write(ODisplay::OBitmapAngleFrameRow{
       ODisplay::OBitmapAngleFrameF(),
-      {row->get(1), row->get(2), cut, ring, "GEL", {row->get(3), "border", 1}, {row->get(4), "spanel ns", fillScale}},
-      Floor(row, 5),
-      Floor(row, 6)}));
+      {w, h, cut, ring, "GEL", {ringColour, "border", 1}, {fillColour, "spanel ns", fillScale}},
+      Floor(x),
+      Floor(y)}));
 }
 
 template <class F>
@@ -127,47 +130,50 @@ OSoundClass GL::ClickSound() { return {"Click", AssetCatalogue::soundFile("Click
 
 std::shared_ptr<OBitmap> GL::Header(const Row& row) {
   Register();
-  const double size = Num(row, 2);
-  rt::Value text = row->get(4);
+  const auto header = Read<HeaderRow>(row);
+  const double size = header.size;
+  rt::Value text = header.text;
   if (text.isString()) {
     text = UpperCase(text.toString());
-    row->set(4, text);
+    LayoutRow::Set(row, &HeaderRow::text, text);
   } else {
     text = text.toString();
   }
-  return TextInBox(text, size, row->get(3).toString(), Preset(size), LetterSpacing(size), Num(row, 1), size,
-                   Floor(row, 5), Floor(row, 6));
+  return TextInBox(text, size, header.colour, Preset(size), LetterSpacing(size), header.w, size, Floor(header.x),
+                   Floor(header.y));
 }
 
 std::shared_ptr<OBitmap> GL::TextAlign(const Row& row) {
   Register();
   // The box height, not the font size, picks spacing and preset.
-  const double h = Num(row, 2);
+  const auto t = Read<TextAlignRow>(row);
+  const double h = t.h;
   return ODisplay::OBitmapTextAlign(
       LayoutRow::Write(ODisplay::OBitmapTextAlignRow{ODisplay::OBitmapTextAlignF(),
-                                                     {prFont(), row->get(3), LetterSpacing(h), row->get(5).toString()},
-                                                     row->get(6),
-                                                     row->get(7),
-                                                     {"GEL", {row->get(4), Preset(h), 1}},
-                                                     row->get(1),
+                                                     {prFont(), t.size, LetterSpacing(h), t.text},
+                                                     t.hAlign,
+                                                     t.vAlign,
+                                                     {"GEL", {t.colour, Preset(h), 1}},
+                                                     t.w,
                                                      h,
-                                                     Floor(row, 8),
-                                                     Floor(row, 9)}));
+                                                     Floor(t.x),
+                                                     Floor(t.y)}));
 }
 
 std::shared_ptr<OIObject> GL::ColorHeaderLeading(const Row& row) {
   Register();
-  const double w = Num(row, 1), size = Num(row, 2);
-  const rt::Array colours = row->get(3).array();
+  const auto header = Read<ColorHeaderLeadingRow>(row);
+  const double w = header.w, size = header.size;
+  const rt::Array colours = header.colours.array();
   const std::string colour = colours ? colours->get(0).toString() : "";
   auto sprite = ODisplay::SpriteLib(LayoutRow::Write(ODisplay::SpriteLibRow{{}, prFont()}));
   auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(sprite.get());
   auto* field = holder && holder->numChildren() > 0 ? dynamic_cast<rt::TextField*>(holder->getChildAt(0).get())
                                                     : nullptr;
-  auto object = OIObject::Create<OIObject>(nullptr, row->get(5));
+  auto object = OIObject::Create<OIObject>(nullptr, header.animators);
   if (!field) return object;
   field->autoSize(rt::TextField::AutoSize::Left);
-  field->text(row->get(4).toString());
+  field->text(header.text);
   rt::TextFormat format = field->defaultTextFormat();
   format.size = size;
   format.align = rt::TextAlign::Center;
@@ -192,94 +198,93 @@ std::shared_ptr<OIObject> GL::ColorHeaderLeading(const Row& row) {
 
 std::shared_ptr<OBitmap> GL::BigFrame(const Row& row) {
   Register();
-  return AngleFrame(row, 16, 8, 1);
+  const auto f = Read<BigFrameRow>(row);
+  return AngleFrame(f.w, f.h, f.ring, f.fill, f.x, f.y, 16, 8, 1);
 }
 
 std::shared_ptr<OBitmap> GL::SmallFrame(const Row& row) {
   Register();
-  return AngleFrame(row, 6, 5, 1);
+  const auto f = Read<SmallFrameRow>(row);
+  return AngleFrame(f.w, f.h, f.ring, f.fill, f.x, f.y, 6, 5, 1);
 }
 
 std::shared_ptr<OBitmap> GL::SmallFrameFiltr(const Row& row) {
   Register();
-  const rt::Array shifted = rt::makeArray(
-      {row->get(0), row->get(1), row->get(2), row->get(3), row->get(4), row->get(6), row->get(7)});
-  return AngleFrame(shifted, 6, 5, Num(row, 5));
+  const auto f = Read<SmallFrameFiltrRow>(row);
+  return AngleFrame(f.w, f.h, f.ring, f.fill, f.x, f.y, 6, 5, f.fillScale);
 }
 
 std::shared_ptr<OBitmap> GL::SmallBorder(const Row& row) {
   Register();
-  return ODisplay::OBitmapAngleBorder(
-      LayoutRow::Write(ODisplay::OBitmapAngleBorderRow{ODisplay::OBitmapAngleBorderF(),
-                                                       row->get(1),
-                                                       row->get(2),
-                                                       12,
-                                                       6,
-                                                       {"GEL", {row->get(3), "border", 1}},
-                                                       Floor(row, 4),
-                                                       Floor(row, 5)}));
+  const auto b = Read<SmallBorderRow>(row);
+  return ODisplay::OBitmapAngleBorder(LayoutRow::Write(ODisplay::OBitmapAngleBorderRow{
+      ODisplay::OBitmapAngleBorderF(), b.w, b.h, 12, 6, {"GEL", {b.colour, "border", 1}}, Floor(b.x), Floor(b.y)}));
 }
 
 std::shared_ptr<OBitmap> GL::SmallBorderFake(const Row&) { return std::make_shared<OBitmap>(); }
 
 std::shared_ptr<OBitmap> GL::Text(const Row& row) {
   Register();
-  const double size = Num(row, 1);
-  return ODisplay::OBitmapText(
-      LayoutRow::Write(ODisplay::OBitmapTextRow{ODisplay::OBitmapTextF(),
-                                                {prFont(), size, LetterSpacing(size), row->get(3).toString()},
-                                                {"GEL", {row->get(2), Preset(size), 1}},
-                                                Floor(row, 4),
-                                                Floor(row, 5)}));
+  const auto t = Read<TextRow>(row);
+  const double size = t.size;
+  return ODisplay::OBitmapText(LayoutRow::Write(ODisplay::OBitmapTextRow{ODisplay::OBitmapTextF(),
+                                                                         {prFont(), size, LetterSpacing(size), t.text},
+                                                                         {"GEL", {t.colour, Preset(size), 1}},
+                                                                         Floor(t.x),
+                                                                         Floor(t.y)}));
 }
 
 std::shared_ptr<OBitmap> GL::Fishka(const Row& row) {
   Register();
-  const rt::Value tile = LayoutRow::Write(ODisplay::SpriteRectRow{ODisplay::SpriteRectF(), row->get(1), row->get(2)});
+  const auto f = Read<FishkaRow>(row);
+  const rt::Value tile = LayoutRow::Write(ODisplay::SpriteRectRow{ODisplay::SpriteRectF(), f.w, f.h});
   return ODisplay::OBitmapMake(LayoutRow::Write(
-      ODisplay::OBitmapMakeRow{{}, tile, 1, {"PL", {row->get(3), "cell", row->get(4)}}, Floor(row, 5), Floor(row, 6)}));
+      ODisplay::OBitmapMakeRow{{}, tile, 1, {"PL", {f.colour, "cell", f.pScale}}, Floor(f.x), Floor(f.y)}));
 }
 
 namespace {
-std::shared_ptr<SButtonBitmap> ImageButton(const Row& row, double dx, double dy) {
-  const rt::Array images = row->get(6).array();
+// An image button of a MakeImageButton or MakeImageButtonShift row.
+template <class R>
+std::shared_ptr<SButtonBitmap> ImageButton(const R& b, double dx, double dy) {
+  const rt::Array images = b.images.array();
   auto image = [&](size_t i) { return images ? images->get(i) : rt::Value(); };
-  auto button = OIObject::Create<SButtonBitmap>(Num(row, 1), Num(row, 2), image(0), image(1), image(2),
-                                                row->get(3).toString(), row->get(4).toInt(), row->get(5).toString(),
-                                                nullptr, dx, dy);
-  button->Pos(Num(row, 7), Num(row, 8));
+  auto button = OIObject::Create<SButtonBitmap>(b.w, b.h, image(0), image(1), image(2), b.caption, b.captionSize,
+                                                b.colour, nullptr, dx, dy);
+  button->Pos(b.x, b.y);
   return button;
 }
 }  // namespace
 
 std::shared_ptr<OButton> GL::MakeImageButtonShift(const Row& row) {
   Register();
-  auto button = ImageButton(row, OGlobal::ScaleFloor(row->get(9).toInt()), row->get(10).toInt());
+  const auto b = Read<MakeImageButtonShiftRow>(row);
+  auto button = ImageButton(b, OGlobal::ScaleFloor(b.dx), b.dy);
   AddClick(button.get());
   return button;
 }
 
 std::shared_ptr<OButton> GL::MakeImageButton(const Row& row) {
   Register();
-  return ImageButton(row, 0, 0);
+  return ImageButton(Read<MakeImageButtonRow>(row), 0, 0);
 }
 
 std::shared_ptr<OButton> GL::MakeImageCheckBox(const Row& row) {
   Register();
-  const rt::Array images = row->get(3).array();
+  const auto b = Read<MakeImageCheckBoxRow>(row);
+  const rt::Array images = b.images.array();
   const rt::Value off = images ? images->get(0) : rt::Value(), on = images ? images->get(1) : rt::Value();
-  auto box = OIObject::Create<SCheckBoxBitmap>(Num(row, 1), Num(row, 2), off, off, off, on, on, on);
-  box->Pos(Num(row, 4), Num(row, 5));
+  auto box = OIObject::Create<SCheckBoxBitmap>(b.w, b.h, off, off, off, on, on, on);
+  box->Pos(b.x, b.y);
   AddClick(box.get());
   return box;
 }
 
 std::shared_ptr<OButton> GL::InvisibleButton(const Row& row) {
+  const auto b = Read<InvisibleButtonRow>(row);
   const double s = OGlobal::Scale();
-  const rt::Value rect = LayoutRow::Write(
-      ODisplay::SpriteRectRow{ODisplay::SpriteRectF(), Num(row, 1) * s, Num(row, 2) * s});
+  const rt::Value rect = LayoutRow::Write(ODisplay::SpriteRectRow{ODisplay::SpriteRectF(), b.w * s, b.h * s});
   auto button = OIObject::Create<OButton>(rt::makeArray({HitRow(rect)}), OAnimatorManager::iNullAnimators());
-  button->Pos(Floor(row, 3), Floor(row, 4));
+  button->Pos(Floor(b.x), Floor(b.y));
   button->prVisible(true);
   button->prActive(true);
   return button;
@@ -287,12 +292,13 @@ std::shared_ptr<OButton> GL::InvisibleButton(const Row& row) {
 
 std::shared_ptr<OButton> GL::MakeTextButton(const Row& row) {
   Register();
-  const double w = Num(row, 1), h = Num(row, 2), size = Num(row, 5), s = OGlobal::Scale();
-  const rt::Value colour = row->get(3);
+  const auto b = Read<MakeTextButtonRow>(row);
+  const double w = b.w, h = b.h, size = b.size, s = OGlobal::Scale();
+  const rt::Value colour = b.colour;
   const rt::Value panel = LayoutRow::Write(
       ODisplay::OBitmapAngleFrameTextRow{ODisplay::OBitmapAngleFrameTextF(),
                                          {w, h, h / 8, 5, "GEL", {colour, "border", 1}, {colour, "spanel ns", 1}},
-                                         {prFont(), size, LetterSpacing(size), row->get(6).toString()},
+                                         {prFont(), size, LetterSpacing(size), b.text},
                                          {"GEL", {colour, Preset(size, false), 1}},
                                          0,
                                          0},
@@ -300,19 +306,20 @@ std::shared_ptr<OButton> GL::MakeTextButton(const Row& row) {
   const rt::Value hit = LayoutRow::Write(
       ODisplay::SpriteRoundRectRow{ODisplay::SpriteRoundRectF(), w * s, h * s, 24 * s});
   auto button = OIObject::Create<OButton>(rt::makeArray({panel, HitRow(hit)}));
-  button->Pos(Floor(row, 7), Floor(row, 8));
+  button->Pos(Floor(b.x), Floor(b.y));
   return button;
 }
 
 std::shared_ptr<OIObject> GL::ColorText(const Row& row) {
   Register();
-  const double size = Num(row, 1);
+  const auto t = Read<ColorTextRow>(row);
+  const double size = t.size;
   const int spacing = LetterSpacing(size);
   const std::string preset = Preset(size);
-  const std::string text = row->get(3).toString();
-  const rt::Array colours = row->get(2).array();
-  auto object = OIObject::Create<OIObject>(nullptr, row->get(4));
-  object->Pos(Floor(row, 5), Floor(row, 6));
+  const std::string& text = t.text;
+  const rt::Array colours = t.colours.array();
+  auto object = OIObject::Create<OIObject>(nullptr, t.animators);
+  object->Pos(Floor(t.x), Floor(t.y));
   auto sprite = ODisplay::SpriteText(LayoutRow::Write(ODisplay::SpriteTextRow{{}, {prFont(), size, spacing, text}}));
   auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(sprite.get());
   auto* field = holder && holder->numChildren() > 0 ? dynamic_cast<rt::TextField*>(holder->getChildAt(0).get())
@@ -341,7 +348,8 @@ std::shared_ptr<OBitmap> GL::MakeBitmap(const Row& row) {
   const int w = std::max(1, static_cast<int>(std::round(800 * s))),
             h = std::max(1, static_cast<int>(std::round(600 * s)));
   auto picture = rt::BitmapData::create(w, h, false, 0xFF000000);
-  const rt::Value c = row->get(1);
+  const auto m = Read<MakeBitmapRow>(row);
+  const rt::Value& c = m.bitmap;
   rt::Value made = c.isClass() && c.classRef() && c.classRef()->construct ? c.classRef()->construct({}) : c;
   std::shared_ptr<rt::BitmapData> source = made.object<rt::BitmapData>();
   if (!source)
@@ -350,13 +358,14 @@ std::shared_ptr<OBitmap> GL::MakeBitmap(const Row& row) {
   // fade the frame's borders into the black beneath.
   if (source && !source->disposed() && source->width() > 0 && source->height() > 0) picture->paintStretched(*source);
   auto bitmap = std::make_shared<OBitmap>(std::make_shared<OBM>(picture, 0, 0, w, h));
-  bitmap->Pos(Num(row, 2), Num(row, 3));
+  bitmap->Pos(m.x, m.y);
   return bitmap;
 }
 
 std::shared_ptr<OBitmap> GL::MakeForm(const Row& row) {
   Register();
-  const rt::Value sprite = row->get(4);
+  const auto f = Read<MakeFormRow>(row);
+  const rt::Value& sprite = f.sprite;
   auto object = OSprite::Unwrap(sprite);
   double x = 0, y = 0;
   if (auto* d = dynamic_cast<IDisplayObject*>(object.get())) {
@@ -367,78 +376,85 @@ std::shared_ptr<OBitmap> GL::MakeForm(const Row& row) {
     y = object->y() / OGlobal::Scale();
   }
   const rt::Value spriteRow = LayoutRow::Write(ODisplay::SpriteLibRow{ODisplay::SpriteLibF(), sprite});
-  return ODisplay::OBitmapSpriteFillRect(
-      LayoutRow::Write(ODisplay::OBitmapSpriteFillRectRow{ODisplay::OBitmapSpriteFillRectF(),
-                                                          row->get(1),
-                                                          row->get(2),
-                                                          spriteRow,
-                                                          {"PL", {row->get(3), "cell", row->get(5)}},
-                                                          -x,
-                                                          -y}));
+  return ODisplay::OBitmapSpriteFillRect(LayoutRow::Write(ODisplay::OBitmapSpriteFillRectRow{
+      ODisplay::OBitmapSpriteFillRectF(), f.w, f.h, spriteRow, {"PL", {f.colour, "cell", f.pScale}}, -x, -y}));
 }
 
 std::shared_ptr<OButton> GL::MakeSpriteButton(const Row& row) {
   Register();
-  const double w = Num(row, 1), h = Num(row, 2), s = OGlobal::Scale();
-  const rt::Value spriteRow = LayoutRow::Write(ODisplay::SpriteLibRow{ODisplay::SpriteLibF(), row->get(5)});
+  const auto b = Read<MakeSpriteButtonRow>(row);
+  const double w = b.w, h = b.h, s = OGlobal::Scale();
+  const rt::Value spriteRow = LayoutRow::Write(ODisplay::SpriteLibRow{ODisplay::SpriteLibF(), b.sprite});
   const rt::Value picture = LayoutRow::Write(
       ODisplay::OBitmapSpriteFillRectRow{
-          ODisplay::OBitmapSpriteFillRectF(), w, h, spriteRow, {"GEL", {row->get(3), row->get(6), row->get(7)}}, 0, 0},
+          ODisplay::OBitmapSpriteFillRectF(), w, h, spriteRow, {"GEL", {b.colour, b.preset, b.pScale}}, 0, 0},
       {nullptr, 0, true});
   const rt::Value hit = LayoutRow::Write(ODisplay::SpriteRectRow{ODisplay::SpriteRectF(), w * s, h * s});
   auto button = OIObject::Create<OButton>(rt::makeArray({picture, HitRow(hit)}));
-  button->Pos(Floor(row, 8), Floor(row, 9));
+  button->Pos(Floor(b.x), Floor(b.y));
   button->addEventListener(rt::MouseEvent::MOUSE_DOWN, [](rt::Event&) { OSound::PlaySound(GL::ClickSound()); });
   return button;
 }
 
 std::shared_ptr<OInput> GL::InputText(const Row& row) {
   Register();
-  const double w = Num(row, 1), h = Num(row, 2);
-  const rt::Value ring = rt::makeArray({SmallBorderF(), w, h, row->get(3), 0, 0, nullptr, 0, true});
+  const auto t = Read<InputTextRow>(row);
+  const double w = t.w, h = t.h;
+  const rt::Value ring = TableRow(SmallBorderRow{.w = w, .h = h, .colour = t.ring, .x = 0, .y = 0}, nullptr);
   const rt::Value field = LayoutRow::Write(OInterface::OInputTextFieldMakeRow{OInterface::OInputTextFieldMakeF(),
                                                                               w - 10, h - 10, prFont(), h - 30, 1,
-                                                                              false, row->get(5), row->get(4),
-                                                                              row->get(6), 5, 8},
+                                                                              false, t.hsb, t.text, t.maxChars, 5, 8},
                                            {"iText", 0, true});
   auto input = OIObject::Create<OInput>(rt::makeArray({ring, field}));
-  input->Pos(Floor(row, 7), Floor(row, 8));
+  input->Pos(Floor(t.x), Floor(t.y));
   return input;
 }
 
 std::shared_ptr<OListBox> GL::ListBoxText(const Row& row) {
   Register();
-  const double iw = Num(row, 1), ih = Num(row, 2);
-  const int n = row->get(5).toInt();
+  const auto l = Read<ListBoxTextRow>(row);
+  const double iw = l.itemW, ih = l.itemH;
+  const int n = l.visibleItems;
   const double W = iw + 80, H = ih * n + 30;
-  const rt::Value frameColour = row->get(3);
   auto arrow = [&](const char* member, double y, const char* field) {
     const rt::Value picture = Picture(member);
-    return rt::makeArray({MakeImageButtonShiftF(), 100, 100, "", 45, "yellow",
-                          rt::makeArray({picture, picture, picture}), W - 50, y, 0, 0, field, 0, true});
+    return TableRow(MakeImageButtonShiftRow{.w = 100,
+                                            .h = 100,
+                                            .caption = "",
+                                            .captionSize = 45,
+                                            .colour = "yellow",
+                                            .images = rt::makeArray({picture, picture, picture}),
+                                            .x = W - 50,
+                                            .y = y,
+                                            .dx = 0,
+                                            .dy = 0},
+                    field);
   };
-  const rt::Value rows = rt::makeArray({rt::makeArray({SmallBorderFakeF(), W, H, frameColour, 0, 0, nullptr, 0, true}),
-                                        arrow("ListBoxUp", 20, "iUp"), arrow("ListBoxDown", H - 100, "iDown")});
-  const rt::Value generator = rt::makeArray({ListBoxTextElementF(), iw, ih, frameColour, "w", row->get(4), 0, 0});
+  const rt::Array frame = TableRow(SmallBorderFakeRow{.w = W, .h = H, .colour = l.frameColour, .x = 0, .y = 0},
+                                   nullptr);
+  const rt::Value rows = rt::makeArray({frame, arrow("ListBoxUp", 20, "iUp"), arrow("ListBoxDown", H - 100, "iDown")});
+  const rt::Value generator = Write(ListBoxTextElementRow{
+      .w = iw, .h = ih, .frameColour = l.frameColour, .text = "w", .textColour = l.textColour, .x = 0, .y = 0});
   rt::Array slots = rt::makeArray();
   for (int k = 0; k < n; ++k) slots->push(rt::makeArray({15, 15 + k * ih}));
   auto list = OIObject::Create<OListBox>(rows, generator, ListBoxTextElementP(), slots);
-  list->prLBParams(row->get(6));
-  list->Pos(Floor(row, 7), Floor(row, 8));
+  list->prLBParams(l.texts);
+  list->Pos(Floor(l.x), Floor(l.y));
   return list;
 }
 
 std::shared_ptr<OButton> GL::ListBoxTextElement(const Row& row) {
   Register();
-  const double w = Num(row, 1), h = Num(row, 2), s = OGlobal::Scale();
+  const auto e = Read<ListBoxTextElementRow>(row);
+  const double w = e.w, h = e.h, s = OGlobal::Scale();
   // One size for every name, small enough that the longest keeps clear of the
   // highlight frame around it.
   const double size = std::max(h * 0.5, 30.0);
-  const rt::Value frame = rt::makeArray({MakeBorderF(), w, h, 0, 0, nullptr, 0, false});
+  const rt::Value frame = TableRow(MakeBorderRow{.w = w, .h = h, .x = 0, .y = 0}, nullptr, false);
   const rt::Value text = LayoutRow::Write(ODisplay::OBitmapTextInRectRow{ODisplay::OBitmapTextInRectF(),
-                                                                         {prFont(), size, LetterSpacing(size),
-                                                                          row->get(4).toString()},
-                                                                         {"GEL", {row->get(5), Preset(size, false), 1}},
+                                                                         {prFont(), size, LetterSpacing(size), e.text},
+                                                                         {"GEL",
+                                                                          {e.textColour, Preset(size, false), 1}},
                                                                          w,
                                                                          h,
                                                                          0,
@@ -447,13 +463,13 @@ std::shared_ptr<OButton> GL::ListBoxTextElement(const Row& row) {
   const rt::Value hit = HitRow(
       LayoutRow::Write(ODisplay::SpriteRoundRectRow{ODisplay::SpriteRoundRectF(), w * s, h * s, 12 * s}));
   auto item = OIObject::Create<OListBoxElement>(rt::makeArray({frame, text, hit}));
-  item->Pos(Floor(row, 6), Floor(row, 7));
+  item->Pos(Floor(e.x), Floor(e.y));
   return item;
 }
 
 const rt::Value& GL::ListBoxTextElementP() {
   static const rt::Value f = rt::makeFunction([](const std::vector<rt::Value>& args) {
-    if (args.size() >= 2 && args[0].isArray()) args[0].array()->set(4, args[1]);
+    if (args.size() >= 2 && args[0].isArray()) LayoutRow::Set(args[0].array(), &ListBoxTextElementRow::text, args[1]);
     return rt::Value();
   });
   return f;
@@ -462,9 +478,10 @@ const rt::Value& GL::ListBoxTextElementP() {
 std::shared_ptr<rt::DisplayObject> GL::MakeBorder(const Row& row) {
   const double s = OGlobal::Scale();
   auto holder = std::make_shared<OSprite>();
+  const auto b = Read<MakeBorderRow>(row);
   if (auto art = OSprite::Unwrap(Picture("BorderItem").classRef()->construct({}))) {
-    art->width(Num(row, 1) * s);
-    art->height(Num(row, 2) * s);
+    art->width(b.w * s);
+    art->height(b.h * s);
     holder->addChild(art);
   }
   return holder;

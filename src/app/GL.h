@@ -9,23 +9,21 @@
 // frames stand on whole pixels (OGlobal::ScaleFloor of the row position);
 // image buttons and check boxes at the raw row position.
 //
-// Rows (after the factory; + [field, index, visible] in a layout table):
-//   Header              w, size, colour, text, x, y
-//   TextAlign           w, h, size, colour, text, h align, v align, x, y
-//   ColorHeaderLeading  w, size, [colours], text, animators, x, y   (x, y not applied)
-//   BigFrame            w, h, ring colour, fill colour, x, y
-//   MakeImageButtonShift w, h, caption, caption size, colour, [out, over, down], x, y, dx, dy
-//   MakeImageCheckBox   w, h, [unchecked, checked], x, y
-//   InvisibleButton     w, h, x, y
-//   MakeTextButton      w, h, colour, -, size, text, x, y
-//   ListBoxText         item w, item h, frame colour, text colour, visible items, [texts] or null, x, y
-// e.g. [GL::HeaderF(), 300, 50, "yellow", "Play", 250, 100, "iTitle", 0, true]
+// Each factory reads its row through its row type below (GL::HeaderRow for
+// Header, ...), which the tables' writers use as well; a layout table's row
+// is that row followed by [field, index, visible]. A row may stop early: the
+// missing cells read as the type's defaults.
+//   rt::Array row = LayoutRow::Write(GL::BigFrameRow{.w = 530, .h = 290, .ring = "yellow1", .fill = "yellow"});
+//   const auto frame = LayoutRow::Read<GL::BigFrameRow>(row);   // frame.w, frame.ring ...
 //
 // Header upper-cases a text caption in the row itself (layout tables are
 // shared, so later builds see the capitals) with a Unicode case mapping.
 #include <memory>
 #include <string>
+#include <tuple>
 
+#include "engine/core/GLRows.h"
+#include "engine/core/LayoutRow.h"
 #include "engine/display/OBitmap.h"
 #include "engine/interface/OButton.h"
 #include "engine/interface/OIObject.h"
@@ -65,6 +63,208 @@ class GL {
   // The button click.
   static OSoundClass ClickSound();
 
+  // The rows of the factories. Colours name effect colours ("yellow"); a
+  // picture cell holds a class value (GL::Picture) or a display object.
+  // Header, TextAlign and InvisibleButton rows are written below the app too
+  // (engine/core/GLRows.h): their factory cell has no default.
+  using HeaderRow = ::HeaderRow;
+  using TextAlignRow = ::TextAlignRow;
+  using InvisibleButtonRow = ::InvisibleButtonRow;
+  // Coloured lines of text centred on w; x, y are not applied.
+  struct ColorHeaderLeadingRow {
+    rt::Value factory = ColorHeaderLeadingF();
+    double w = 0, size = 0;
+    rt::Value colours{};  // [colour, ...]: the first one colours the text
+    std::string text{};
+    rt::Value animators{};
+    double x = 0, y = 0;
+    auto cells() { return std::tie(factory, w, size, colours, text, animators, x, y); }
+  };
+  // The cut-corner ring and panel, a large one.
+  struct BigFrameRow {
+    rt::Value factory = BigFrameF();
+    double w = 0, h = 0;
+    std::string ring{}, fill{};
+    double x = 0, y = 0;
+    auto cells() { return std::tie(factory, w, h, ring, fill, x, y); }
+  };
+  // An image button with a caption, the caption moved by (dx, dy); it clicks.
+  struct MakeImageButtonShiftRow {
+    rt::Value factory = MakeImageButtonShiftF();
+    double w = 0, h = 0;
+    std::string caption{};  // "" for none
+    int captionSize = 0;
+    std::string colour{};
+    rt::Value images{};  // [out, over, down]
+    double x = 0, y = 0;
+    int dx = 0, dy = 0;
+    auto cells() { return std::tie(factory, w, h, caption, captionSize, colour, images, x, y, dx, dy); }
+  };
+  struct MakeImageCheckBoxRow {
+    rt::Value factory = MakeImageCheckBoxF();
+    double w = 0, h = 0;
+    rt::Value images{};  // [unchecked, checked]
+    double x = 0, y = 0;
+    auto cells() { return std::tie(factory, w, h, images, x, y); }
+  };
+  // A framed text button; `spare` is not read.
+  struct MakeTextButtonRow {
+    rt::Value factory = MakeTextButtonF();
+    double w = 0, h = 0;
+    std::string colour{};
+    rt::Value spare{};
+    double size = 0;
+    std::string text{};
+    double x = 0, y = 0;
+    auto cells() { return std::tie(factory, w, h, colour, spare, size, text, x, y); }
+  };
+  // A text list of `visibleItems` items of itemW x itemH with its two arrows;
+  // `texts` is the list's items ([text, ...]) or null.
+  struct ListBoxTextRow {
+    rt::Value factory = ListBoxTextF();
+    double itemW = 0, itemH = 0;
+    std::string frameColour{}, textColour{};
+    int visibleItems = 0;
+    rt::Value texts{};
+    double x = 0, y = 0;
+    auto cells() { return std::tie(factory, itemW, itemH, frameColour, textColour, visibleItems, texts, x, y); }
+  };
+  // One item of the text list; the list writes each item's text into `text`.
+  struct ListBoxTextElementRow {
+    rt::Value factory = ListBoxTextElementF();
+    double w = 0, h = 0;
+    std::string frameColour{};
+    std::string text{};
+    std::string textColour{};
+    double x = 0, y = 0;
+    auto cells() { return std::tie(factory, w, h, frameColour, text, textColour, x, y); }
+  };
+  // The selected item's frame: the border picture stretched to w x h.
+  struct MakeBorderRow {
+    rt::Value factory = MakeBorderF();
+    double w = 0, h = 0;
+    double x = 0, y = 0;
+    auto cells() { return std::tie(factory, w, h, x, y); }
+  };
+  // The text list's frame, which draws nothing.
+  struct SmallBorderFakeRow {
+    rt::Value factory = SmallBorderFakeF();
+    double w = 0, h = 0;
+    std::string colour{};
+    double x = 0, y = 0;
+    auto cells() { return std::tie(factory, w, h, colour, x, y); }
+  };
+  struct TextRow {
+    rt::Value factory = TextF();
+    double size = 0;
+    std::string colour{};
+    std::string text{};
+    double x = 0, y = 0;
+    auto cells() { return std::tie(factory, size, colour, text, x, y); }
+  };
+  // The cut-corner ring and panel, a small one.
+  struct SmallFrameRow {
+    rt::Value factory = SmallFrameF();
+    double w = 0, h = 0;
+    std::string ring{}, fill{};
+    double x = 0, y = 0;
+    auto cells() { return std::tie(factory, w, h, ring, fill, x, y); }
+  };
+  // The small frame with its panel's pattern at fillScale.
+  struct SmallFrameFiltrRow {
+    rt::Value factory = SmallFrameFiltrF();
+    double w = 0, h = 0;
+    std::string ring{}, fill{};
+    double fillScale = 0;
+    double x = 0, y = 0;
+    auto cells() { return std::tie(factory, w, h, ring, fill, fillScale, x, y); }
+  };
+  // The cut-corner ring alone.
+  struct SmallBorderRow {
+    rt::Value factory = SmallBorderF();
+    double w = 0, h = 0;
+    std::string colour{};
+    double x = 0, y = 0;
+    auto cells() { return std::tie(factory, w, h, colour, x, y); }
+  };
+  // A w x h tile in a colour, its pattern at pScale.
+  struct FishkaRow {
+    rt::Value factory = FishkaF();
+    double w = 0, h = 0;
+    std::string colour{};
+    double pScale = 0;
+    double x = 0, y = 0;
+    auto cells() { return std::tie(factory, w, h, colour, pScale, x, y); }
+  };
+  // As MakeImageButtonShiftRow without the caption's shift.
+  struct MakeImageButtonRow {
+    rt::Value factory = MakeImageButtonF();
+    double w = 0, h = 0;
+    std::string caption{};
+    int captionSize = 0;
+    std::string colour{};
+    rt::Value images{};  // [out, over, down]
+    double x = 0, y = 0;
+    auto cells() { return std::tie(factory, w, h, caption, captionSize, colour, images, x, y); }
+  };
+  struct ColorTextRow {
+    rt::Value factory = ColorTextF();
+    double size = 0;
+    rt::Value colours{};  // [colour, ...], in turn
+    std::string text{};
+    rt::Value animators{};
+    double x = 0, y = 0;
+    auto cells() { return std::tie(factory, size, colours, text, animators, x, y); }
+  };
+  struct MakeBitmapRow {
+    rt::Value factory = MakeBitmapF();
+    rt::Value bitmap{};  // a class value or a bitmap
+    double x = 0, y = 0;
+    auto cells() { return std::tie(factory, bitmap, x, y); }
+  };
+  struct MakeFormRow {
+    rt::Value factory = MakeFormF();
+    double w = 0, h = 0;
+    std::string colour{};
+    rt::Value sprite{};  // a wrapped display object
+    double pScale = 0;
+    auto cells() { return std::tie(factory, w, h, colour, sprite, pScale); }
+  };
+  // `spare` is not read.
+  struct MakeSpriteButtonRow {
+    rt::Value factory = MakeSpriteButtonF();
+    double w = 0, h = 0;
+    std::string colour{};
+    rt::Value spare{};
+    rt::Value sprite{};  // a wrapped display object
+    std::string preset{};
+    double pScale = 0;
+    double x = 0, y = 0;
+    auto cells() { return std::tie(factory, w, h, colour, spare, sprite, preset, pScale, x, y); }
+  };
+  struct InputTextRow {
+    rt::Value factory = InputTextF();
+    double w = 0, h = 0;
+    std::string ring{};
+    std::string text{};
+    rt::Value hsb{};  // the text colour [h, s, b]
+    int maxChars = 0;
+    double x = 0, y = 0;
+    auto cells() { return std::tie(factory, w, h, ring, text, hsb, maxChars, x, y); }
+  };
+
+  // A row of a window's table: the row's cells, then the receiving-field
+  // triple [field (null for none), 0, visible] that names where the window
+  // keeps what the row builds. Factories never read the triple.
+  template <class R>
+  static rt::Array TableRow(const R& row, const char* field, bool visible = true) {
+    rt::Array cells = LayoutRow::Write(row);
+    cells->push(field ? rt::Value(field) : rt::Value());
+    cells->push(0);
+    cells->push(visible);
+    return cells;
+  }
+
   // Factories the layouts name.
   static std::shared_ptr<OBitmap> Header(const Row& row);
   static std::shared_ptr<OBitmap> TextAlign(const Row& row);
@@ -76,35 +276,34 @@ class GL {
   static std::shared_ptr<OButton> MakeTextButton(const Row& row);
   static std::shared_ptr<OListBox> ListBoxText(const Row& row);
 
-  // The text list's parts: one item from [f, w, h, frame colour, text, text
-  // colour, x, y], the function (generator row, text) that writes the text
-  // into element 4, the selected item's frame [f, w, h, ...] and the list's
-  // frame, which draws nothing.
+  // The text list's parts: one item, the function (generator row, text) that
+  // writes the text into the item's row, the selected item's frame and the
+  // list's frame, which draws nothing.
   static std::shared_ptr<OButton> ListBoxTextElement(const Row& row);
   static const rt::Value& ListBoxTextElementP();
   static std::shared_ptr<rt::DisplayObject> MakeBorder(const Row& row);
   static std::shared_ptr<OBitmap> SmallBorderFake(const Row& row);
 
   // Factories no layout names.
-  static std::shared_ptr<OBitmap> Text(const Row& row);             // size, colour, text, x, y
-  static std::shared_ptr<OBitmap> SmallFrame(const Row& row);       // w, h, ring, fill, x, y
-  static std::shared_ptr<OBitmap> SmallFrameFiltr(const Row& row);  // w, h, ring, fill, fill p-scale, x, y
-  static std::shared_ptr<OBitmap> SmallBorder(const Row& row);      // w, h, colour, x, y
-  static std::shared_ptr<OBitmap> Fishka(const Row& row);           // w, h, colour, p-scale, x, y
-  static std::shared_ptr<OButton> MakeImageButton(const Row& row);  // as Shift, no shift, no sound
+  static std::shared_ptr<OBitmap> Text(const Row& row);
+  static std::shared_ptr<OBitmap> SmallFrame(const Row& row);
+  static std::shared_ptr<OBitmap> SmallFrameFiltr(const Row& row);
+  static std::shared_ptr<OBitmap> SmallBorder(const Row& row);
+  static std::shared_ptr<OBitmap> Fishka(const Row& row);
+  static std::shared_ptr<OButton> MakeImageButton(const Row& row);  // no click
   // An OIObject of one text bitmap per non-space character, each where the
   // character stands in the whole laid-out text, colours in turn.
-  static std::shared_ptr<OIObject> ColorText(const Row& row);  // size, [colours], text, animators, x, y
+  static std::shared_ptr<OIObject> ColorText(const Row& row);
   // An opaque picture of the whole design frame (x, y raw).
-  static std::shared_ptr<OBitmap> MakeBitmap(const Row& row);  // bitmap class, x, y
+  static std::shared_ptr<OBitmap> MakeBitmap(const Row& row);
   // The sprite filled into w x h as a sky-effect cell, standing back by the
   // sprite's own position.
-  static std::shared_ptr<OBitmap> MakeForm(const Row& row);  // w, h, colour, sprite, p-scale
+  static std::shared_ptr<OBitmap> MakeForm(const Row& row);
   // A button showing a gel-rendered sprite over a w x h hit area; clicks.
-  static std::shared_ptr<OButton> MakeSpriteButton(const Row& row);  // w, h, colour, -, sprite, preset, p-scale, x, y
+  static std::shared_ptr<OButton> MakeSpriteButton(const Row& row);
   // A text input in a small ring: text field (w - 10) x (h - 10) at (5, 8),
   // font size h - 30, into the input's iText.
-  static std::shared_ptr<OInput> InputText(const Row& row);  // w, h, ring, text, [h, s, b], max chars, x, y
+  static std::shared_ptr<OInput> InputText(const Row& row);
 
   static const rt::Value& HeaderF();
   static const rt::Value& TextAlignF();

@@ -21,20 +21,13 @@ constexpr const char* kYellowOnLight = "yellowOnLight";
 // Texts straight on the pale walls, where no yellow reads: dark brown.
 constexpr const char* kOnWall = GL::kBrownOnLight;
 
-// The receiving-field triple that ends every row of a window's table.
-void Bind(const rt::Array& row, const char* field, bool visible = true) {
-  row->push(field ? rt::Value(field) : rt::Value());
-  row->push(0);
-  row->push(visible);
+// A row of a window's table: the row, then its receiving field.
+template <class R>
+rt::Array Row(const R& row, const char* field, bool visible = true) {
+  return GL::TableRow(row, field, visible);
 }
 
-rt::Array Row(std::vector<rt::Value> items, const char* field, bool visible = true) {
-  rt::Array row = rt::makeArray(std::move(items));
-  Bind(row, field, visible);
-  return row;
-}
-
-rt::Value Text(const char* id) { return SStrings::getString(id); }
+std::string Text(const char* id) { return SStrings::getString(id); }
 
 rt::Value Pictures(const char* out, const char* over, const char* down) {
   return rt::makeArray({GL::Picture(out), GL::Picture(over), GL::Picture(down)});
@@ -46,37 +39,38 @@ rt::Value Skins(int out, int over, int down) {
   return rt::makeArray({skin(out), skin(over), skin(down)});
 }
 
-rt::Array Header(double w, double size, const char* colour, rt::Value text, double x, double y, const char* field,
-                 bool visible = true) {
-  return Row({GL::HeaderF(), w, size, colour, std::move(text), x, y}, field, visible);
+rt::Array Header(GL::HeaderRow row, const char* field, bool visible = true) {
+  row.factory = GL::HeaderF();
+  return Row(row, field, visible);
 }
 
-rt::Array TextAlign(double w, double h, double size, rt::Value text, int hAlign, int vAlign, double x, double y,
-                    const char* colour = kYellow) {
-  return Row({GL::TextAlignF(), w, h, size, colour, std::move(text), hAlign, vAlign, x, y}, nullptr);
+rt::Array TextAlign(GL::TextAlignRow row) {
+  row.factory = GL::TextAlignF();
+  return Row(row, nullptr);
 }
 
-// A text button: caption on one of the text-button skins.
-rt::Array TextButton(double w, double h, rt::Value caption, int captionSize, rt::Value skins, double x, double y,
-                     const char* field, int dx = 0, int dy = 0) {
-  return Row({GL::MakeImageButtonShiftF(), w, h, std::move(caption), captionSize, kYellow, std::move(skins), x, y, dx,
-              dy},
-             field);
+// A text button: a yellow caption on one of the text-button skins.
+rt::Array TextButton(GL::MakeImageButtonShiftRow row, const char* field) {
+  row.colour = kYellow;
+  return Row(row, field);
 }
 
 // A picture button without a caption: one picture in all three states.
-rt::Array PictureButton(double w, double h, const char* picture, double x, double y, const char* field) {
-  return TextButton(w, h, "", 45, Pictures(picture, picture, picture), x, y, field);
+rt::Array PictureButton(const char* picture, GL::MakeImageButtonShiftRow row, const char* field) {
+  row.caption = "";
+  row.captionSize = 45;
+  row.images = Pictures(picture, picture, picture);
+  return TextButton(std::move(row), field);
 }
 
-rt::Array CheckBox(double w, double h, const char* unchecked, const char* checked, double x, double y,
-                   const char* field) {
-  return Row({GL::MakeImageCheckBoxF(), w, h, rt::makeArray({GL::Picture(unchecked), GL::Picture(checked)}), x, y},
-             field);
+rt::Array CheckBox(const char* unchecked, const char* checked, GL::MakeImageCheckBoxRow row, const char* field) {
+  row.images = rt::makeArray({GL::Picture(unchecked), GL::Picture(checked)});
+  return Row(row, field);
 }
 
-rt::Array InvisibleButton(double w, double h, double x, double y, const char* field) {
-  return Row({GL::InvisibleButtonF(), w, h, x, y}, field);
+rt::Array InvisibleButton(GL::InvisibleButtonRow row, const char* field) {
+  row.factory = GL::InvisibleButtonF();
+  return Row(row, field);
 }
 
 rt::Value Table(std::vector<rt::Value> rows) { return rt::makeArray(std::move(rows)); }
@@ -97,12 +91,15 @@ rt::Array DialogText(const char* id, double size, double middle, double measure 
   style.size = size;
   style.letterSpacing = GL::LetterSpacing(size);
   const std::string lines = rt::TextLayout::wrapped(GL::UpperCase(SStrings::getString(id)), style, measure);
-  return Header(measure, size, kYellow, lines, 400 - measure / 2, middle - size / 2, nullptr);
+  return Header(
+      {.w = measure, .size = size, .colour = kYellow, .text = lines, .x = 400 - measure / 2, .y = middle - size / 2},
+      nullptr);
 }
 
 rt::Value Confirmation(const char* question) {
-  return Table({DialogText(question, 34, 186), PictureButton(160, 166, "YesBtn", kYesX, kYesY, "iYes"),
-                PictureButton(160, 166, "NoBtn", kNoX, kYesY, "iNo")});
+  return Table({DialogText(question, 34, 186),
+                PictureButton("YesBtn", {.w = 160, .h = 166, .x = kYesX, .y = kYesY}, "iYes"),
+                PictureButton("NoBtn", {.w = 160, .h = 166, .x = kNoX, .y = kYesY}, "iNo")});
 }
 
 // The top line of the selection screens: "Total", the star counter and a
@@ -118,15 +115,31 @@ rt::Value Selection(double textY) {
   const double starY = textY + 15 - 52.5 / 2;
   // Midway between the label's end and the counter's start.
   const double starX = (560 + 650) / 2.0 - shift - 55.5 / 2;
-  return Table({PictureButton(100, 100, "BackButton", 10, 490, "iBack"),
-                TextAlign(250, 30, 50, Text("strTotal"), 2, 1, 310 - shift, textY, kYellowOnLight),
-                TextAlign(counterWidth, 30, 50, "", 0, 1, 650 - shift, textY, kYellowOnLight),
-                PictureButton(55.5, 52.5, "Star", starX, starY, nullptr)});
+  return Table({PictureButton("BackButton", {.w = 100, .h = 100, .x = 10, .y = 490}, "iBack"),
+                TextAlign({.w = 250,
+                           .h = 30,
+                           .size = 50,
+                           .colour = kYellowOnLight,
+                           .text = Text("strTotal"),
+                           .hAlign = 2,
+                           .vAlign = 1,
+                           .x = 310 - shift,
+                           .y = textY}),
+                TextAlign({.w = counterWidth,
+                           .h = 30,
+                           .size = 50,
+                           .colour = kYellowOnLight,
+                           .text = "",
+                           .hAlign = 0,
+                           .vAlign = 1,
+                           .x = 650 - shift,
+                           .y = textY}),
+                PictureButton("Star", {.w = 55.5, .h = 52.5, .x = starX, .y = starY}, nullptr)});
 }
 
 // The share and service buttons along the bottom of the results and the end of the game.
 rt::Array ShareButton(const char* picture, double x, const char* field) {
-  return PictureButton(96, 102, picture, x, 490, field);
+  return PictureButton(picture, {.w = 96, .h = 102, .x = x, .y = 490}, field);
 }
 
 }  // namespace
@@ -140,7 +153,7 @@ const rt::Value& LibraryDefault::OWCloseAppCounterElement() {
   static const rt::Value row = [] {
     rt::Array faces = rt::makeArray();
     for (const char* face : {" ", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
-      faces->push(Header(30, 50, kYellow, face, 0, 0, nullptr, false));
+      faces->push(Header({.w = 30, .size = 50, .colour = kYellow, .text = face, .x = 0, .y = 0}, nullptr, false));
     return rt::Value(LayoutRow::Write(
         OInterface::OTabMakeRow{OInterface::OTabMakeF(), faces, 30, 50, OWGameCounterAnimator(), nullptr}));
   }();
@@ -163,53 +176,117 @@ const rt::Value& LibraryDefault::OWCloseAppCounte() {
 
 LibraryDefault::LibraryDefault() {
   OWMenu = Table(
-      {Header(800, 75, kOnWall, Text("strGameName"), 0, 25, nullptr),
+      {Header({.w = 800, .size = 75, .colour = kOnWall, .text = Text("strGameName"), .x = 0, .y = 25}, nullptr),
        // The column is wide enough that its shared caption size, set by the
        // longest caption beside the More games icon, reads in every language.
-       TextButton(320, 69, Text("strPlay"), 35, Skins(1, 2, 3), 240, 200, "iPlay"),
-       TextButton(320, 69, Text("strOptions"), 35, Skins(2, 3, 4), 240, 280, "iOptions"),
-       TextButton(320, 69, Text("strMoreGames"), 35, Pictures("ButtonMoreGames", "ButtonMoreGames", "ButtonMoreGames"),
-                  240, 360, "iMoreGames", 20, 0),
-       PictureButton(86.4, 91.8, "ButtonTwitter", 10, 498, "iSendTwitter"),
-       PictureButton(86.4, 91.8, "ButtonFacebook", 703.6, 498, "iSendFaceBook"),
-       PictureButton(86.4, 91.8, "lib_btn_leaderborad_google", 356.8, 498, "iGoogleGame")});
+       TextButton({.w = 320,
+                   .h = 69,
+                   .caption = Text("strPlay"),
+                   .captionSize = 35,
+                   .images = Skins(1, 2, 3),
+                   .x = 240,
+                   .y = 200},
+                  "iPlay"),
+       TextButton({.w = 320,
+                   .h = 69,
+                   .caption = Text("strOptions"),
+                   .captionSize = 35,
+                   .images = Skins(2, 3, 4),
+                   .x = 240,
+                   .y = 280},
+                  "iOptions"),
+       TextButton({.w = 320,
+                   .h = 69,
+                   .caption = Text("strMoreGames"),
+                   .captionSize = 35,
+                   .images = Pictures("ButtonMoreGames", "ButtonMoreGames", "ButtonMoreGames"),
+                   .x = 240,
+                   .y = 360,
+                   .dx = 20,
+                   .dy = 0},
+                  "iMoreGames"),
+       PictureButton("ButtonTwitter", {.w = 86.4, .h = 91.8, .x = 10, .y = 498}, "iSendTwitter"),
+       PictureButton("ButtonFacebook", {.w = 86.4, .h = 91.8, .x = 703.6, .y = 498}, "iSendFaceBook"),
+       PictureButton("lib_btn_leaderborad_google", {.w = 86.4, .h = 91.8, .x = 356.8, .y = 498}, "iGoogleGame")});
 
-  OWOptions = Table({CheckBox(153, 153, "SoundOn", "SoundOff", 40, 180, "iSound"),
-                     CheckBox(153, 153, "MusicOn", "MusicOff", 207, 180, "iMusic"),
-                     PictureButton(100, 100, "BackButton", 10, 490, "iBack"),
-                     TextButton(375, 69, Text("strGameProgress"), 45, Skins(1, 1, 2), 400, 180, "iProfile"),
-                     TextButton(375, 69, Text("strLanguage"), 45, Skins(2, 2, 3), 400, 260, "iLanguage"),
-                     TextButton(375, 69, Text("strCredits"), 45, Skins(3, 3, 4), 400, 340, "iCredits")});
+  OWOptions = Table({CheckBox("SoundOn", "SoundOff", {.w = 153, .h = 153, .x = 40, .y = 180}, "iSound"),
+                     CheckBox("MusicOn", "MusicOff", {.w = 153, .h = 153, .x = 207, .y = 180}, "iMusic"),
+                     PictureButton("BackButton", {.w = 100, .h = 100, .x = 10, .y = 490}, "iBack"),
+                     TextButton({.w = 375,
+                                 .h = 69,
+                                 .caption = Text("strGameProgress"),
+                                 .captionSize = 45,
+                                 .images = Skins(1, 1, 2),
+                                 .x = 400,
+                                 .y = 180},
+                                "iProfile"),
+                     TextButton({.w = 375,
+                                 .h = 69,
+                                 .caption = Text("strLanguage"),
+                                 .captionSize = 45,
+                                 .images = Skins(2, 2, 3),
+                                 .x = 400,
+                                 .y = 260},
+                                "iLanguage"),
+                     TextButton({.w = 375,
+                                 .h = 69,
+                                 .caption = Text("strCredits"),
+                                 .captionSize = 45,
+                                 .images = Skins(3, 3, 4),
+                                 .x = 400,
+                                 .y = 340},
+                                "iCredits")});
 
   // The list and the buttons below it stand inside the panel's frame.
-  OWLanguageParam = Table({Row({GL::ListBoxTextF(), 320, 75, kYellow, kYellow, 4, nullptr, 215, 50}, "iListBox"),
-                           PictureButton(160, 166, "YesBtn", 230, 390, "iYes"),
-                           PictureButton(160, 166, "NoBtn", 410, 390, "iNo")});
+  OWLanguageParam = Table({Row(GL::ListBoxTextRow{.itemW = 320,
+                                                  .itemH = 75,
+                                                  .frameColour = kYellow,
+                                                  .textColour = kYellow,
+                                                  .visibleItems = 4,
+                                                  .texts = nullptr,
+                                                  .x = 215,
+                                                  .y = 50},
+                               "iListBox"),
+                           PictureButton("YesBtn", {.w = 160, .h = 166, .x = 230, .y = 390}, "iYes"),
+                           PictureButton("NoBtn", {.w = 160, .h = 166, .x = 410, .y = 390}, "iNo")});
 
-  OWCredits = Table(
-      {Row({GL::ColorHeaderLeadingF(), 800, 25, rt::makeArray({kYellow}), Text("strCreditsText"), nullptr, 0, 235},
-           "iCreditsText"),
-       PictureButton(160, 166, "YesBtn", 320, 390, "iYes")});
+  OWCredits = Table({Row(GL::ColorHeaderLeadingRow{.w = 800,
+                                                   .size = 25,
+                                                   .colours = rt::makeArray({kYellow}),
+                                                   .text = Text("strCreditsText"),
+                                                   .animators = nullptr,
+                                                   .x = 0,
+                                                   .y = 235},
+                         "iCreditsText"),
+                     PictureButton("YesBtn", {.w = 160, .h = 166, .x = 320, .y = 390}, "iYes")});
 
   // The invisible button lies over the Skip text and takes its taps.
   // Inside the bottom-right corner of the design frame, clear of the edges,
   // so that it shows whole on every screen shape.
-  OWComics = Table(
-      {TextAlign(250, 62, 40, Text("strSkip"), 2, 0, 530, 530, kOnWall), InvisibleButton(250, 62, 530, 530, "iYes")});
+  OWComics = Table({TextAlign({.w = 250,
+                               .h = 62,
+                               .size = 40,
+                               .colour = kOnWall,
+                               .text = Text("strSkip"),
+                               .hAlign = 2,
+                               .vAlign = 0,
+                               .x = 530,
+                               .y = 530}),
+                    InvisibleButton({.w = 250, .h = 62, .x = 530, .y = 530}, "iYes")});
 
   OWExitConfirm = Confirmation("strExitApplicationConfirm");
   OWResetProgress = Confirmation("strGameProgressWarning");
 
-  OWAchivmentConfirm = Table(
-      {DialogText("strAchivmentConfirm", 34, 186), PictureButton(160, 166, "YesBtn", 320, kYesY, "iYes")});
+  OWAchivmentConfirm = Table({DialogText("strAchivmentConfirm", 34, 186),
+                              PictureButton("YesBtn", {.w = 160, .h = 166, .x = 320, .y = kYesY}, "iYes")});
 
   // Row 0 names the choice buttons as the left, middle and right one.
   OWResetProgressConfirm = Table({DialogText("strResetProgressConfirm", 24, 145, 500),
-                                  PictureButton(91, 91, "ChoiceBtn1", 210, 230, "iChoiceBtn1"),
-                                  PictureButton(91, 91, "ChoiceBtn2", 360, 230, "iChoiceBtn2"),
-                                  PictureButton(91, 91, "ChoiceBtn3", 510, 230, "iChoiceBtn3"),
-                                  PictureButton(160, 166, "YesBtn", kYesX, 350, "iYes"),
-                                  PictureButton(160, 166, "NoBtn", kNoX, 350, "iNo")});
+                                  PictureButton("ChoiceBtn1", {.w = 91, .h = 91, .x = 210, .y = 230}, "iChoiceBtn1"),
+                                  PictureButton("ChoiceBtn2", {.w = 91, .h = 91, .x = 360, .y = 230}, "iChoiceBtn2"),
+                                  PictureButton("ChoiceBtn3", {.w = 91, .h = 91, .x = 510, .y = 230}, "iChoiceBtn3"),
+                                  PictureButton("YesBtn", {.w = 160, .h = 166, .x = kYesX, .y = 350}, "iYes"),
+                                  PictureButton("NoBtn", {.w = 160, .h = 166, .x = kNoX, .y = 350}, "iNo")});
 
   // The 100-wide counter at x 350 is centred on the middle line x 400.
   OWCloseApp = Table(
@@ -217,49 +294,144 @@ LibraryDefault::LibraryDefault() {
        LayoutRow::Write(ODisplay::IDisplayObjectMakeRow{ODisplay::IDisplayObjectMakeF(), OWCloseAppCounte(), 350, 320},
                         {"iCount"})});
 
-  OWBanner = Table({InvisibleButton(90, 90, 710, 0, "iClose")});
+  OWBanner = Table({InvisibleButton({.w = 90, .h = 90, .x = 710, .y = 0}, "iClose")});
 
-  OWCommingSoon = Table({Row({GL::BigFrameF(), 530, 290, "yellow1", kYellow, 135, 155}, nullptr),
-                         Header(530, 50, "red", Text("strCommingSoon"), 135, 185, nullptr),
-                         Header(530, 30, "magenta", Text("strCommingSoonI"), 135, 265, nullptr),
-                         Row({GL::MakeTextButtonF(), 150, 60, "aqua1", 0, 30, Text("strClose"), 325, 365}, nullptr)});
+  OWCommingSoon = Table(
+      {Row(GL::BigFrameRow{.w = 530, .h = 290, .ring = "yellow1", .fill = kYellow, .x = 135, .y = 155}, nullptr),
+       Header({.w = 530, .size = 50, .colour = "red", .text = Text("strCommingSoon"), .x = 135, .y = 185}, nullptr),
+       Header({.w = 530, .size = 30, .colour = "magenta", .text = Text("strCommingSoonI"), .x = 135, .y = 265},
+              nullptr),
+       Row(GL::MakeTextButtonRow{.w = 150,
+                                 .h = 60,
+                                 .colour = "aqua1",
+                                 .spare = 0,
+                                 .size = 30,
+                                 .text = Text("strClose"),
+                                 .x = 325,
+                                 .y = 365},
+           nullptr)});
 
   OWSelectPack = Selection(34);
   OWSelectLevel = Selection(40);
 
   // Placed on the labels of the panel picture.
-  OWGameParam = Table({Header(116, 30, kYellow, Text("strSolution"), 518, 155, "iSolutionHeader"),
-                       // The labels take the width of their boxes on the panel, so that a
-                       // long word is set no smaller than it must.
-                       Header(110, 25, kYellow, Text("strLevel"), 520, 47, "iLevelHeader"),
-                       Header(120, 25, kYellow, Text("strMoves"), 535, 287, "iMovesHeader"),
-                       Header(500, 50, kYellow, Text("strLoading"), 0, 265, "iLoading")});
+  OWGameParam = Table(
+      {Header({.w = 116, .size = 30, .colour = kYellow, .text = Text("strSolution"), .x = 518, .y = 155},
+              "iSolutionHeader"),
+       // The labels take the width of their boxes on the panel, so that a
+       // long word is set no smaller than it must.
+       Header({.w = 110, .size = 25, .colour = kYellow, .text = Text("strLevel"), .x = 520, .y = 47}, "iLevelHeader"),
+       Header({.w = 120, .size = 25, .colour = kYellow, .text = Text("strMoves"), .x = 535, .y = 287}, "iMovesHeader"),
+       Header({.w = 500, .size = 50, .colour = kYellow, .text = Text("strLoading"), .x = 0, .y = 265}, "iLoading")});
 
-  OWInGameMenuParam = Table(
-      {Header(420, 40, "blue", "", 40, 96, nullptr),
-       TextButton(355, 69, Text("strResume"), 45, Skins(1, 1, 2), 10, 160, "iResume"),
-       TextButton(355, 69, Text("strLevels"), 45, Skins(2, 2, 3), 10, 240, "iLevels"),
-       TextButton(355, 69, Text("strSkipLevel"), 45, Skins(3, 3, 4), 10, 320, "iSkipLevel"),
-       TextButton(355, 69, Text("strMainMenu"), 45, Skins(4, 4, 2), 10, 400, "iMenu"),
-       TextButton(302, 154, Text("strSolution"), 60, Pictures("SolutionButton", "SolutionButton", "SolutionButton"),
-                  488, 436, "iSolution", -36, 12)});
+  OWInGameMenuParam = Table({Header({.w = 420, .size = 40, .colour = "blue", .text = "", .x = 40, .y = 96}, nullptr),
+                             TextButton({.w = 355,
+                                         .h = 69,
+                                         .caption = Text("strResume"),
+                                         .captionSize = 45,
+                                         .images = Skins(1, 1, 2),
+                                         .x = 10,
+                                         .y = 160},
+                                        "iResume"),
+                             TextButton({.w = 355,
+                                         .h = 69,
+                                         .caption = Text("strLevels"),
+                                         .captionSize = 45,
+                                         .images = Skins(2, 2, 3),
+                                         .x = 10,
+                                         .y = 240},
+                                        "iLevels"),
+                             TextButton({.w = 355,
+                                         .h = 69,
+                                         .caption = Text("strSkipLevel"),
+                                         .captionSize = 45,
+                                         .images = Skins(3, 3, 4),
+                                         .x = 10,
+                                         .y = 320},
+                                        "iSkipLevel"),
+                             TextButton({.w = 355,
+                                         .h = 69,
+                                         .caption = Text("strMainMenu"),
+                                         .captionSize = 45,
+                                         .images = Skins(4, 4, 2),
+                                         .x = 10,
+                                         .y = 400},
+                                        "iMenu"),
+                             TextButton({.w = 302,
+                                         .h = 154,
+                                         .caption = Text("strSolution"),
+                                         .captionSize = 60,
+                                         .images = Pictures("SolutionButton", "SolutionButton", "SolutionButton"),
+                                         .x = 488,
+                                         .y = 436,
+                                         .dx = -36,
+                                         .dy = 12},
+                                        "iSolution")});
 
   // The count is set as wide as the button under it, so that a long one is
   // set smaller and stays on the dialog's panel, clear of its close button.
-  OWBuySolution = Table({Header(500, 40, kYellow, "", 150, 150, "iSolutionText"),
-                         TextButton(500, 69, Text("strUseSolution"), 30, Skins(3, 3, 4), 150, 250, "iUseSolution"),
-                         PictureButton(160, 166, "NoBtn", 620, 20, "iNo")});
+  OWBuySolution = Table(
+      {Header({.w = 500, .size = 40, .colour = kYellow, .text = "", .x = 150, .y = 150}, "iSolutionText"),
+       TextButton({.w = 500,
+                   .h = 69,
+                   .caption = Text("strUseSolution"),
+                   .captionSize = 30,
+                   .images = Skins(3, 3, 4),
+                   .x = 150,
+                   .y = 250},
+                  "iUseSolution"),
+       PictureButton("NoBtn", {.w = 160, .h = 166, .x = 620, .y = 20}, "iNo")});
 
   OWResults = Table(
-      {TextAlign(250, 30, 45, "", 2, 1, 310, 250), TextAlign(250, 30, 45, "", 0, 1, 580, 250),
-       Header(400, 60, kOnWall, "", 320, 118, nullptr), Header(260, 25, kYellow, "", 420, 440, "iRecord", false),
-       TextButton(313, 69, Text("strNext"), 45, Skins(1, 1, 2), 10, 200, "iNextLevel"),
-       TextButton(313, 69, Text("strReplay"), 45, Skins(2, 2, 3), 10, 280, "iReplay"),
-       TextButton(313, 69, Text("strLevels"), 45, Skins(3, 3, 4), 10, 360, "iLevels"),
+      {TextAlign({.w = 250,
+                  .h = 30,
+                  .size = 45,
+                  .colour = kYellow,
+                  .text = "",
+                  .hAlign = 2,
+                  .vAlign = 1,
+                  .x = 310,
+                  .y = 250}),
+       TextAlign({.w = 250,
+                  .h = 30,
+                  .size = 45,
+                  .colour = kYellow,
+                  .text = "",
+                  .hAlign = 0,
+                  .vAlign = 1,
+                  .x = 580,
+                  .y = 250}),
+       Header({.w = 400, .size = 60, .colour = kOnWall, .text = "", .x = 320, .y = 118}, nullptr),
+       Header({.w = 260, .size = 25, .colour = kYellow, .text = "", .x = 420, .y = 440}, "iRecord", false),
+       TextButton({.w = 313,
+                   .h = 69,
+                   .caption = Text("strNext"),
+                   .captionSize = 45,
+                   .images = Skins(1, 1, 2),
+                   .x = 10,
+                   .y = 200},
+                  "iNextLevel"),
+       TextButton({.w = 313,
+                   .h = 69,
+                   .caption = Text("strReplay"),
+                   .captionSize = 45,
+                   .images = Skins(2, 2, 3),
+                   .x = 10,
+                   .y = 280},
+                  "iReplay"),
+       TextButton({.w = 313,
+                   .h = 69,
+                   .caption = Text("strLevels"),
+                   .captionSize = 45,
+                   .images = Skins(3, 3, 4),
+                   .x = 10,
+                   .y = 360},
+                  "iLevels"),
        ShareButton("lib_btn_leaderborad_google", 10, "iGoogleGame"), ShareButton("ButtonTwitter", 110, "iSendTwitter"),
        ShareButton("ButtonFacebook", 210, "iSendFaceBook")});
 
-  OWEndGame = Table({Header(470, 30, kYellow, Text("strNewLevels"), 320, 512, "iNewLevels"),
+  OWEndGame = Table({Header({.w = 470, .size = 30, .colour = kYellow, .text = Text("strNewLevels"), .x = 320, .y = 512},
+                            "iNewLevels"),
                      ShareButton("lib_btn_leaderborad_google", 10, "iGoogleGame"),
                      ShareButton("ButtonTwitter", 110, "iSendTwitter"),
                      ShareButton("ButtonFacebook", 210, "iSendFaceBook")});
@@ -319,17 +491,20 @@ void LibraryDefault::ShareCaptionSizes() {
   // are half-circles) and is set no larger than 0.52 of the button's height,
   // so that accents above and descenders below keep off the outline.
   constexpr double kEnd = 0.36, kHeight = 0.52;
+  using Button = GL::MakeImageButtonShiftRow;
   auto share = [](const rt::Value& table, size_t first, size_t last) {
     double size = 1e9;
     for (size_t row = first; row <= last; ++row) {
       const rt::Array r = table.array()->get(row).array();
-      const double w = r->get(kButtonWidth).toNumber(), h = r->get(kButtonHeight).toNumber();
-      const double room = w - 2 * std::abs(r->get(kCaptionDx).toNumber()) - 2 * kEnd * h;
-      const double own = std::min(r->get(kCaptionSize).toNumber(), kHeight * h);
-      size = std::min(size, FittingSize(r->get(kCaption).toString(), own, room));
+      const auto button = LayoutRow::Read<Button>(r);
+      const double w = button.w, h = button.h;
+      const double room = w - 2 * std::abs(button.dx) - 2 * kEnd * h;
+      // As it stands: a shared size may be a half.
+      const double own = std::min(LayoutRow::Get(r, &Button::captionSize).toNumber(), kHeight * h);
+      size = std::min(size, FittingSize(button.caption, own, room));
     }
     size = std::floor(size * 2) / 2;
-    for (size_t row = first; row <= last; ++row) SetCell(table, row, kCaptionSize, size);
+    for (size_t row = first; row <= last; ++row) SetCell(table, row, &Button::captionSize, size);
   };
   share(OWMenu, 1, 3);
   share(OWOptions, 3, 5);
@@ -338,21 +513,21 @@ void LibraryDefault::ShareCaptionSizes() {
   share(OWBuySolution, 1, 1);
 }
 
-void LibraryDefault::SetCell(const rt::Value& table, size_t row, size_t element, rt::Value value) {
+const rt::Array& LibraryDefault::RowAt(const rt::Value& table, size_t row) {
   const rt::Array& rows = table.array();
   if (!rows || row >= rows->size() || !rows->items[row].isArray())
     throw std::out_of_range("layout table has no row " + std::to_string(row));
-  rows->items[row].array()->set(element, std::move(value));
+  return rows->items[row].array();
 }
 
 void LibraryDefault::SetButtons(const rt::Value& table, size_t first, size_t last, double width) {
-  for (size_t row = first; row <= last; ++row) SetCell(table, row, kButtonWidth, width);
+  for (size_t row = first; row <= last; ++row) SetCell(table, row, &GL::MakeImageButtonShiftRow::w, width);
 }
 
 void LibraryDefault::SetButtons(const rt::Value& table, size_t first, size_t last, double width, double x) {
   for (size_t row = first; row <= last; ++row) {
-    SetCell(table, row, kButtonWidth, width);
-    SetCell(table, row, kButtonX, x);
+    SetCell(table, row, &GL::MakeImageButtonShiftRow::w, width);
+    SetCell(table, row, &GL::MakeImageButtonShiftRow::x, x);
   }
 }
 

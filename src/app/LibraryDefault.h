@@ -12,34 +12,23 @@
 //   LibraryDefault tables;                    // in the language just merged
 //   UI::OWMenu = tables.OWMenu;               // what ReInit does for every slot
 //
-// Windows address cells by row and element number, so the order of rows and
-// of elements is a contract with them (rows are numbered from 0, elements
-// from the factory on):
-//   OWSelectPack, OWSelectLevel  row 2 element 5   the star counter
-//   OWResults                    row 0 element 5   moves label
-//                                row 1 element 5   moves
-//                                row 2 element 4   result title
-//                                row 3 element 4   record text
-//   OWInGameMenuParam            row 0 element 4   level title
-//   OWBuySolution                row 0 element 4   solution count text
+// Windows address cells by row number and cell name, so the order of rows
+// and each row's factory are a contract with them (rows are numbered from 0):
+//   OWSelectPack, OWSelectLevel  row 2 TextAlignRow::text   the star counter
+//   OWResults                    row 0 TextAlignRow::text   moves label
+//                                row 1 TextAlignRow::text   moves
+//                                row 2 HeaderRow::text      result title
+//                                row 3 HeaderRow::text      record text
+//   OWInGameMenuParam            row 0 HeaderRow::text      level title
+//   OWBuySolution                row 0 HeaderRow::text      solution count text
 #include <string>
 #include <vector>
 
+#include "engine/core/LayoutRow.h"
 #include "runtime/core/Value.h"
 
 class LibraryDefault {
  public:
-  // Cells by element number.
-  static constexpr size_t kHeaderText = 4;     // text of a Header row
-  static constexpr size_t kTextAlignText = 5;  // text of a TextAlign row
-  static constexpr size_t kTextAlignY = 9;     // top of a TextAlign row
-  static constexpr size_t kCaption = 3;        // caption of an image button
-  static constexpr size_t kButtonWidth = 1;    // width of an image button
-  static constexpr size_t kButtonX = 7;        // left edge of an image button
-  static constexpr size_t kButtonHeight = 2;   // height of an image button
-  static constexpr size_t kCaptionSize = 4;    // caption size of an image button
-  static constexpr size_t kCaptionDx = 9;      // caption offset of an image button
-
   LibraryDefault();
   virtual ~LibraryDefault() = default;
 
@@ -95,5 +84,13 @@ class LibraryDefault {
   static void SetButtons(const rt::Value& table, size_t first, size_t last, double width, double x);
   // The rows of a table put in a new order: order[k] is the old number of new row k.
   static void Reorder(const rt::Value& table, const std::vector<size_t>& order);
-  static void SetCell(const rt::Value& table, size_t row, size_t element, rt::Value value);
+  // One cell, named by its row type, of row `row`: SetCell(OWSelectLevel, 2, &GL::TextAlignRow::y, 34).
+  template <class R, class T>
+  static void SetCell(const rt::Value& table, size_t row, T R::*cell, rt::Value value) {
+    LayoutRow::Set(RowAt(table, row), cell, std::move(value));
+  }
+
+ private:
+  // The row `row` of a table; out_of_range when the table has none.
+  static const rt::Array& RowAt(const rt::Value& table, size_t row);
 };

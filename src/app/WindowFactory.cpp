@@ -1,5 +1,7 @@
 #include "app/WindowFactory.h"
 
+#include <algorithm>
+
 #include "app/UI.h"
 #include "engine/interface/OAlert.h"
 #include "engine/interface/OWindow.h"
@@ -22,63 +24,80 @@
 #include "game/windows/OWSelectLevel.h"
 #include "game/windows/OWSelectPack.h"
 
+namespace {
+
+using WindowPtr = std::shared_ptr<OWindow>;
+using HostPtr = std::shared_ptr<GameHost>;
+
+// A game window on its layout table; the table is read when the window opens.
+template <class W, const rt::Value& kRows>
+WindowPtr Make(const HostPtr& host) {
+  return OIObject::Create<W>(kRows, host);
+}
+
+// The message box of a feature still to come asks nothing of the game.
+WindowPtr MakeCommingSoon(const HostPtr&) { return OIObject::Create<OAlert>(UI::OWCommingSoon, nullptr); }
+
+constexpr int kNone = WindowEntry::kNoWindow;
+
+constexpr WindowEntry kWindows[] = {
+    {UI::miNullWindow, nullptr, kNone},
+    {UI::miLastWindow, nullptr, kNone},
+    {UI::miIntro, nullptr, kNone},
+    {UI::miEnterNameFirst, nullptr, kNone},
+    {UI::miEnterNewName, nullptr, kNone},
+    {UI::miMenu, Make<OWMenu, UI::OWMenu>, UI::miNullWindow},
+    {UI::miCommingSoon, MakeCommingSoon, UI::miLastWindow},
+    {UI::miChoosePlayer, nullptr, kNone},
+    {UI::miDeletePlayerConfirm, nullptr, kNone},
+    {UI::miDeletePlayer, nullptr, kNone},
+    {UI::miOptions, Make<OWOptions, UI::OWOptions>, UI::miLastWindow},
+    {UI::miPlayGame, Make<OWGame, UI::OWGameParam>, UI::miLastWindow},
+    {UI::miGameSP, Make<OWGame, UI::OWGameParam>, UI::miLastWindow},
+    {UI::miResult, Make<OWResults, UI::OWResults>, UI::miLastWindow},
+    {UI::miReplayGame, nullptr, kNone},
+    {UI::miHighScores, nullptr, kNone},
+    {UI::miDeleteScoresConfirm, nullptr, kNone},
+    {UI::miDeleteScores, nullptr, kNone},
+    {UI::miInstructions, nullptr, kNone},
+    {UI::miTest, Make<OWGame, UI::OWGameParam>, UI::miLastWindow},
+    {UI::miInGameMenu, Make<OWInGameMenu, UI::OWInGameMenuParam>, UI::miLastWindow},
+    {UI::miLanguage, Make<OWLanguage, UI::OWLanguageParam>, UI::miLastWindow},
+    {UI::miSelectPack, Make<OWSelectPack, UI::OWSelectPack>, UI::miLastWindow},
+    {UI::miSelectLevel, Make<OWSelectLevel, UI::OWSelectLevel>, UI::miLastWindow},
+    {UI::miBuySolution, Make<OWBuySolution, UI::OWBuySolution>, UI::miLastWindow},
+    {UI::miResetProgress, Make<OWResetProgress, UI::OWResetProgress>, UI::miLastWindow},
+    {UI::miCredits, Make<OWCredits, UI::OWCredits>, UI::miLastWindow},
+    {UI::miComics, Make<OWComics, UI::OWComics>, UI::miLastWindow},
+    {UI::miEndGame, Make<OWEndGame, UI::OWEndGame>, UI::miLastWindow},
+    {UI::miResetProgressConfirm, Make<OWResetProgressConfirm, UI::OWResetProgressConfirm>, UI::miLastWindow},
+    {UI::miExitConfirm, Make<OWExitConfirm, UI::OWExitConfirm>, UI::miLastWindow},
+    {UI::miCloseApp, Make<OWCloseApp, UI::OWCloseApp>, UI::miLastWindow},
+    {UI::miBanner, Make<OWBanner, UI::OWBanner>, UI::miGameSP},
+    {UI::miAcivmentConfirm, Make<OWAchivmentConfirm, UI::OWAchivmentConfirm>, UI::miLastWindow},
+    {UI::miDailyBonus, nullptr, kNone},
+};
+
+const WindowEntry* Find(int id) {
+  const auto it = std::ranges::find(kWindows, id, &WindowEntry::id);
+  return it == std::end(kWindows) ? nullptr : &*it;
+}
+
+}  // namespace
+
+std::span<const WindowEntry> WindowTable() { return kWindows; }
+
 std::shared_ptr<OWindow> CreateWindowForId(int id, const std::shared_ptr<GameHost>& host) {
-  switch (id) {
-    case UI::miCommingSoon: return OIObject::Create<OAlert>(UI::OWCommingSoon, nullptr);
-    case UI::miMenu: return OIObject::Create<OWMenu>(UI::OWMenu, host);
-    case UI::miOptions: return OIObject::Create<OWOptions>(UI::OWOptions, host);
-    case UI::miLanguage: return OIObject::Create<OWLanguage>(UI::OWLanguageParam, host);
-    case UI::miCredits: return OIObject::Create<OWCredits>(UI::OWCredits, host);
-    case UI::miComics: return OIObject::Create<OWComics>(UI::OWComics, host);
-    case UI::miResetProgress: return OIObject::Create<OWResetProgress>(UI::OWResetProgress, host);
-    case UI::miResetProgressConfirm: return OIObject::Create<OWResetProgressConfirm>(UI::OWResetProgressConfirm, host);
-    case UI::miExitConfirm: return OIObject::Create<OWExitConfirm>(UI::OWExitConfirm, host);
-    case UI::miCloseApp: return OIObject::Create<OWCloseApp>(UI::OWCloseApp, host);
-    case UI::miBanner: return OIObject::Create<OWBanner>(UI::OWBanner, host);
-    case UI::miAcivmentConfirm: return OIObject::Create<OWAchivmentConfirm>(UI::OWAchivmentConfirm, host);
-    case UI::miSelectPack: return OIObject::Create<OWSelectPack>(UI::OWSelectPack, host);
-    case UI::miSelectLevel: return OIObject::Create<OWSelectLevel>(UI::OWSelectLevel, host);
-    case UI::miResult: return OIObject::Create<OWResults>(UI::OWResults, host);
-    case UI::miEndGame: return OIObject::Create<OWEndGame>(UI::OWEndGame, host);
-    case UI::miPlayGame:
-    case UI::miGameSP:
-    case UI::miTest: return OIObject::Create<OWGame>(UI::OWGameParam, host);
-    case UI::miInGameMenu: return OIObject::Create<OWInGameMenu>(UI::OWInGameMenuParam, host);
-    case UI::miBuySolution: return OIObject::Create<OWBuySolution>(UI::OWBuySolution, host);
-    default: return nullptr;
-  }
+  const WindowEntry* entry = Find(id);
+  return entry && entry->make ? entry->make(host) : nullptr;
 }
 
 bool IdOpensWindow(int id) {
-  switch (id) {
-    case UI::miMenu:
-    case UI::miCommingSoon:
-    case UI::miOptions:
-    case UI::miPlayGame:
-    case UI::miGameSP:
-    case UI::miResult:
-    case UI::miTest:
-    case UI::miInGameMenu:
-    case UI::miLanguage:
-    case UI::miSelectPack:
-    case UI::miSelectLevel:
-    case UI::miBuySolution:
-    case UI::miResetProgress:
-    case UI::miCredits:
-    case UI::miComics:
-    case UI::miEndGame:
-    case UI::miResetProgressConfirm:
-    case UI::miExitConfirm:
-    case UI::miCloseApp:
-    case UI::miBanner:
-    case UI::miAcivmentConfirm: return true;
-    default: return false;
-  }
+  const WindowEntry* entry = Find(id);
+  return entry && entry->make;
 }
 
 int SuccessorOfWindow(int id) {
-  if (!IdOpensWindow(id)) return -1;
-  if (id == UI::miMenu) return UI::miNullWindow;
-  if (id == UI::miBanner) return UI::miGameSP;
-  return UI::miLastWindow;
+  const WindowEntry* entry = Find(id);
+  return entry && entry->make ? entry->successor : kNone;
 }

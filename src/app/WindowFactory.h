@@ -1,20 +1,33 @@
 #pragma once
-// The window-id table: which window an id opens and which id the root pushes
-// after opening it. The root's window switch asks here and nowhere else.
+// The window-id table: for every id of WindowIds, which window it opens and
+// which id the root pushes after opening it. The root's window switch asks
+// here and nowhere else.
 //
-// A screen joins with one case in CreateWindowForId, for example
-//   case UI::miOptions: return OIObject::Create<OWOptions>(UI::OWOptions, host);
-// Until its class exists an id of the table answers null (with a trace) and
-// the root opens nothing for it.
+// A screen joins with one entry of the table in WindowFactory.cpp, e.g.
+//   {UI::miOptions, Make<OWOptions, UI::OWOptions>, UI::miLastWindow},
+// and an id that opens no window has an entry without a maker.
 #include <memory>
+#include <span>
 
 class GameHost;
 class OWindow;
 
+struct WindowEntry {
+  int id;
+  // Makes the window of the id with its layout table; null for the ids that
+  // open no window (miNullWindow, miLastWindow, miIntro, ...).
+  std::shared_ptr<OWindow> (*make)(const std::shared_ptr<GameHost>& host);
+  // The id pushed after the window opens; kNoWindow when the id opens none.
+  int successor;
+  static constexpr int kNoWindow = -1;
+};
+
+// Every entry, one for each id of WindowIds.
+std::span<const WindowEntry> WindowTable();
+
 // A new window for a window id of the table; null for the ids that open no
-// window (miNullWindow, miLastWindow, miIntro, ...), for unknown ids and for
-// windows not yet built. Every window gets `host`. miLastWindow and the main menu's extra work are the
-// root's; miMenu comes here for the menu itself.
+// window and for unknown ids. Every window gets `host`. miLastWindow and the
+// main menu's extra work are the root's; miMenu comes here for the menu itself.
 std::shared_ptr<OWindow> CreateWindowForId(int id, const std::shared_ptr<GameHost>& host);
 
 // The id pushed after the window of `id` opens: miNullWindow after the main
@@ -22,6 +35,5 @@ std::shared_ptr<OWindow> CreateWindowForId(int id, const std::shared_ptr<GameHos
 // window; -1 when the id opens no window.
 int SuccessorOfWindow(int id);
 
-// Whether the id names a window in the table (it may still answer null
-// while its class is missing).
+// Whether the id opens a window.
 bool IdOpensWindow(int id);

@@ -1,5 +1,6 @@
 #include "game/GameHost.h"
 
+#include "engine/core/LayoutRow.h"
 #include "engine/core/OStatisticSystem.h"
 #include "engine/display/OSprite.h"
 #include "engine/interface/OApplication.h"
@@ -36,11 +37,23 @@ std::shared_ptr<rt::DisplayObject> GameHost::Picture(const std::string& member, 
 
 void GameHost::PlaySound(const std::string& member) { OSound::PlaySound(Sound(member)); }
 
-std::shared_ptr<rt::DisplayObject> GameHost::Row(RowKind kind, std::vector<rt::Value> params) {
-  rt::Value factory = RowFactory(kind);
-  if (factory.isNull()) return nullptr;
-  params.insert(params.begin(), std::move(factory));
-  return OSprite::CallRow(rt::makeArray(std::move(params)));
+namespace {
+template <class R>
+std::shared_ptr<rt::DisplayObject> RunRow(GameHost& host, GameHost::RowKind kind, R row) {
+  row.factory = host.RowFactory(kind);
+  if (row.factory.isNull()) return nullptr;
+  return OSprite::CallRow(LayoutRow::Write(std::move(row)));
+}
+}  // namespace
+
+std::shared_ptr<rt::DisplayObject> GameHost::Row(HeaderRow row) {
+  return RunRow(*this, RowKind::Header, std::move(row));
+}
+std::shared_ptr<rt::DisplayObject> GameHost::Row(TextAlignRow row) {
+  return RunRow(*this, RowKind::TextAlign, std::move(row));
+}
+std::shared_ptr<rt::DisplayObject> GameHost::Row(InvisibleButtonRow row) {
+  return RunRow(*this, RowKind::InvisibleButton, std::move(row));
 }
 
 std::shared_ptr<rt::DisplayObject> GameHost::SmallDialogPanel() {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GLRows.h"
 #include "engine/utils/OSoundClass.h"
 #include "game/WindowIds.h"
 #include "runtime/core/Value.h"
@@ -105,8 +106,11 @@ class GameHost {
   // The asset at `scale`, at (x, y) pixels; null for an unknown member.
   std::shared_ptr<rt::DisplayObject> Picture(const std::string& member, double scale, double x = 0, double y = 0);
   void PlaySound(const std::string& member);
-  // One row run by its factory; null when the factory is unset.
-  std::shared_ptr<rt::DisplayObject> Row(RowKind kind, std::vector<rt::Value> params);
+  // One row run by the factory of its kind (the row's factory cell is set
+  // here); null when the factory is unset.
+  std::shared_ptr<rt::DisplayObject> Row(HeaderRow row);
+  std::shared_ptr<rt::DisplayObject> Row(TextAlignRow row);
+  std::shared_ptr<rt::DisplayObject> Row(InvisibleButtonRow row);
   // The small-dialog panel, centred in the design frame at the design scale.
   std::shared_ptr<rt::DisplayObject> SmallDialogPanel();
 

@@ -1,10 +1,12 @@
 #pragma once
 // The window ids: the numbers a window pushes on the root's window-id stack
 // and the window switch opens. The registry (UI) takes them from here, so
-// the game's windows and the application read one table.
+// the game's windows and the application read one table. Every id has its
+// entry in the window-id table (app/WindowFactory.cpp), which says what the
+// id opens:
 //
 //   host.Push(WindowIds::miOptions);
-//   case UI::miOptions: return OIObject::Create<OWOptions>(UI::OWOptions, host);
+//   {UI::miOptions, Make<OWOptions, UI::OWOptions>, UI::miLastWindow},
 struct WindowIds {
   static constexpr int miNullWindow = 0;
   static constexpr int miLastWindow = 1;

@@ -64,11 +64,13 @@ TEST_F(GLFactories, HeaderTakesSpacingAndCappedPresetFromTheFontSize) {
                                                  {95, 2, "text 90"},
                                                  {105, 3, "text 90"}}) {
     SCOPED_TRACE(c.size);
-    auto header = GL::Header(rt::makeArray({GL::HeaderF(), 200, c.size, "yellow", "Ab", 0, 0}));
+    auto header = GL::Header(LayoutRow::Write(
+        GL::HeaderRow{.factory = GL::HeaderF(), .w = 200, .size = c.size, .colour = "yellow", .text = "Ab"}));
     EXPECT_TRUE(SamePixels(*header, *Expected("AB", c.size, c.spacing, c.preset, 200, c.size)));
   }
   // The spacing does show: one step more draws another picture.
-  auto header = GL::Header(rt::makeArray({GL::HeaderF(), 200, 35, "yellow", "Ab", 0, 0}));
+  auto header = GL::Header(LayoutRow::Write(
+      GL::HeaderRow{.factory = GL::HeaderF(), .w = 200, .size = 35, .colour = "yellow", .text = "Ab"}));
   EXPECT_FALSE(SamePixels(*header, *Expected("AB", 35, 1, "text 40", 200, 35)));
 }
 
@@ -91,7 +93,14 @@ TEST_F(GLFactories, TextAlignTakesItsTextParametersFromTheBoxHeight) {
   };
   for (const Case& c : std::vector<Case>{{30, 1, "text 30"}, {110, 3, "text 90"}}) {
     SCOPED_TRACE(c.h);
-    auto text = GL::TextAlign(rt::makeArray({GL::TextAlignF(), 250, c.h, 45, "yellow", "Go", 1, 1, 0, 0}));
+    auto text = GL::TextAlign(LayoutRow::Write(GL::TextAlignRow{.factory = GL::TextAlignF(),
+                                                                .w = 250,
+                                                                .h = c.h,
+                                                                .size = 45,
+                                                                .colour = "yellow",
+                                                                .text = "Go",
+                                                                .hAlign = 1,
+                                                                .vAlign = 1}));
     auto expected = ODisplay::OBitmapTextAlign(
         LayoutRow::Write(ODisplay::OBitmapTextAlignRow{ODisplay::OBitmapTextAlignF(),
                                                        {GL::prFont(), 45, c.spacing, "Go"},
@@ -115,48 +124,74 @@ TEST_F(GLFactories, HeaderUpperCasesTheRowsTextInPlaceInEveryScript) {
                                          {"Größe und Straße", "GRÖSSE UND STRASSE"},
                                          {"Уровень ёжика", "УРОВЕНЬ ЁЖИКА"}}) {
     SCOPED_TRACE(c.caption);
-    const rt::Array row = rt::makeArray({GL::HeaderF(), 500, 30, "yellow", c.caption, 0, 0, nullptr, 0, true});
+    const rt::Array row = GL::TableRow(
+        GL::HeaderRow{.factory = GL::HeaderF(), .w = 500, .size = 30, .colour = "yellow", .text = c.caption}, nullptr);
     auto first = GL::Header(row);
-    EXPECT_EQ(row->get(4).toString(), c.upper);
+    EXPECT_EQ(LayoutRow::Get(row, &GL::HeaderRow::text).toString(), c.upper);
     auto second = GL::Header(row);
-    EXPECT_EQ(row->get(4).toString(), c.upper);
+    EXPECT_EQ(LayoutRow::Get(row, &GL::HeaderRow::text).toString(), c.upper);
     EXPECT_TRUE(SamePixels(*first, *second));
     EXPECT_TRUE(SamePixels(*first, *Expected(c.upper, 30, 1, "text 30", 500, 30)));
   }
 }
 
 TEST_F(GLFactories, HeaderDrawsANumberAndLeavesItInTheRow) {
-  const rt::Array row = rt::makeArray({GL::HeaderF(), 100, 40, "yellow", 12, 0, 0});
+  const rt::Array row = LayoutRow::Write(
+      GL::HeaderRow{.factory = GL::HeaderF(), .w = 100, .size = 40, .colour = "yellow", .text = 12});
   auto header = GL::Header(row);
-  EXPECT_TRUE(row->get(4).isNumber());
+  EXPECT_TRUE(LayoutRow::Get(row, &GL::HeaderRow::text).isNumber());
   EXPECT_TRUE(SamePixels(*header, *Expected("12", 40, 2, "text 40", 100, 40)));
 }
 
 TEST_F(GLFactories, TextsStandOnWholePixelsAndImageButtonsAtTheRawPosition) {
   // 86.4 x 1.2 = 103.68 pixels.
   const double floored = 103 / 1.2;
-  auto header = GL::Header(rt::makeArray({GL::HeaderF(), 100, 30, "yellow", "a", 86.4, 86.4}));
+  auto header = GL::Header(LayoutRow::Write(GL::HeaderRow{
+      .factory = GL::HeaderF(), .w = 100, .size = 30, .colour = "yellow", .text = "a", .x = 86.4, .y = 86.4}));
   EXPECT_DOUBLE_EQ(header->prX(), floored);
   EXPECT_DOUBLE_EQ(header->prY(), floored);
-  auto aligned = GL::TextAlign(rt::makeArray({GL::TextAlignF(), 100, 30, 30, "yellow", "a", 0, 0, 86.4, 86.4}));
+  auto aligned = GL::TextAlign(LayoutRow::Write(GL::TextAlignRow{.factory = GL::TextAlignF(),
+                                                                 .w = 100,
+                                                                 .h = 30,
+                                                                 .size = 30,
+                                                                 .colour = "yellow",
+                                                                 .text = "a",
+                                                                 .hAlign = 0,
+                                                                 .vAlign = 0,
+                                                                 .x = 86.4,
+                                                                 .y = 86.4}));
   EXPECT_DOUBLE_EQ(aligned->prX(), floored);
-  auto frame = GL::BigFrame(rt::makeArray({GL::BigFrameF(), 100, 80, "yellow", "blue", 86.4, 86.4}));
+  auto frame = GL::BigFrame(
+      LayoutRow::Write(GL::BigFrameRow{.w = 100, .h = 80, .ring = "yellow", .fill = "blue", .x = 86.4, .y = 86.4}));
   EXPECT_DOUBLE_EQ(frame->prX(), floored);
-  auto invisible = GL::InvisibleButton(rt::makeArray({GL::InvisibleButtonF(), 50, 50, 86.4, 86.4}));
+  auto invisible = GL::InvisibleButton(LayoutRow::Write(
+      GL::InvisibleButtonRow{.factory = GL::InvisibleButtonF(), .w = 50, .h = 50, .x = 86.4, .y = 86.4}));
   EXPECT_DOUBLE_EQ(invisible->x(), 103);
 
   const rt::Value picture = GL::Picture("ListBoxUp");
-  auto image = GL::MakeImageButtonShift(rt::makeArray({GL::MakeImageButtonShiftF(), 100, 50, "", 30, "yellow",
-                                                       rt::makeArray({picture, picture, picture}), 86.4, 86.4, 0, 0}));
+  auto image = GL::MakeImageButtonShift(
+      LayoutRow::Write(GL::MakeImageButtonShiftRow{.w = 100,
+                                                   .h = 50,
+                                                   .caption = "",
+                                                   .captionSize = 30,
+                                                   .colour = "yellow",
+                                                   .images = rt::makeArray({picture, picture, picture}),
+                                                   .x = 86.4,
+                                                   .y = 86.4}));
   EXPECT_DOUBLE_EQ(image->x(), 86.4 * 1.2);
-  auto box = GL::MakeImageCheckBox(
-      rt::makeArray({GL::MakeImageCheckBoxF(), 50, 50, rt::makeArray({picture, picture}), 86.4, 86.4}));
+  auto box = GL::MakeImageCheckBox(LayoutRow::Write(
+      GL::MakeImageCheckBoxRow{.w = 50, .h = 50, .images = rt::makeArray({picture, picture}), .x = 86.4, .y = 86.4}));
   EXPECT_DOUBLE_EQ(box->y(), 86.4 * 1.2);
 }
 
 TEST_F(GLFactories, ColorHeaderLeadingStaysAtTheOriginWithItsTextCentredInTheWidth) {
-  auto credits = GL::ColorHeaderLeading(rt::makeArray(
-      {GL::ColorHeaderLeadingF(), 800, 25, rt::makeArray({"yellow"}), "Made by\nthe team", nullptr, 0, 235}));
+  auto credits = GL::ColorHeaderLeading(LayoutRow::Write(GL::ColorHeaderLeadingRow{.w = 800,
+                                                                                   .size = 25,
+                                                                                   .colours = rt::makeArray({"yellow"}),
+                                                                                   .text = "Made by\nthe team",
+                                                                                   .animators = nullptr,
+                                                                                   .x = 0,
+                                                                                   .y = 235}));
   EXPECT_EQ(credits->prX(), 0);
   EXPECT_EQ(credits->prY(), 0);
   ASSERT_EQ(credits->numChildren(), 1);
@@ -168,9 +203,17 @@ TEST_F(GLFactories, ColorHeaderLeadingStaysAtTheOriginWithItsTextCentredInTheWid
 
 TEST_F(GLFactories, ImageButtonCaptionIsAnUpperCaseHeaderCentredOnTheButton) {
   const rt::Value picture = GL::Picture("ListBoxUp");
-  auto button = std::dynamic_pointer_cast<SButtonBitmap>(
-      GL::MakeImageButtonShift(rt::makeArray({GL::MakeImageButtonShiftF(), 200, 80, "Play", 40, "yellow",
-                                              rt::makeArray({picture, picture, picture}), 0, 0, 10, 5})));
+  auto button = std::dynamic_pointer_cast<SButtonBitmap>(GL::MakeImageButtonShift(
+      LayoutRow::Write(GL::MakeImageButtonShiftRow{.w = 200,
+                                                   .h = 80,
+                                                   .caption = "Play",
+                                                   .captionSize = 40,
+                                                   .colour = "yellow",
+                                                   .images = rt::makeArray({picture, picture, picture}),
+                                                   .x = 0,
+                                                   .y = 0,
+                                                   .dx = 10,
+                                                   .dy = 5})));
   ASSERT_TRUE(button);
   // The layer holds four pictures and the caption on top.
   auto* layer = dynamic_cast<rt::DisplayObjectContainer*>(button->getChildAt(button->numChildren() - 1).get());
@@ -185,7 +228,8 @@ TEST_F(GLFactories, ImageButtonCaptionIsAnUpperCaseHeaderCentredOnTheButton) {
   EXPECT_LE(caption->prX() + caption->iBoxWidth, 200);
   EXPECT_EQ(caption->iText, "PLAY");
   EXPECT_DOUBLE_EQ(caption->prY(), 80 / 2 - 40 / 2 + 5);
-  auto expected = GL::Header(rt::makeArray({GL::HeaderF(), caption->iBoxWidth, 40, "yellow", "PLAY", 0, 0}));
+  auto expected = GL::Header(LayoutRow::Write(GL::HeaderRow{
+      .factory = GL::HeaderF(), .w = caption->iBoxWidth, .size = 40, .colour = "yellow", .text = "PLAY"}));
   EXPECT_EQ(caption->iOBM->iBM->width(), expected->iOBM->iBM->width());
 }
 
@@ -193,9 +237,17 @@ TEST_F(GLFactories, ImageButtonCaptionWiderThanTheButtonIsDrawnSmallerAboutItsMi
   const rt::Value picture = GL::Picture("ListBoxUp");
   for (double dx : {0.0, -30.0}) {
     SCOPED_TRACE(dx);
-    auto button = std::dynamic_pointer_cast<SButtonBitmap>(
-        GL::MakeImageButtonShift(rt::makeArray({GL::MakeImageButtonShiftF(), 120, 80, "A long caption", 40, "yellow",
-                                                rt::makeArray({picture, picture, picture}), 0, 0, dx, 0})));
+    auto button = std::dynamic_pointer_cast<SButtonBitmap>(GL::MakeImageButtonShift(
+        LayoutRow::Write(GL::MakeImageButtonShiftRow{.w = 120,
+                                                     .h = 80,
+                                                     .caption = "A long caption",
+                                                     .captionSize = 40,
+                                                     .colour = "yellow",
+                                                     .images = rt::makeArray({picture, picture, picture}),
+                                                     .x = 0,
+                                                     .y = 0,
+                                                     .dx = static_cast<int>(dx),
+                                                     .dy = 0})));
     ASSERT_TRUE(button);
     const double s = OGlobal::Scale();
     auto* layer = dynamic_cast<rt::DisplayObjectContainer*>(button->getChildAt(button->numChildren() - 1).get());
@@ -212,13 +264,22 @@ TEST_F(GLFactories, ImageButtonCaptionWiderThanTheButtonIsDrawnSmallerAboutItsMi
     if (dx == 0) {
       EXPECT_NEAR(button->getBounds(button.get()).width, 120 * s, 1e-6) << "the caption reaches past its button";
     }
-    auto full = GL::Header(rt::makeArray({GL::HeaderF(), 2000, 40, "yellow", "A LONG CAPTION", 0, 0}));
+    auto full = GL::Header(LayoutRow::Write(
+        GL::HeaderRow{.factory = GL::HeaderF(), .w = 2000, .size = 40, .colour = "yellow", .text = "A LONG CAPTION"}));
     EXPECT_LT(drawn.width, full->getBounds(full.get()).width);
   }
   // A caption that fits keeps its size.
-  auto fits = std::dynamic_pointer_cast<SButtonBitmap>(
-      GL::MakeImageButtonShift(rt::makeArray({GL::MakeImageButtonShiftF(), 400, 80, "Go", 40, "yellow",
-                                              rt::makeArray({picture, picture, picture}), 0, 0, 0, 0})));
+  auto fits = std::dynamic_pointer_cast<SButtonBitmap>(GL::MakeImageButtonShift(
+      LayoutRow::Write(GL::MakeImageButtonShiftRow{.w = 400,
+                                                   .h = 80,
+                                                   .caption = "Go",
+                                                   .captionSize = 40,
+                                                   .colour = "yellow",
+                                                   .images = rt::makeArray({picture, picture, picture}),
+                                                   .x = 0,
+                                                   .y = 0,
+                                                   .dx = 0,
+                                                   .dy = 0})));
   auto* layer = dynamic_cast<rt::DisplayObjectContainer*>(fits->getChildAt(fits->numChildren() - 1).get());
   EXPECT_DOUBLE_EQ(layer->getChildAt(layer->numChildren() - 1)->scaleX(), 1);
 }
@@ -297,7 +358,9 @@ TEST_F(GLFitPlain, WiderBackgroundReachesEquallyBeyondBothSidesAndRasterisesAtIt
 rt::Value Wheel(int k) {
   rt::Array digits = rt::makeArray();
   for (const char* t : {" ", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
-    digits->push(rt::makeArray({GL::HeaderF(), 30, 50, "yellow", t, 0, 0, nullptr, 0, false}));
+    digits->push(
+        GL::TableRow(GL::HeaderRow{.factory = GL::HeaderF(), .w = 30, .size = 50, .colour = "yellow", .text = t},
+                     nullptr, false));
   const rt::Value tab = LayoutRow::Write(OInterface::OTabMakeRow{OInterface::OTabMakeF(), digits, 30, 50,
                                                                  OA_AlphaFade::Record({0}, {1}, -1, 0, 4), nullptr});
   return LayoutRow::Write(ODisplay::IDisplayObjectMakeRow{ODisplay::IDisplayObjectMakeF(), tab, 30 * k, 0},
@@ -356,8 +419,14 @@ TEST_F(GLFactories, TextListGeometryFollowsItsItemSizeAndCount) {
     SCOPED_TRACE(c.n);
     const rt::Array items = rt::makeArray();
     for (int i = 0; i < c.n; ++i) items->push("Language " + std::to_string(i));
-    auto list = GL::ListBoxText(
-        rt::makeArray({GL::ListBoxTextF(), 320, c.ih, "yellow", "yellow", c.n, nullptr, 215.5, 100}));
+    auto list = GL::ListBoxText(LayoutRow::Write(GL::ListBoxTextRow{.itemW = 320,
+                                                                    .itemH = c.ih,
+                                                                    .frameColour = "yellow",
+                                                                    .textColour = "yellow",
+                                                                    .visibleItems = c.n,
+                                                                    .texts = nullptr,
+                                                                    .x = 215.5,
+                                                                    .y = 100}));
     EXPECT_DOUBLE_EQ(list->prX(), OGlobal::ScaleFloor(215.5));
     ASSERT_TRUE(list->iUp && list->iDown);
     EXPECT_DOUBLE_EQ(list->iUp->prX(), 350);
@@ -383,8 +452,8 @@ TEST_F(GLFactories, TextListItemTextIsHalfTheItemAtLeastThirtyAndUncapped) {
   };
   for (const Case& c : std::vector<Case>{{75, 37.5, "text 40"}, {30, 30, "text 30"}, {230, 115, "text 120"}}) {
     SCOPED_TRACE(c.h);
-    auto item = GL::ListBoxTextElement(
-        rt::makeArray({GL::ListBoxTextElementF(), 320, c.h, "yellow", "Deutsch", "yellow", 0, 0}));
+    auto item = GL::ListBoxTextElement(LayoutRow::Write(GL::ListBoxTextElementRow{
+        .w = 320, .h = c.h, .frameColour = "yellow", .text = "Deutsch", .textColour = "yellow", .x = 0, .y = 0}));
     ASSERT_GE(item->numChildren(), 2);
     auto* text = dynamic_cast<OBitmap*>(item->getChildAt(1).get());
     ASSERT_NE(text, nullptr);
@@ -435,10 +504,23 @@ class GLPresses : public GLFactories {
     OSound::RegisterEmbedSounds({{"Click", "beep.ogg"}});
     const rt::Value picture = GL::Picture("ListBoxUp");
     window = OIObject::Create<PressLog>(
-        rt::makeArray({rt::makeArray({GL::MakeImageButtonShiftF(), 100, 50, "Play", 30, "yellow",
-                                      rt::makeArray({picture, picture, picture}), 100, 100, 0, 0, "iPlay", 0, true}),
-                       rt::makeArray({GL::MakeImageCheckBoxF(), 50, 50, rt::makeArray({picture, picture}), 300, 100,
-                                      "iSound", 0, true})}));
+        rt::makeArray({GL::TableRow(GL::MakeImageButtonShiftRow{.w = 100,
+                                                                .h = 50,
+                                                                .caption = "Play",
+                                                                .captionSize = 30,
+                                                                .colour = "yellow",
+                                                                .images = rt::makeArray({picture, picture, picture}),
+                                                                .x = 100,
+                                                                .y = 100,
+                                                                .dx = 0,
+                                                                .dy = 0},
+                                    "iPlay"),
+                       GL::TableRow(GL::MakeImageCheckBoxRow{.w = 50,
+                                                             .h = 50,
+                                                             .images = rt::makeArray({picture, picture}),
+                                                             .x = 300,
+                                                             .y = 100},
+                                    "iSound")}));
     window->audio = sound.backend;
     stage().addChild(window);
   }
@@ -482,8 +564,15 @@ TEST_F(GLPresses, SpriteButtonReportsThePressAndClicks) {
   auto art = std::make_shared<OSprite>();
   art->graphics().beginFill(0xFFFFFF);
   art->graphics().drawRect(0, 0, 10, 10);
-  auto button = GL::MakeSpriteButton(
-      rt::makeArray({GL::MakeSpriteButtonF(), 100, 50, "yellow", 0, OSprite::Wrap(art), "border", 1, 200.4, 300.4}));
+  auto button = GL::MakeSpriteButton(LayoutRow::Write(GL::MakeSpriteButtonRow{.w = 100,
+                                                                              .h = 50,
+                                                                              .colour = "yellow",
+                                                                              .spare = 0,
+                                                                              .sprite = OSprite::Wrap(art),
+                                                                              .preset = "border",
+                                                                              .pScale = 1,
+                                                                              .x = 200.4,
+                                                                              .y = 300.4}));
   EXPECT_DOUBLE_EQ(button->x(), 240) << "floor(200.4 x 1.2)";
   EXPECT_DOUBLE_EQ(button->y(), 360);
   EXPECT_FALSE(button->prAnimatorParams().isNull()) << "the button's default animators";
@@ -495,8 +584,14 @@ TEST_F(GLPresses, SpriteButtonReportsThePressAndClicks) {
 }
 
 TEST_F(GLFactories, InputTextIsAnInputOfARingAndAFieldInsideIt) {
-  auto input = GL::InputText(
-      rt::makeArray({GL::InputTextF(), 200, 60, "yellow", "Ann", rt::makeArray({120, 1, 1}), 8, 86.4, 10}));
+  auto input = GL::InputText(LayoutRow::Write(GL::InputTextRow{.w = 200,
+                                                               .h = 60,
+                                                               .ring = "yellow",
+                                                               .text = "Ann",
+                                                               .hsb = rt::makeArray({120, 1, 1}),
+                                                               .maxChars = 8,
+                                                               .x = 86.4,
+                                                               .y = 10}));
   EXPECT_DOUBLE_EQ(input->x(), 103);
   ASSERT_EQ(input->numChildren(), 2);
   EXPECT_NE(dynamic_cast<OBitmap*>(input->getChildAt(0).get()), nullptr) << "the ring below";
@@ -515,8 +610,12 @@ TEST_F(GLFactories, InputTextIsAnInputOfARingAndAFieldInsideIt) {
 }
 
 TEST_F(GLFactories, ColorTextDrawsEachCharacterButSpacesInTheColoursInTurn) {
-  auto text = GL::ColorText(
-      rt::makeArray({GL::ColorTextF(), 40, rt::makeArray({"yellow", "blue"}), "A B!", nullptr, 86.4, 86.4}));
+  auto text = GL::ColorText(LayoutRow::Write(GL::ColorTextRow{.size = 40,
+                                                              .colours = rt::makeArray({"yellow", "blue"}),
+                                                              .text = "A B!",
+                                                              .animators = nullptr,
+                                                              .x = 86.4,
+                                                              .y = 86.4}));
   EXPECT_DOUBLE_EQ(text->x(), 103);
   ASSERT_EQ(text->numChildren(), 3);
   const char* expected[][2] = {{"A", "yellow"}, {"B", "blue"}, {"!", "yellow"}};
@@ -543,7 +642,7 @@ TEST_F(GLFactories, MakeBitmapStretchesTheLibraryBitmapOverTheDesignFrame) {
     b->setPixel32(1, 0, 0xFF0000FF);
     return rt::Value::object(b);
   });
-  auto picture = GL::MakeBitmap(rt::makeArray({GL::MakeBitmapF(), halves, 86.4, 10}));
+  auto picture = GL::MakeBitmap(LayoutRow::Write(GL::MakeBitmapRow{.bitmap = halves, .x = 86.4, .y = 10}));
   EXPECT_DOUBLE_EQ(picture->x(), 86.4 * 1.2) << "raw position";
   ASSERT_TRUE(picture->iOBM && picture->iOBM->iBM);
   const auto& bm = *picture->iOBM->iBM;
@@ -559,7 +658,8 @@ TEST_F(GLFactories, MakeFormStandsBackByTheSpritesOwnPosition) {
   art->graphics().beginFill(0xFFFFFF);
   art->graphics().drawRect(0, 0, 40, 40);
   art->Pos(10, 20);
-  auto form = GL::MakeForm(rt::makeArray({GL::MakeFormF(), 60, 60, "yellow", OSprite::Wrap(art), 1}));
+  auto form = GL::MakeForm(LayoutRow::Write(
+      GL::MakeFormRow{.w = 60, .h = 60, .colour = "yellow", .sprite = OSprite::Wrap(art), .pScale = 1}));
   EXPECT_DOUBLE_EQ(form->prX(), -10);
   EXPECT_DOUBLE_EQ(form->prY(), -20);
   EXPECT_GT(form->prWidth(), 0);

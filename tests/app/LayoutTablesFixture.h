@@ -112,8 +112,8 @@ inline std::vector<std::string> ButtonChanges(const std::string& slot, size_t fi
                                               double newW, double oldX, double newX) {
   std::vector<std::string> out;
   for (size_t r = first; r <= last; ++r) {
-    out.push_back(Change(slot, r, LibraryDefault::kButtonWidth, oldW, newW));
-    if (oldX != newX) out.push_back(Change(slot, r, LibraryDefault::kButtonX, oldX, newX));
+    out.push_back(Change(slot, r, LayoutRow::IndexOf(&GL::MakeImageButtonShiftRow::w), oldW, newW));
+    if (oldX != newX) out.push_back(Change(slot, r, LayoutRow::IndexOf(&GL::MakeImageButtonShiftRow::x), oldX, newX));
   }
   return out;
 }

@@ -108,17 +108,17 @@ struct WrittenCell {
 
 TEST(LibraryDefault, CellsTheWindowsWriteAreTextCellsOfTheirRowsInEveryClass) {
   const std::vector<WrittenCell> cells = {
-      {"OWSelectPack", 2, LibraryDefault::kTextAlignText, GL::TextAlignF},
-      {"OWSelectLevel", 2, LibraryDefault::kTextAlignText, GL::TextAlignF},
-      {"OWResults", 0, LibraryDefault::kTextAlignText, GL::TextAlignF},
-      {"OWResults", 1, LibraryDefault::kTextAlignText, GL::TextAlignF},
-      {"OWResults", 2, LibraryDefault::kHeaderText, GL::HeaderF},
-      {"OWResults", 3, LibraryDefault::kHeaderText, GL::HeaderF},
-      {"OWInGameMenuParam", 0, LibraryDefault::kHeaderText, GL::HeaderF},
-      {"OWBuySolution", 0, LibraryDefault::kHeaderText, GL::HeaderF},
+      {"OWSelectPack", 2, LayoutRow::IndexOf(&GL::TextAlignRow::text), GL::TextAlignF},
+      {"OWSelectLevel", 2, LayoutRow::IndexOf(&GL::TextAlignRow::text), GL::TextAlignF},
+      {"OWResults", 0, LayoutRow::IndexOf(&GL::TextAlignRow::text), GL::TextAlignF},
+      {"OWResults", 1, LayoutRow::IndexOf(&GL::TextAlignRow::text), GL::TextAlignF},
+      {"OWResults", 2, LayoutRow::IndexOf(&GL::HeaderRow::text), GL::HeaderF},
+      {"OWResults", 3, LayoutRow::IndexOf(&GL::HeaderRow::text), GL::HeaderF},
+      {"OWInGameMenuParam", 0, LayoutRow::IndexOf(&GL::HeaderRow::text), GL::HeaderF},
+      {"OWBuySolution", 0, LayoutRow::IndexOf(&GL::HeaderRow::text), GL::HeaderF},
   };
-  EXPECT_EQ(LibraryDefault::kTextAlignText, 5u);
-  EXPECT_EQ(LibraryDefault::kHeaderText, 4u);
+  EXPECT_EQ(LayoutRow::IndexOf(&GL::TextAlignRow::text), 5u);
+  EXPECT_EQ(LayoutRow::IndexOf(&GL::HeaderRow::text), 4u);
   for (const LayoutClass& c : AllClasses()) {
     auto set = c.make();
     const rt::Value tables = set->Tables();
@@ -132,7 +132,8 @@ TEST(LibraryDefault, CellsTheWindowsWriteAreTextCellsOfTheirRowsInEveryClass) {
     for (const auto& [slot, table] : set->NamedTables()) {
       for (const rt::Value& row : table.array()->items) {
         if (row.array()->get(0) == GL::MakeImageButtonShiftF()) {
-          EXPECT_TRUE(row.array()->get(LibraryDefault::kCaption).isString()) << c.name << " " << slot;
+          EXPECT_TRUE(LayoutRow::Get(row.array(), &GL::MakeImageButtonShiftRow::caption).isString())
+              << c.name << " " << slot;
         }
       }
     }
@@ -144,8 +145,9 @@ TEST(LibraryDefault, TextsAreTakenFromTheStringTableWhenTheClassIsMade) {
   LibraryDefault german;
   AddTexts("en");
   LibraryDefault english;
-  EXPECT_EQ(RowOf(german.OWMenu, 1)->get(LibraryDefault::kCaption).toString(), "Spielen");
-  EXPECT_EQ(RowOf(english.OWMenu, 1)->get(LibraryDefault::kCaption).toString(), SStrings::getString("strPlay"));
+  EXPECT_EQ(LayoutRow::Get(RowOf(german.OWMenu, 1), &GL::MakeImageButtonShiftRow::caption).toString(), "Spielen");
+  EXPECT_EQ(LayoutRow::Get(RowOf(english.OWMenu, 1), &GL::MakeImageButtonShiftRow::caption).toString(),
+            SStrings::getString("strPlay"));
   EXPECT_NE(SStrings::getString("strPlay"), "Spielen");
 }
 
@@ -155,11 +157,15 @@ TEST(LibraryDefault, TheCaptionsOfAGroupShareTheSizeTheLongestFitsAt) {
   AddTexts("de");
   UI_DE german;
   german.ShareCaptionSizes();
-  const double size = RowOf(german.OWInGameMenuParam, 1)->get(LibraryDefault::kCaptionSize).toNumber();
+  const double size =
+      LayoutRow::Get(RowOf(german.OWInGameMenuParam, 1), &GL::MakeImageButtonShiftRow::captionSize).toNumber();
   EXPECT_LT(size, 35.0);  // "Überspringen" in a 313-unit button
   EXPECT_GT(size, 20.0);
   for (size_t row = 2; row <= 4; ++row)
-    EXPECT_EQ(RowOf(german.OWInGameMenuParam, row)->get(LibraryDefault::kCaptionSize).toNumber(), size) << row;
+    EXPECT_EQ(
+        LayoutRow::Get(RowOf(german.OWInGameMenuParam, row), &GL::MakeImageButtonShiftRow::captionSize).toNumber(),
+        size)
+        << row;
   rt::TextStyle style;
   style.font = rt::Fonts::displayFamily;
   style.bold = true;
@@ -169,13 +175,13 @@ TEST(LibraryDefault, TheCaptionsOfAGroupShareTheSizeTheLongestFitsAt) {
   EXPECT_LE(width, 313 - 2 * 0.36 * 69);
   EXPECT_GT(width, 0.9 * (313 - 2 * 0.36 * 69));
   // The solution dialog's one button: its caption fits at its own size.
-  EXPECT_EQ(RowOf(german.OWBuySolution, 1)->get(LibraryDefault::kCaptionSize).toNumber(), 30);
+  EXPECT_EQ(LayoutRow::Get(RowOf(german.OWBuySolution, 1), &GL::MakeImageButtonShiftRow::captionSize).toNumber(), 30);
 }
 
 TEST(LibraryDefault, EachInstanceHasItsOwnTablesAndSharesTheCountdownDescription) {
   LibraryDefault first, second;
-  RowOf(first.OWResults, 1)->set(LibraryDefault::kTextAlignText, "12");
-  EXPECT_EQ(RowOf(second.OWResults, 1)->get(LibraryDefault::kTextAlignText).toString(), "");
+  LayoutRow::Set(RowOf(first.OWResults, 1), &GL::TextAlignRow::text, "12");
+  EXPECT_EQ(LayoutRow::Get(RowOf(second.OWResults, 1), &GL::TextAlignRow::text).toString(), "");
   EXPECT_TRUE(RowOf(first.OWCloseApp, 1)->get(1) == RowOf(second.OWCloseApp, 1)->get(1));
   EXPECT_TRUE(RowOf(UI_RU().OWCloseApp, 1)->get(1) == LibraryDefault::OWCloseAppCounte());
 }
@@ -315,11 +321,11 @@ TEST_F(LayoutBuild, EveryTableOfEveryClassBuildsIntoTheFieldsItsWindowDeclares) 
 
 TEST_F(LayoutBuild, WrittenCellsShowAndHeadersKeepTheirTextInCapitals) {
   LibraryDefault set;
-  RowOf(set.OWInGameMenuParam, 0)->set(LibraryDefault::kHeaderText, "Level 1-1");
+  LayoutRow::Set(RowOf(set.OWInGameMenuParam, 0), &GL::HeaderRow::text, "Level 1-1");
   auto menu = OIObject::Create<DeclaredWindow>(set.OWInGameMenuParam, WindowFields().at("OWInGameMenuParam"));
-  EXPECT_EQ(RowOf(set.OWInGameMenuParam, 0)->get(LibraryDefault::kHeaderText).toString(), "LEVEL 1-1");
+  EXPECT_EQ(LayoutRow::Get(RowOf(set.OWInGameMenuParam, 0), &GL::HeaderRow::text).toString(), "LEVEL 1-1");
   // A caption is painted from a row of its own: the table keeps the text file's case.
-  EXPECT_EQ(RowOf(set.OWInGameMenuParam, 1)->get(LibraryDefault::kCaption).toString(),
+  EXPECT_EQ(LayoutRow::Get(RowOf(set.OWInGameMenuParam, 1), &GL::MakeImageButtonShiftRow::caption).toString(),
             SStrings::getString("strResume"));
 
   // The record text starts hidden; the results window shows it after a record.

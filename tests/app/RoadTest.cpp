@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GL.h"
 #include "app/SaveDump.h"
 #include "app/OCGame.h"
 #include "app/UI.h"
@@ -228,7 +229,9 @@ Road::Step Road::WatchSolution() {
             ASSERT_FALSE(screen->blockerSprite->visible());
             Tap(screen->bgObjects->getChildByName("solution").get(), "the solution button");
             ASSERT_TRUE(game->WaitForWindow(UI::miBuySolution));
-            EXPECT_NE(UI::OWBuySolution.array()->get(0).array()->get(4).toString().find("10"), std::string::npos)
+            EXPECT_NE(
+                LayoutRow::Get(UI::OWBuySolution.array()->get(0).array(), &GL::HeaderRow::text).toString().find("10"),
+                std::string::npos)
                 << "the dialog does not tell the ten solutions left";
             Shot("solution dialog");
             Tap(game->Window<OWBuySolution>()->iUseSolution.get(), "Watch Solution");

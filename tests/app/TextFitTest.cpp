@@ -203,7 +203,8 @@ double ReferenceInkHeight(const std::string& text) {
 // text factory at two sizes.
 double EffectEdge() {
   auto ink = [](double size) {
-    const rt::Array row = rt::makeArray({GL::HeaderF(), 400, size, "yellow", "H", 0, 0});
+    const rt::Array row = LayoutRow::Write(GL::HeaderRow{
+        .factory = GL::HeaderF(), .w = 400, .size = size, .colour = "yellow", .text = "H", .x = 0, .y = 0});
     auto b = GL::Header(row);
     const rt::BitmapData* data = b && b->bitmapData() ? b->bitmapData().get() : nullptr;
     return data ? FirstLineInkHeight(*data, 1, 1) : 0.0;

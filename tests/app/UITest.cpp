@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
 #include "app/LayoutClasses.h"
 #include "app/OCGame.h"
 #include "app/WindowFactory.h"
@@ -9,6 +15,7 @@
 #include "engine/utils/SStrings.h"
 #include "game/util/SConfig.h"
 #include "game/util/SConfigLoader.h"
+#include "gnaw/SourcePaths.h"
 #include "runtime/core/FrameLoop.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/TextField.h"
@@ -120,6 +127,25 @@ TEST(WindowTable, SuccessorsOfEveryWindow) {
     EXPECT_FALSE(IdOpensWindow(id)) << id;
     EXPECT_FALSE(CreateWindowForId(id, nullptr)) << id;
   }
+}
+
+// An id added to WindowIds without its entry would open nothing; read the
+// header itself so that the test needs no list of its own.
+TEST(WindowTable, EveryWindowIdHasOneEntry) {
+  std::ifstream in(GNAW_SOURCE_DIR "/src/game/WindowIds.h");
+  ASSERT_TRUE(in);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string header = text.str();
+  const std::regex idLine(R"(static constexpr int (mi\w+) = (\d+);)");
+  std::map<int, std::string> ids;
+  for (std::sregex_iterator it(header.begin(), header.end(), idLine), end; it != end; ++it)
+    ids[std::stoi((*it)[2])] = (*it)[1];
+  ASSERT_FALSE(ids.empty());
+
+  const auto table = WindowTable();
+  for (const auto& [id, name] : ids) EXPECT_EQ(std::ranges::count(table, id, &WindowEntry::id), 1) << name;
+  for (const WindowEntry& entry : table) EXPECT_TRUE(ids.contains(entry.id)) << entry.id;
 }
 
 }  // namespace

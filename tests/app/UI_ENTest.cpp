@@ -44,12 +44,13 @@ TEST(UI_EN, WideButtonsKeepTheirRightEdgeOnTheLeftAndTheirLeftEdgeInTheOptions) 
   UI_EN en;
   for (size_t r = 4; r <= 6; ++r) {
     const auto row = en.OWResults.array()->get(r).array();
-    EXPECT_DOUBLE_EQ(row->get(LibraryDefault::kButtonX).toNumber() + row->get(LibraryDefault::kButtonWidth).toNumber(),
+    EXPECT_DOUBLE_EQ(LayoutRow::Get(row, &GL::MakeImageButtonShiftRow::x).toNumber() +
+                         LayoutRow::Get(row, &GL::MakeImageButtonShiftRow::w).toNumber(),
                      323);
   }
   const auto option = en.OWOptions.array()->get(3).array();
   EXPECT_DOUBLE_EQ(800 + 133 -
-                       (option->get(LibraryDefault::kButtonX).toNumber() +
-                        option->get(LibraryDefault::kButtonWidth).toNumber()),
+                       (LayoutRow::Get(option, &GL::MakeImageButtonShiftRow::x).toNumber() +
+                        LayoutRow::Get(option, &GL::MakeImageButtonShiftRow::w).toNumber()),
                    77);
 }

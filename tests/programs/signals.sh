@@ -27,6 +27,8 @@ start_on_damaged_save() {
   pid=$!
   for _ in $(seq 300); do pgrep -P "$pid" -f message-box-helper >/dev/null && break; sleep 0.1; done
   pgrep -P "$pid" -f message-box-helper >/dev/null || { kill -KILL "$pid"; fail "$1: no message box ($(grep -i box "$store.err"))"; }
+  # This run's own box: other programs on the machine may show theirs meanwhile.
+  box=$(pgrep -P "$pid" -f message-box-helper | head -1)
   # A run that ends by itself may end while we would still be waiting below.
   [ -n "${ends_by_itself:-}" ] && return 0
   # The game goes on behind the box: its start-up selects the player and saves.
@@ -41,7 +43,7 @@ ended_and_saved() {
   timeout "${2:-20}" tail --pid="$pid" -f /dev/null || { kill -KILL "$pid"; fail "$1 did not end the run with the box open"; }
   wait "$pid" || status=$?
   [ "$status" -eq 0 ] || fail "$1: exit status $status"
-  pgrep -f "message-box-helper" >/dev/null && fail "$1: the box stayed open"
+  pgrep -f message-box-helper | grep -qx "$box" && fail "$1: the box stayed open"
   cmp -s "$store/Dunmarsh_Coilrun.bad.1" <(printf '\x0a\x0b damaged') || fail "$1: the damaged save was not kept as found"
   local dump
   dump=$("$bin" --dump-save "$store/Dunmarsh_Coilrun") || fail "$1: no save on ending"

@@ -84,9 +84,7 @@ void Snake::moveSnakeTo(int, int, std::optional<StoneMove> stoneMoveData,
   redrawCells();
   std::vector<RC> frame;
   for (const auto& s : iTail) frame.push_back({s->Row(), s->Col()});
-  snakeAnim.push_back(std::move(frame));
-  stoneAnim.push_back(stoneMoveData);
-  strawberryAnim.push_back(std::move(strawberryData));
+  steps_.push_back({std::move(frame), stoneMoveData, std::move(strawberryData)});
   if (queued() == 1) {
     MoveSnake();
   } else if (!exiting) {
@@ -95,9 +93,10 @@ void Snake::moveSnakeTo(int, int, std::optional<StoneMove> stoneMoveData,
 }
 
 void Snake::MoveSnake() {
-  if (snakeAnim.empty()) return;
+  if (steps_.empty()) return;
   const double d = speedMove / static_cast<double>(queued());
-  const std::vector<RC>& frame = snakeAnim.front();
+  const Step& step = steps_.front();
+  const std::vector<RC>& frame = step.cells;
   for (size_t i = 0; i < iTail.size() && i < frame.size() && i < tweens_.size(); ++i) {
     const rt::Point target = cellPoint(frame[i].row, frame[i].col);
     auto& [tx, ty] = tweens_[i];
@@ -112,13 +111,13 @@ void Snake::MoveSnake() {
   }
   tweenPlayed = true;
   if (frame.size() >= 2) iTail[0]->moveTo(frame[0].col - frame[1].col, frame[0].row - frame[1].row);
-  if (const auto& bag = stoneAnim.front()) {
+  if (const auto& bag = step.bag) {
     if (field->startBagSlide(bag->bag, bag->push, bag->rowTo, bag->colTo, d)) {
       bagOfFrame_ = bag->bag;
       bagPush_ = bag->push;
     }
   }
-  if (const auto& cheese = strawberryAnim.front()) {
+  if (const auto& cheese = step.cheese) {
     field->removeStrawBerry(*field->iStrawBerryArray[cheese->cheese]);
     addChildAt(cheese->segment, 1);
     cheese->segment->visible(true);
@@ -149,10 +148,10 @@ void Snake::retime(int d) {
 void Snake::stepEnd() {
   for (const auto& [tx, ty] : tweens_)
     if (tx->isPlaying() || ty->isPlaying()) return;
-  if (snakeAnim.empty()) return;
+  if (steps_.empty()) return;
   tweenPlayed = false;
   if (exiting) {
-    const auto& frame = snakeAnim.front();
+    const auto& frame = steps_.front().cells;
     for (size_t i = 1; i < frame.size(); ++i)
       if (frame[i] == frame[0]) {
         iTail[0]->visible(false);
@@ -162,7 +161,7 @@ void Snake::stepEnd() {
   iTail[0]->stop();
   // A frame shortened by its queue ends a little short of its cells: the
   // segments are set on them, so the last frame of a queue rests exactly.
-  const std::vector<RC>& done = snakeAnim.front();
+  const std::vector<RC>& done = steps_.front().cells;
   for (size_t i = 0; i < iTail.size() && i < done.size(); ++i) {
     const rt::Point p = cellPoint(done[i].row, done[i].col);
     iTail[i]->x(p.x);
@@ -170,13 +169,11 @@ void Snake::stepEnd() {
   }
   DrawLine();
   if (bagOfFrame_ >= 0) field->endBagSlide(bagOfFrame_, bagPush_);
-  snakeAnim.pop_front();
-  stoneAnim.pop_front();
-  strawberryAnim.pop_front();
+  steps_.pop_front();
   bagOfFrame_ = -1;
   if (exiting && queued() == 1)
     for (const auto& s : iTail) s->visible(false);
-  if (!snakeAnim.empty()) {
+  if (!steps_.empty()) {
     MoveSnake();
   } else {
     tweenComplete = true;
@@ -198,25 +195,23 @@ std::shared_ptr<SnakeTail> Snake::addTail(int row, int col) {
   iTail.push_back(segment);
   tweens_.push_back(makeTweens(segment, speedMove / static_cast<double>(queued())));
   if (queued() > 1)
-    for (auto& frame : snakeAnim) frame.push_back(frame.back());
+    for (auto& step : steps_) step.cells.push_back(step.cells.back());
   return segment;
 }
 
 void Snake::moveToExit(const std::vector<std::vector<RC>>& frames) {
   speedMove = 20;
   exiting = true;
-  const bool idle = snakeAnim.empty();
+  const bool idle = steps_.empty();
   for (const auto& frame : frames) {
     for (size_t i = 0; i < iTail.size() && i < frame.size(); ++i) {
       iTail[i]->Row(frame[i].row);
       iTail[i]->Col(frame[i].col);
     }
     redrawCells();
-    snakeAnim.push_back(frame);
-    stoneAnim.push_back(std::nullopt);
-    strawberryAnim.push_back(std::nullopt);
+    steps_.push_back({frame, std::nullopt, std::nullopt});
   }
-  if (!snakeAnim.empty()) tweenComplete = false;
+  if (!steps_.empty()) tweenComplete = false;
   if (idle) MoveSnake();
 }
 
@@ -229,9 +224,7 @@ void Snake::stopMoving() {
   // pictures back on the model's cells.
   bagOfFrame_ = -1;
   if (!iTail.empty()) iTail[0]->stop();
-  snakeAnim.clear();
-  stoneAnim.clear();
-  strawberryAnim.clear();
+  steps_.clear();
   tweenPlayed = false;
   tweenComplete = true;
 }

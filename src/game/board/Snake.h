@@ -89,7 +89,7 @@ class Snake : public rt::Sprite {
   // put and takes no presses.
   void addHand();
 
-  int queued() const { return static_cast<int>(snakeAnim.size()); }
+  int queued() const { return static_cast<int>(steps_.size()); }
   // The durations the segments' tweens have now (all alike).
   double stepDuration() const;
 
@@ -103,10 +103,6 @@ class Snake : public rt::Sprite {
   OFieldGame* field;
   // The hand of addHand, or none.
   std::shared_ptr<rt::Sprite> hand;
-
-  std::deque<std::vector<RC>> snakeAnim;
-  std::deque<std::optional<StoneMove>> stoneAnim;
-  std::deque<std::optional<StrawberryData>> strawberryAnim;
 
  protected:
   // Where a segment on (row, col) stands: its cell's top-left corner.
@@ -126,7 +122,16 @@ class Snake : public rt::Sprite {
   void stepEnd();
   void onFrame(rt::Event& e);
 
+  // One queued step: every segment's target cell, head first, with the bag
+  // the step pushes and the cheese it eats, if any.
+  struct Step {
+    std::vector<RC> cells;
+    std::optional<StoneMove> bag;
+    std::optional<StrawberryData> cheese;
+  };
+
   std::vector<std::shared_ptr<SnakeTail>> iTail;
+  std::deque<Step> steps_;
   std::vector<TweenPair> tweens_;
   std::vector<std::shared_ptr<rt::Tween>> retimers_;
   // The bag whose slide the running frame started, and the push's number.

@@ -18,7 +18,8 @@ LevelGraph::LevelGraph(std::shared_ptr<LevelInfoCustom> info, GameHost& host)
       addChild(badge);
     }
     // The number fills the tile above its stars, large enough to read at a glance.
-    if (auto number = host.Row(GameHost::RowKind::Header, {width() / s, 44, "yellow", levelInfo->numLevel + 1, 0, 20}))
+    if (auto number = host.Row(HeaderRow{
+            .w = width() / s, .size = 44, .colour = "yellow", .text = levelInfo->numLevel + 1, .x = 0, .y = 20}))
       addChild(number);
   }
   bottle = host.Picture("BottleSolution", 0.4 * s, 100 * s, 60 * s);

@@ -40,8 +40,15 @@ PackGraph::PackGraph(std::shared_ptr<PackInfoCustom> info, GameHost& host) : pac
   if (locked) {
     if (auto lock = host.Picture("PackLock", s)) addChild(lock);
     // What opens the pack, under the padlock: the stars it takes, then a star.
-    if (auto stars = host.Row(GameHost::RowKind::TextAlign,
-                              {90, 40, 40, "yellow", std::to_string(packInfo->unlockStars) + "x", 2, 1, 12, 165}))
+    if (auto stars = host.Row(TextAlignRow{.w = 90,
+                                           .h = 40,
+                                           .size = 40,
+                                           .colour = "yellow",
+                                           .text = std::to_string(packInfo->unlockStars) + "x",
+                                           .hAlign = 2,
+                                           .vAlign = 1,
+                                           .x = 12,
+                                           .y = 165}))
       addChild(stars);
     if (auto star = host.Picture("Star", 0.55 * s, 106 * s, 164 * s)) addChild(star);
   }
@@ -76,13 +83,16 @@ void PackGraph::addNameLines(GameHost& host, double size) {
                                  blockHeight * s, 24 * s);
   card->graphics().endFill();
   addChild(card);
-  if (auto name = host.Row(GameHost::RowKind::Header, {width, size, kOnPale, lines, kNameInset, y})) addChild(name);
+  if (auto name = host.Row(
+          HeaderRow{.w = width, .size = size, .colour = kOnPale, .text = lines, .x = kNameInset, .y = y}))
+    addChild(name);
 }
 
 void PackGraph::addName(GameHost& host, double size, double y) {
   // The name keeps clear of the tile's rim: a long one is set smaller
   // rather than over the frame.
   const double width = this->width() / OGlobal::Scale() - 2 * kNameInset;
-  if (auto name = host.Row(GameHost::RowKind::Header, {width, size, "yellow", packInfo->name(), kNameInset, y}))
+  if (auto name = host.Row(
+          HeaderRow{.w = width, .size = size, .colour = "yellow", .text = packInfo->name(), .x = kNameInset, .y = y}))
     addChild(name);
 }

@@ -1,5 +1,6 @@
 #include "game/windows/OWBuySolution.h"
 
+#include "engine/core/GLRows.h"
 #include "engine/utils/SStrings.h"
 #include "game/board/Slevel.h"
 #include "game/util/PacksManagerCustom.h"
@@ -8,8 +9,7 @@
 #include "game/GameHost.h"
 
 namespace {
-constexpr size_t kTextRow = 0;
-constexpr size_t kHeaderText = 4;
+constexpr size_t kTextRow = 0;  // a Header row
 }  // namespace
 
 OWBuySolution::OWBuySolution(rt::Value rows, std::shared_ptr<GameHost> host)
@@ -19,7 +19,7 @@ OWBuySolution::OWBuySolution(rt::Value rows, std::shared_ptr<GameHost> host)
   std::string text = SStrings::getString(left == 1 ? "strYouHaveSolution1" : "strYouHaveSolution");
   const std::string token = "[numSolutions]";
   if (auto at = text.find(token); at != std::string::npos) text.replace(at, token.size(), std::to_string(left));
-  WriteCell(iParam, kTextRow, kHeaderText, text);
+  WriteCell(iParam, kTextRow, &HeaderRow::text, text);
 }
 
 void OWBuySolution::BindFields(OFieldTable& table) {

@@ -1,5 +1,6 @@
 #include "game/windows/OWInGameMenu.h"
 
+#include "engine/core/GLRows.h"
 #include "engine/core/OGlobal.h"
 #include "engine/core/OStatisticSystem.h"
 #include "engine/utils/OSound.h"
@@ -11,8 +12,7 @@
 #include "runtime/display/Sprite.h"
 
 namespace {
-constexpr size_t kTitleRow = 0;
-constexpr size_t kHeaderText = 4;
+constexpr size_t kTitleRow = 0;  // a Header row
 }  // namespace
 
 OWInGameMenu::OWInGameMenu(rt::Value rows, std::shared_ptr<GameHost> host)
@@ -20,7 +20,7 @@ OWInGameMenu::OWInGameMenu(rt::Value rows, std::shared_ptr<GameHost> host)
   tempMute = OSound::Mute();
   OSound::Mute(true);
   const auto& packs = PacksManagerCustom::instance();
-  WriteCell(iParam, kTitleRow, kHeaderText,
+  WriteCell(iParam, kTitleRow, &HeaderRow::text,
             SStrings::getString("strLevel") + " " + std::to_string(packs.currentPack() + 1) + "-" +
                 std::to_string(packs.currentLevel() + 1));
 }

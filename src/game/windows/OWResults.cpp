@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/GLRows.h"
+#include "engine/core/LayoutRow.h"
 #include "engine/core/OGlobal.h"
 #include "engine/utils/SStrings.h"
 #include "game/achievements/Achievements.h"
@@ -24,10 +26,12 @@ constexpr double kMedalScale = 0.4, kMedalX = 388, kMedalY = 452;
 // The plaque's left edge and width on the design frame.
 constexpr double kPlaqueX = 340, kPlaqueWidth = 360;
 
-void SetCell(const rt::Value& rows, size_t row, size_t element, rt::Value value) {
+// One cell of a row of the table, when the row reaches that far.
+template <class R, class T>
+void SetCell(const rt::Value& rows, size_t row, T R::*cell, rt::Value value) {
   if (!rows.isArray()) return;
   auto r = rows.array()->get(row);
-  if (r.isArray() && r.array()->size() > element) r.array()->set(element, std::move(value));
+  if (r.isArray() && r.array()->size() > LayoutRow::IndexOf(cell)) LayoutRow::Set(r.array(), cell, std::move(value));
 }
 
 }  // namespace
@@ -47,12 +51,13 @@ OWResults::OWResults(rt::Value rows, std::shared_ptr<GameHost> host) : HostedWin
              SStrings::getString("strCompleteStars3")};
   textRecord = {SStrings::getString("strRecord"), SStrings::getString("strRecordCool")};
   // The label carries its own colon: French sets a space before it.
-  SetCell(iParam, 0, 5, SStrings::getString("strMovesResult"));
-  SetCell(iParam, 1, 5, std::to_string(currentLevel->moves));
+  // Rows 0 and 1 are TextAlign rows, 2 and 3 Header rows.
+  SetCell(iParam, 0, &TextAlignRow::text, SStrings::getString("strMovesResult"));
+  SetCell(iParam, 1, &TextAlignRow::text, std::to_string(currentLevel->moves));
   const int stars = currentLevel->lastStars;
-  SetCell(iParam, 2, 4, stars >= 0 && stars < static_cast<int>(textWin.size()) ? textWin[stars] : "");
-  if (currentLevel->record) SetCell(iParam, 3, 4, textRecord[0]);
-  if (currentLevel->superSolution) SetCell(iParam, 3, 4, textRecord[1]);
+  SetCell(iParam, 2, &HeaderRow::text, stars >= 0 && stars < static_cast<int>(textWin.size()) ? textWin[stars] : "");
+  if (currentLevel->record) SetCell(iParam, 3, &HeaderRow::text, textRecord[0]);
+  if (currentLevel->superSolution) SetCell(iParam, 3, &HeaderRow::text, textRecord[1]);
 }
 
 void OWResults::BindFields(OFieldTable& table) {

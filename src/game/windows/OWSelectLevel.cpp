@@ -89,7 +89,7 @@ void OWSelectLevel::addBonusIcon() {
   // The button covers the picture, within the design frame.
   const double w = bonusIcon->width() / s, h = std::min(bonusIcon->height() / s, 600 - bonusIcon->y() / s);
   iAchivment = std::dynamic_pointer_cast<OButton>(
-      host_->Row(GameHost::RowKind::InvisibleButton, {w, h, bonusIcon->x() / s, bonusIcon->y() / s}));
+      host_->Row(InvisibleButtonRow{.w = w, .h = h, .x = bonusIcon->x() / s, .y = bonusIcon->y() / s}));
   if (iAchivment) addChild(iAchivment);
 }
 

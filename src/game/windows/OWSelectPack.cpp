@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/GLRows.h"
+#include "engine/core/LayoutRow.h"
 #include "engine/core/OGlobal.h"
 #include "engine/core/OStatisticSystem.h"
 #include "engine/utils/OSound.h"
@@ -12,10 +14,11 @@
 
 void OWSelectPack::writeStarCounter(const rt::Value& rows) {
   if (!rows.isArray() || rows.array()->size() <= 2) return;
-  auto counter = rows.array()->get(2);
-  if (!counter.isArray() || counter.array()->size() <= 5) return;
+  auto counter = rows.array()->get(2);  // a TextAlign row
+  if (!counter.isArray() || counter.array()->size() <= LayoutRow::IndexOf(&TextAlignRow::text)) return;
   const auto& packs = PacksManagerCustom::instance();
-  counter.array()->set(5, std::to_string(packs.currentStars()) + "/" + std::to_string(packs.totalStars()));
+  LayoutRow::Set(counter.array(), &TextAlignRow::text,
+                 std::to_string(packs.currentStars()) + "/" + std::to_string(packs.totalStars()));
 }
 
 OWSelectPack::OWSelectPack(rt::Value rows, std::shared_ptr<GameHost> host)

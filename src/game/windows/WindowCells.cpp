@@ -7,9 +7,3 @@ std::string PadInt(int value, int count) {
 }
 
 std::string PackLevelKey(int pack, int level) { return PadInt(pack + 1) + "_" + PadInt(level + 1); }
-
-void WriteCell(const rt::Value& table, size_t row, size_t element, rt::Value value) {
-  const rt::Array& rows = table.array();
-  if (!rows || row >= rows->size() || !rows->items[row].isArray()) return;
-  rows->items[row].array()->set(element, std::move(value));
-}

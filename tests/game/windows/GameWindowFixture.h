@@ -117,16 +117,31 @@ class GameWindowFixture : public EngineFixture, public WindowStage {
   }
   static rt::Value Header(double w, double size, const char* text, double x, double y, const char* field,
                           const char* colour = "yellow") {
-    const rt::Value name = field ? rt::Value(field) : rt::Value();
-    return rt::makeArray({GL::HeaderF(), w, size, colour, SStrings::getString(text), x, y, name, 0, true});
+    return GL::TableRow(GL::HeaderRow{.factory = GL::HeaderF(),
+                                      .w = w,
+                                      .size = size,
+                                      .colour = colour,
+                                      .text = SStrings::getString(text),
+                                      .x = x,
+                                      .y = y},
+                        field);
   }
   static rt::Value TextButton(double w, double h, const char* text, double size, int skin, double x, double y,
                               const char* field) {
     const std::string up = "ButtonText" + std::to_string(skin);
     const std::string down = "ButtonText" + std::to_string(skin % 4 + 1);
-    return rt::makeArray({GL::MakeImageButtonShiftF(), w, h, SStrings::getString(text), size, "yellow",
-                          rt::makeArray({GL::Picture(up), GL::Picture(up), GL::Picture(down)}), x, y, 0, 0, field, 0,
-                          true});
+    return GL::TableRow(GL::MakeImageButtonShiftRow{.w = w,
+                                                    .h = h,
+                                                    .caption = SStrings::getString(text),
+                                                    .captionSize = static_cast<int>(size),
+                                                    .colour = "yellow",
+                                                    .images = rt::makeArray(
+                                                        {GL::Picture(up), GL::Picture(up), GL::Picture(down)}),
+                                                    .x = x,
+                                                    .y = y,
+                                                    .dx = 0,
+                                                    .dy = 0},
+                        field);
   }
 
   // The game screen of the current level in the root, its first `steps` frames run.

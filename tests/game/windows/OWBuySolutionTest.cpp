@@ -16,9 +16,18 @@ class OWBuySolutionTest : public GameWindowFixture {
     return rt::makeArray(
         {Header(800, 40, "strYouHaveSolution", 0, 150, "iSolutionText"),
          TextButton(500, 69, "strUseSolution", 30, 3, 150, 300, "iUseSolution"),
-         rt::makeArray({GL::MakeImageButtonShiftF(), 160, 166, "", 0, "yellow",
-                        rt::makeArray({GL::Picture("NoBtn"), GL::Picture("NoBtn"), GL::Picture("NoBtn")}), 620, 20, 0,
-                        0, "iNo", 0, true})});
+         GL::TableRow(GL::MakeImageButtonShiftRow{.w = 160,
+                                                  .h = 166,
+                                                  .caption = "",
+                                                  .captionSize = 0,
+                                                  .colour = "yellow",
+                                                  .images = rt::makeArray({GL::Picture("NoBtn"), GL::Picture("NoBtn"),
+                                                                           GL::Picture("NoBtn")}),
+                                                  .x = 620,
+                                                  .y = 20,
+                                                  .dx = 0,
+                                                  .dy = 0},
+                      "iNo")});
   }
   OWBuySolution& OpenDialog() {
     dialog = OIObject::Create<OWBuySolution>(table, host);
@@ -28,7 +37,7 @@ class OWBuySolutionTest : public GameWindowFixture {
   ~OWBuySolutionTest() override {
     if (dialog) dialog->Free();
   }
-  std::string Text() const { return table.array()->get(0).array()->get(4).toString(); }
+  std::string Text() const { return LayoutRow::Get(table.array()->get(0).array(), &GL::HeaderRow::text).toString(); }
 
   rt::Value table = DialogTable();
   std::shared_ptr<OWBuySolution> dialog;

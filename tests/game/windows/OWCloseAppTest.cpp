@@ -15,7 +15,10 @@ using namespace windows_test;
 rt::Value Counter() {
   rt::Array faces = rt::makeArray();
   for (const char* face : {" ", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
-    faces->push(Bind(rt::makeArray({GL::HeaderF(), 30, 50, "yellow", face, 0, 0}), nullptr, 0, false));
+    faces->push(
+        Bind(LayoutRow::Write(GL::HeaderRow{
+                 .factory = GL::HeaderF(), .w = 30, .size = 50, .colour = "yellow", .text = face, .x = 0, .y = 0}),
+             nullptr, 0, false));
   const rt::Value wheel = LayoutRow::Write(OInterface::OTabMakeRow{OInterface::OTabMakeF(), faces, 30, 50,
                                                                    OA_AlphaFade::Record({0}, {1}, -1, 0, 4), nullptr});
   rt::Array digits = rt::makeArray();

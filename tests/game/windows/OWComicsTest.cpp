@@ -9,8 +9,21 @@ namespace {
 using namespace windows_test;
 
 rt::Value ComicsTable() {
-  return Table({Bind(rt::makeArray({GL::TextAlignF(), 250, 110, 45, "yellow", "Skip", 2, 0, 550, 530}), nullptr),
-                Bind(rt::makeArray({GL::InvisibleButtonF(), 250, 110, 550, 530}), "iYes")});
+  return Table(
+      {Bind(LayoutRow::Write(GL::TextAlignRow{.factory = GL::TextAlignF(),
+                                              .w = 250,
+                                              .h = 110,
+                                              .size = 45,
+                                              .colour = "yellow",
+                                              .text = "Skip",
+                                              .hAlign = 2,
+                                              .vAlign = 0,
+                                              .x = 550,
+                                              .y = 530}),
+            nullptr),
+       Bind(LayoutRow::Write(
+                GL::InvisibleButtonRow{.factory = GL::InvisibleButtonF(), .w = 250, .h = 110, .x = 550, .y = 530}),
+            "iYes")});
 }
 
 class Story : public WindowsFixture {

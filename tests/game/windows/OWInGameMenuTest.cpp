@@ -36,7 +36,7 @@ TEST_F(OWInGameMenuTest, TheTitleNamesTheLevelAndTheSoundIsMutedWhileOpen) {
     packs().startLevel(0, 2);
     OpenMenu();
     EXPECT_TRUE(OSound::Mute());
-    EXPECT_EQ(table.array()->get(0).array()->get(4).toString(), "LEVEL 1-3");
+    EXPECT_EQ(LayoutRow::Get(table.array()->get(0).array(), &GL::HeaderRow::text).toString(), "LEVEL 1-3");
     menu->Free();
     EXPECT_EQ(OSound::Mute(), mutedBefore);
     menu.reset();

@@ -10,7 +10,15 @@ namespace {
 using namespace windows_test;
 
 rt::Value LanguageTable() {
-  return Table({Bind(rt::makeArray({GL::ListBoxTextF(), 320, 75, "yellow", "yellow", 4, nullptr, 200, 40}), "iListBox"),
+  return Table({Bind(LayoutRow::Write(GL::ListBoxTextRow{.itemW = 320,
+                                                         .itemH = 75,
+                                                         .frameColour = "yellow",
+                                                         .textColour = "yellow",
+                                                         .visibleItems = 4,
+                                                         .texts = nullptr,
+                                                         .x = 200,
+                                                         .y = 40}),
+                     "iListBox"),
                 Picture("iYes", "YesBtn", 160, 166, 220, 400), Picture("iNo", "NoBtn", 160, 166, 420, 400)});
 }
 

@@ -14,8 +14,11 @@ using namespace windows_test;
 
 rt::Value OptionsTable() {
   auto box = [](const char* field, const char* off, const char* on, double x) {
-    return Bind(rt::makeArray(
-                    {GL::MakeImageCheckBoxF(), 153, 153, rt::makeArray({GL::Picture(off), GL::Picture(on)}), x, 180}),
+    return Bind(LayoutRow::Write(GL::MakeImageCheckBoxRow{.w = 153,
+                                                          .h = 153,
+                                                          .images = rt::makeArray({GL::Picture(off), GL::Picture(on)}),
+                                                          .x = x,
+                                                          .y = 180}),
                 field);
   };
   return Table({box("iSound", "SoundOn", "SoundOff", 40), box("iMusic", "MusicOn", "MusicOff", 210),

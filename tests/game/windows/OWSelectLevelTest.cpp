@@ -27,7 +27,7 @@ TEST_F(OWSelectLevelTest, OpensUpToTheFirstNeverFinishedLevelAndShowsWatchedSolu
   setStars(0, {2, 0, -1, -1});  // the second was skipped
   level(0, 3).solutionUsed = true;
   auto w = OpenLevels(0);
-  EXPECT_EQ(table.array()->get(2).array()->get(5).toString(), "2/27");
+  EXPECT_EQ(LayoutRow::Get(table.array()->get(2).array(), &GL::TextAlignRow::text).toString(), "2/27");
   ASSERT_EQ(w->levels.size(), 4u);
   EXPECT_FALSE(w->levels[1]->locked);
   EXPECT_FALSE(w->levels[2]->locked);

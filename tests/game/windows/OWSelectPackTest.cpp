@@ -39,7 +39,7 @@ class OWSelectPackTest : public ScreenFixture {
 TEST_F(OWSelectPackTest, CountsStarsAndBuildsStoryPacksAndNewLevelsTiles) {
   setStars(0, {3, 1, 0, 2});  // complete but for the skipped level: 6 stars
   auto w = OpenPacks();
-  EXPECT_EQ(table.array()->get(2).array()->get(5).toString(), "6/27");
+  EXPECT_EQ(LayoutRow::Get(table.array()->get(2).array(), &GL::TextAlignRow::text).toString(), "6/27");
   ASSERT_EQ(w->packsGraph.size(), 5u);
   EXPECT_TRUE(w->packsGraph[0]->packInfo->comics);
   EXPECT_TRUE(w->packsGraph[4]->packInfo->newLevels);

@@ -37,19 +37,39 @@ inline rt::Value Pictures(const std::string& picture) {
 }
 inline rt::Value ImageButton(const char* field, const std::string& picture, double w, double h, double x, double y,
                              const std::string& caption = "") {
-  return Bind(rt::makeArray({GL::MakeImageButtonShiftF(), w, h, caption, 45, "yellow", Pictures(picture), x, y, 0, 0}),
+  return Bind(LayoutRow::Write(GL::MakeImageButtonShiftRow{.w = w,
+                                                           .h = h,
+                                                           .caption = caption,
+                                                           .captionSize = 45,
+                                                           .colour = "yellow",
+                                                           .images = Pictures(picture),
+                                                           .x = x,
+                                                           .y = y,
+                                                           .dx = 0,
+                                                           .dy = 0}),
               field ? rt::Value(field) : rt::Value());
 }
 inline rt::Value Text(double w, double h, double size, const std::string& text, int align, double x, double y) {
-  return Bind(rt::makeArray({GL::TextAlignF(), w, h, size, "yellow", text, align, 1, x, y}), nullptr);
+  return Bind(LayoutRow::Write(GL::TextAlignRow{.factory = GL::TextAlignF(),
+                                                .w = w,
+                                                .h = h,
+                                                .size = size,
+                                                .colour = "yellow",
+                                                .text = text,
+                                                .hAlign = align,
+                                                .vAlign = 1,
+                                                .x = x,
+                                                .y = y}),
+              nullptr);
 }
 inline rt::Value Header(const char* field, double w, double size, const std::string& text, double x, double y,
                         bool visible = true) {
-  return Bind(rt::makeArray({GL::HeaderF(), w, size, "yellow", text, x, y}), field ? rt::Value(field) : rt::Value(),
-              visible);
+  return Bind(LayoutRow::Write(GL::HeaderRow{
+                  .factory = GL::HeaderF(), .w = w, .size = size, .colour = "yellow", .text = text, .x = x, .y = y}),
+              field ? rt::Value(field) : rt::Value(), visible);
 }
 
-// Both selection screens: back, the label, the counter (row 2, element 5), the star.
+// Both selection screens: back, the label, the counter (row 2), the star.
 inline rt::Value SelectionTable(double textY) {
   return rt::makeArray({ImageButton("iBack", "BackButton", 100, 100, 0, 500), Text(250, 30, 50, "Total", 2, 310, textY),
                         Text(250, 30, 50, "", 0, 650, textY), ImageButton(nullptr, "Star", 55.5, 52.5, 590, textY)});

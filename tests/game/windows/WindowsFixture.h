@@ -27,16 +27,35 @@ inline rt::Value Bind(rt::Array row, rt::Value field, int index = 0, bool visibl
   return row;
 }
 inline rt::Value Header(const std::string& text, double size, double x, double y) {
-  return Bind(rt::makeArray({GL::HeaderF(), 800, size, "yellow", text, x, y}), nullptr);
+  return Bind(LayoutRow::Write(GL::HeaderRow{
+                  .factory = GL::HeaderF(), .w = 800, .size = size, .colour = "yellow", .text = text, .x = x, .y = y}),
+              nullptr);
 }
 inline rt::Value Picture(const std::string& field, const std::string& picture, double w, double h, double x, double y) {
-  return Bind(rt::makeArray({GL::MakeImageButtonShiftF(), w, h, "", 30, "yellow", Pictures(picture, picture, picture),
-                             x, y, 0, 0}),
+  return Bind(LayoutRow::Write(GL::MakeImageButtonShiftRow{.w = w,
+                                                           .h = h,
+                                                           .caption = "",
+                                                           .captionSize = 30,
+                                                           .colour = "yellow",
+                                                           .images = Pictures(picture, picture, picture),
+                                                           .x = x,
+                                                           .y = y,
+                                                           .dx = 0,
+                                                           .dy = 0}),
               field);
 }
 inline rt::Value TextButton(const std::string& field, const std::string& caption, double w, double x, double y) {
-  return Bind(rt::makeArray({GL::MakeImageButtonShiftF(), w, 69, caption, 35, "yellow",
-                             Pictures("ButtonText1", "ButtonText2", "ButtonText3"), x, y, 0, 0}),
+  return Bind(LayoutRow::Write(
+                  GL::MakeImageButtonShiftRow{.w = w,
+                                              .h = 69,
+                                              .caption = caption,
+                                              .captionSize = 35,
+                                              .colour = "yellow",
+                                              .images = Pictures("ButtonText1", "ButtonText2", "ButtonText3"),
+                                              .x = x,
+                                              .y = y,
+                                              .dx = 0,
+                                              .dy = 0}),
               field);
 }
 inline rt::Value Table(std::vector<rt::Value> rows) { return rt::makeArray(std::move(rows)); }

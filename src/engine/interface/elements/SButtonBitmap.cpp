@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GLRows.h"
+#include "engine/core/LayoutRow.h"
 #include "engine/core/OGlobal.h"
 #include "engine/display/ODisplay.h"
 #include "engine/interface/animators/OAnimatorManager.h"
@@ -98,8 +100,13 @@ void SButtonBitmap::MakeCaption(const std::string& text, double dx, double dy) {
   // icon beside the caption (moved by dx away from it) it leaves the icon free.
   const double shift = std::abs(dx), pad = iHeight * 0.12;
   const double boxWidth = std::max(0.0, iWidth - 2 * shift - 2 * pad);
-  const rt::Value row = rt::makeArray({painter(), boxWidth, iTextSize, iTextColor, text, dx + shift + pad, 0});
-  iImgText = OSprite::CallRow(row);
+  iImgText = OSprite::CallRow(LayoutRow::Write(HeaderRow{.factory = painter(),
+                                                         .w = boxWidth,
+                                                         .size = double(iTextSize),
+                                                         .colour = iTextColor,
+                                                         .text = text,
+                                                         .x = dx + shift + pad,
+                                                         .y = 0}));
   if (!iImgText) return;
   const double y = iHeight / 2 - iTextSize / 2.0 + dy;
   if (auto* d = dynamic_cast<IDisplayObject*>(iImgText.get()))

@@ -9,8 +9,8 @@
 // no picture changes, no press bit and no report. The release only clears
 // the press bit; the down picture stays until the pointer leaves.
 //
-// The caption is drawn by the caption painter, a row head that receives
-// [painter, width, text size, colour, text, x, y] and returns an OBitmap;
+// The caption is drawn by the caption painter, a row head that receives a
+// HeaderRow (engine/core/GLRows.h) and returns an OBitmap;
 // the layout-factory class installs its text header there on first use.
 // Without a painter the button has no caption.
 #include <memory>
