@@ -51,7 +51,8 @@ rt::Value& font() {
 // A one-row layout table of a hit shape: the sprite row `shape` at (0, 0)
 // bound to iHit, hidden.
 rt::Value HitRow(rt::Value shape) {
-  return rt::makeArray({OSprite::MakeF(), rt::makeArray({std::move(shape)}), 0, 0, "iHit", 0, false});
+  return LayoutRow::Write(OSprite::MakeRow{OSprite::MakeF(), rt::makeArray({std::move(shape)}), 0, 0},
+                          {"iHit", 0, false});
 }
 
 // Plays the click on pointer-down while the button is enabled. Added after
@@ -66,16 +67,18 @@ void AddClick(SButtonBitmap* button) {
 // parameters of `paramSize`, at (x, y).
 std::shared_ptr<OBitmap> TextInBox(const rt::Value& text, double size, const std::string& colour,
                                    const std::string& preset, int spacing, double w, double h, double x, double y) {
-  return ODisplay::OBitmapTextInRect(rt::makeArray(
-      {ODisplay::OBitmapTextInRectF(), GL::prFont(), size, spacing, text, "GEL", colour, preset, 1, w, h, x, y}));
+  return ODisplay::OBitmapTextInRect(LayoutRow::Write(ODisplay::OBitmapTextInRectRow{
+      ODisplay::OBitmapTextInRectF(), {GL::prFont(), size, spacing, text}, {"GEL", {colour, preset, 1}}, w, h, x, y}));
 }
 
 // The cut-corner ring and panel of the frames.
 std::shared_ptr<OBitmap> AngleFrame(double w, double h, const std::string& ringColour, const std::string& fillColour,
                                     double x, double y, double cut, double ring, double fillScale) {
-  return ODisplay::OBitmapAngleFrame(
-      rt::makeArray({ODisplay::OBitmapAngleFrameF(), w, h, cut, ring, "GEL", ringColour, "border", 1, fillColour,
-                     "spanel ns", fillScale, Floor(x), Floor(y)}));
+  return ODisplay::OBitmapAngleFrame(LayoutRow::Write(ODisplay::OBitmapAngleFrameRow{
+      ODisplay::OBitmapAngleFrameF(),
+      {w, h, cut, ring, "GEL", {ringColour, "border", 1}, {fillColour, "spanel ns", fillScale}},
+      Floor(x),
+      Floor(y)}));
 }
 
 template <class F>
@@ -146,8 +149,15 @@ std::shared_ptr<OBitmap> GL::TextAlign(const Row& row) {
   const auto t = Read<TextAlignRow>(row);
   const double h = t.h;
   return ODisplay::OBitmapTextAlign(
-      rt::makeArray({ODisplay::OBitmapTextAlignF(), prFont(), t.size, LetterSpacing(h), t.text, t.hAlign, t.vAlign,
-                     "GEL", t.colour, Preset(h), 1, t.w, h, Floor(t.x), Floor(t.y)}));
+      LayoutRow::Write(ODisplay::OBitmapTextAlignRow{ODisplay::OBitmapTextAlignF(),
+                                                     {prFont(), t.size, LetterSpacing(h), t.text},
+                                                     t.hAlign,
+                                                     t.vAlign,
+                                                     {"GEL", {t.colour, Preset(h), 1}},
+                                                     t.w,
+                                                     h,
+                                                     Floor(t.x),
+                                                     Floor(t.y)}));
 }
 
 std::shared_ptr<OIObject> GL::ColorHeaderLeading(const Row& row) {
@@ -156,7 +166,7 @@ std::shared_ptr<OIObject> GL::ColorHeaderLeading(const Row& row) {
   const double w = header.w, size = header.size;
   const rt::Array colours = header.colours.array();
   const std::string colour = colours ? colours->get(0).toString() : "";
-  auto sprite = ODisplay::SpriteLib(rt::makeArray({{}, prFont()}));
+  auto sprite = ODisplay::SpriteLib(LayoutRow::Write(ODisplay::SpriteLibRow{{}, prFont()}));
   auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(sprite.get());
   auto* field = holder && holder->numChildren() > 0 ? dynamic_cast<rt::TextField*>(holder->getChildAt(0).get())
                                                     : nullptr;
@@ -172,10 +182,15 @@ std::shared_ptr<OIObject> GL::ColorHeaderLeading(const Row& row) {
   format.leading = 0;
   format.letterSpacing = LetterSpacing(size);
   field->setTextFormat(format);
-  const rt::Value spriteRow = rt::makeArray({ODisplay::SpriteLibF(), OSprite::Wrap(sprite)});
+  const rt::Value spriteRow = LayoutRow::Write(ODisplay::SpriteLibRow{ODisplay::SpriteLibF(), OSprite::Wrap(sprite)});
   auto bitmap = ODisplay::OBitmapSpriteFillRect(
-      rt::makeArray({ODisplay::OBitmapSpriteFillRectF(), field->width(), field->height(), spriteRow, "GEL", colour,
-                     "text 60", 1, 0, 0}));
+      LayoutRow::Write(ODisplay::OBitmapSpriteFillRectRow{ODisplay::OBitmapSpriteFillRectF(),
+                                                          field->width(),
+                                                          field->height(),
+                                                          spriteRow,
+                                                          {"GEL", {colour, "text 60", 1}},
+                                                          0,
+                                                          0}));
   object->addChild(bitmap);
   bitmap->prX(w / 2 - bitmap->prWidth() / 2);
   return object;
@@ -202,8 +217,8 @@ std::shared_ptr<OBitmap> GL::SmallFrameFiltr(const Row& row) {
 std::shared_ptr<OBitmap> GL::SmallBorder(const Row& row) {
   Register();
   const auto b = Read<SmallBorderRow>(row);
-  return ODisplay::OBitmapAngleBorder(rt::makeArray(
-      {ODisplay::OBitmapAngleBorderF(), b.w, b.h, 12, 6, "GEL", b.colour, "border", 1, Floor(b.x), Floor(b.y)}));
+  return ODisplay::OBitmapAngleBorder(LayoutRow::Write(ODisplay::OBitmapAngleBorderRow{
+      ODisplay::OBitmapAngleBorderF(), b.w, b.h, 12, 6, {"GEL", {b.colour, "border", 1}}, Floor(b.x), Floor(b.y)}));
 }
 
 std::shared_ptr<OBitmap> GL::SmallBorderFake(const Row&) { return std::make_shared<OBitmap>(); }
@@ -212,15 +227,19 @@ std::shared_ptr<OBitmap> GL::Text(const Row& row) {
   Register();
   const auto t = Read<TextRow>(row);
   const double size = t.size;
-  return ODisplay::OBitmapText(rt::makeArray({ODisplay::OBitmapTextF(), prFont(), size, LetterSpacing(size), t.text,
-                                              "GEL", t.colour, Preset(size), 1, Floor(t.x), Floor(t.y)}));
+  return ODisplay::OBitmapText(LayoutRow::Write(ODisplay::OBitmapTextRow{ODisplay::OBitmapTextF(),
+                                                                         {prFont(), size, LetterSpacing(size), t.text},
+                                                                         {"GEL", {t.colour, Preset(size), 1}},
+                                                                         Floor(t.x),
+                                                                         Floor(t.y)}));
 }
 
 std::shared_ptr<OBitmap> GL::Fishka(const Row& row) {
   Register();
   const auto f = Read<FishkaRow>(row);
-  const rt::Value tile = rt::makeArray({ODisplay::SpriteRectF(), f.w, f.h});
-  return ODisplay::OBitmapMake(rt::makeArray({{}, tile, 1, "PL", f.colour, "cell", f.pScale, Floor(f.x), Floor(f.y)}));
+  const rt::Value tile = LayoutRow::Write(ODisplay::SpriteRectRow{ODisplay::SpriteRectF(), f.w, f.h});
+  return ODisplay::OBitmapMake(LayoutRow::Write(
+      ODisplay::OBitmapMakeRow{{}, tile, 1, {"PL", {f.colour, "cell", f.pScale}}, Floor(f.x), Floor(f.y)}));
 }
 
 namespace {
@@ -263,7 +282,7 @@ std::shared_ptr<OButton> GL::MakeImageCheckBox(const Row& row) {
 std::shared_ptr<OButton> GL::InvisibleButton(const Row& row) {
   const auto b = Read<InvisibleButtonRow>(row);
   const double s = OGlobal::Scale();
-  const rt::Value rect = rt::makeArray({ODisplay::SpriteRectF(), b.w * s, b.h * s});
+  const rt::Value rect = LayoutRow::Write(ODisplay::SpriteRectRow{ODisplay::SpriteRectF(), b.w * s, b.h * s});
   auto button = OIObject::Create<OButton>(rt::makeArray({HitRow(rect)}), OAnimatorManager::iNullAnimators());
   button->Pos(Floor(b.x), Floor(b.y));
   button->prVisible(true);
@@ -276,32 +295,16 @@ std::shared_ptr<OButton> GL::MakeTextButton(const Row& row) {
   const auto b = Read<MakeTextButtonRow>(row);
   const double w = b.w, h = b.h, size = b.size, s = OGlobal::Scale();
   const rt::Value colour = b.colour;
-  const rt::Value panel = rt::makeArray({ODisplay::OBitmapAngleFrameTextF(),
-                                         w,
-                                         h,
-                                         h / 8,
-                                         5,
-                                         "GEL",
-                                         colour,
-                                         "border",
-                                         1,
-                                         colour,
-                                         "spanel ns",
-                                         1,
-                                         prFont(),
-                                         size,
-                                         LetterSpacing(size),
-                                         b.text,
-                                         "GEL",
-                                         colour,
-                                         Preset(size, false),
-                                         1,
+  const rt::Value panel = LayoutRow::Write(
+      ODisplay::OBitmapAngleFrameTextRow{ODisplay::OBitmapAngleFrameTextF(),
+                                         {w, h, h / 8, 5, "GEL", {colour, "border", 1}, {colour, "spanel ns", 1}},
+                                         {prFont(), size, LetterSpacing(size), b.text},
+                                         {"GEL", {colour, Preset(size, false), 1}},
                                          0,
-                                         0,
-                                         nullptr,
-                                         0,
-                                         true});
-  const rt::Value hit = rt::makeArray({ODisplay::SpriteRoundRectF(), w * s, h * s, 24 * s});
+                                         0},
+      {nullptr, 0, true});
+  const rt::Value hit = LayoutRow::Write(
+      ODisplay::SpriteRoundRectRow{ODisplay::SpriteRoundRectF(), w * s, h * s, 24 * s});
   auto button = OIObject::Create<OButton>(rt::makeArray({panel, HitRow(hit)}));
   button->Pos(Floor(b.x), Floor(b.y));
   return button;
@@ -317,7 +320,7 @@ std::shared_ptr<OIObject> GL::ColorText(const Row& row) {
   const rt::Array colours = t.colours.array();
   auto object = OIObject::Create<OIObject>(nullptr, t.animators);
   object->Pos(Floor(t.x), Floor(t.y));
-  auto sprite = ODisplay::SpriteText(rt::makeArray({{}, prFont(), size, spacing, text}));
+  auto sprite = ODisplay::SpriteText(LayoutRow::Write(ODisplay::SpriteTextRow{{}, {prFont(), size, spacing, text}}));
   auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(sprite.get());
   auto* field = holder && holder->numChildren() > 0 ? dynamic_cast<rt::TextField*>(holder->getChildAt(0).get())
                                                     : nullptr;
@@ -330,8 +333,12 @@ std::shared_ptr<OIObject> GL::ColorText(const Row& row) {
     if (character == " ") continue;
     const rt::TextPlace place = layout.characterPlace(at);
     const rt::Value colour = colours->get(k++ % colours->size());
-    object->addChild(ODisplay::OBitmapText(rt::makeArray(
-        {ODisplay::OBitmapTextF(), prFont(), size, spacing, character, "GEL", colour, preset, 1, place.x, place.y})));
+    object->addChild(
+        ODisplay::OBitmapText(LayoutRow::Write(ODisplay::OBitmapTextRow{ODisplay::OBitmapTextF(),
+                                                                        {prFont(), size, spacing, character},
+                                                                        {"GEL", {colour, preset, 1}},
+                                                                        place.x,
+                                                                        place.y})));
   }
   return object;
 }
@@ -368,19 +375,21 @@ std::shared_ptr<OBitmap> GL::MakeForm(const Row& row) {
     x = object->x() / OGlobal::Scale();
     y = object->y() / OGlobal::Scale();
   }
-  const rt::Value spriteRow = rt::makeArray({ODisplay::SpriteLibF(), sprite});
-  return ODisplay::OBitmapSpriteFillRect(rt::makeArray(
-      {ODisplay::OBitmapSpriteFillRectF(), f.w, f.h, spriteRow, "PL", f.colour, "cell", f.pScale, -x, -y}));
+  const rt::Value spriteRow = LayoutRow::Write(ODisplay::SpriteLibRow{ODisplay::SpriteLibF(), sprite});
+  return ODisplay::OBitmapSpriteFillRect(LayoutRow::Write(ODisplay::OBitmapSpriteFillRectRow{
+      ODisplay::OBitmapSpriteFillRectF(), f.w, f.h, spriteRow, {"PL", {f.colour, "cell", f.pScale}}, -x, -y}));
 }
 
 std::shared_ptr<OButton> GL::MakeSpriteButton(const Row& row) {
   Register();
   const auto b = Read<MakeSpriteButtonRow>(row);
   const double w = b.w, h = b.h, s = OGlobal::Scale();
-  const rt::Value spriteRow = rt::makeArray({ODisplay::SpriteLibF(), b.sprite});
-  const rt::Value picture = rt::makeArray({ODisplay::OBitmapSpriteFillRectF(), w, h, spriteRow, "GEL", b.colour,
-                                           b.preset, b.pScale, 0, 0, nullptr, 0, true});
-  const rt::Value hit = rt::makeArray({ODisplay::SpriteRectF(), w * s, h * s});
+  const rt::Value spriteRow = LayoutRow::Write(ODisplay::SpriteLibRow{ODisplay::SpriteLibF(), b.sprite});
+  const rt::Value picture = LayoutRow::Write(
+      ODisplay::OBitmapSpriteFillRectRow{
+          ODisplay::OBitmapSpriteFillRectF(), w, h, spriteRow, {"GEL", {b.colour, b.preset, b.pScale}}, 0, 0},
+      {nullptr, 0, true});
+  const rt::Value hit = LayoutRow::Write(ODisplay::SpriteRectRow{ODisplay::SpriteRectF(), w * s, h * s});
   auto button = OIObject::Create<OButton>(rt::makeArray({picture, HitRow(hit)}));
   button->Pos(Floor(b.x), Floor(b.y));
   button->addEventListener(rt::MouseEvent::MOUSE_DOWN, [](rt::Event&) { OSound::PlaySound(GL::ClickSound()); });
@@ -392,8 +401,10 @@ std::shared_ptr<OInput> GL::InputText(const Row& row) {
   const auto t = Read<InputTextRow>(row);
   const double w = t.w, h = t.h;
   const rt::Value ring = TableRow(SmallBorderRow{.w = w, .h = h, .colour = t.ring, .x = 0, .y = 0}, nullptr);
-  const rt::Value field = rt::makeArray({OInterface::OInputTextFieldMakeF(), w - 10, h - 10, prFont(), h - 30, 1, false,
-                                         t.hsb, t.text, t.maxChars, 5, 8, "iText", 0, true});
+  const rt::Value field = LayoutRow::Write(OInterface::OInputTextFieldMakeRow{OInterface::OInputTextFieldMakeF(),
+                                                                              w - 10, h - 10, prFont(), h - 30, 1,
+                                                                              false, t.hsb, t.text, t.maxChars, 5, 8},
+                                           {"iText", 0, true});
   auto input = OIObject::Create<OInput>(rt::makeArray({ring, field}));
   input->Pos(Floor(t.x), Floor(t.y));
   return input;
@@ -440,9 +451,17 @@ std::shared_ptr<OButton> GL::ListBoxTextElement(const Row& row) {
   // highlight frame around it.
   const double size = std::max(h * 0.5, 30.0);
   const rt::Value frame = TableRow(MakeBorderRow{.w = w, .h = h, .x = 0, .y = 0}, nullptr, false);
-  const rt::Value text = rt::makeArray({ODisplay::OBitmapTextInRectF(), prFont(), size, LetterSpacing(size), e.text,
-                                        "GEL", e.textColour, Preset(size, false), 1, w, h, 0, 0, nullptr, 0, true});
-  const rt::Value hit = HitRow(rt::makeArray({ODisplay::SpriteRoundRectF(), w * s, h * s, 12 * s}));
+  const rt::Value text = LayoutRow::Write(ODisplay::OBitmapTextInRectRow{ODisplay::OBitmapTextInRectF(),
+                                                                         {prFont(), size, LetterSpacing(size), e.text},
+                                                                         {"GEL",
+                                                                          {e.textColour, Preset(size, false), 1}},
+                                                                         w,
+                                                                         h,
+                                                                         0,
+                                                                         0},
+                                          {nullptr, 0, true});
+  const rt::Value hit = HitRow(
+      LayoutRow::Write(ODisplay::SpriteRoundRectRow{ODisplay::SpriteRoundRectF(), w * s, h * s, 12 * s}));
   auto item = OIObject::Create<OListBoxElement>(rt::makeArray({frame, text, hit}));
   item->Pos(Floor(e.x), Floor(e.y));
   return item;

@@ -26,14 +26,6 @@ template <class R>
 rt::Array Row(const R& row, const char* field, bool visible = true) {
   return GL::TableRow(row, field, visible);
 }
-// A row of a factory that has no row type here, cell by cell.
-rt::Array Row(std::vector<rt::Value> items, const char* field, bool visible = true) {
-  rt::Array row = rt::makeArray(std::move(items));
-  row->push(field ? rt::Value(field) : rt::Value());
-  row->push(0);
-  row->push(visible);
-  return row;
-}
 
 std::string Text(const char* id) { return SStrings::getString(id); }
 
@@ -162,7 +154,8 @@ const rt::Value& LibraryDefault::OWCloseAppCounterElement() {
     rt::Array faces = rt::makeArray();
     for (const char* face : {" ", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
       faces->push(Header({.w = 30, .size = 50, .colour = kYellow, .text = face, .x = 0, .y = 0}, nullptr, false));
-    return rt::Value(rt::makeArray({OInterface::OTabMakeF(), faces, 30, 50, OWGameCounterAnimator(), nullptr}));
+    return rt::Value(LayoutRow::Write(
+        OInterface::OTabMakeRow{OInterface::OTabMakeF(), faces, 30, 50, OWGameCounterAnimator(), nullptr}));
   }();
   return row;
 }
@@ -170,14 +163,13 @@ const rt::Value& LibraryDefault::OWCloseAppCounterElement() {
 const rt::Value& LibraryDefault::OWCloseAppCounte() {
   static const rt::Value row = [] {
     auto digit = [](int k) {
-      rt::Array wheel = rt::makeArray({ODisplay::IDisplayObjectMakeF(), OWCloseAppCounterElement(), 30 * k, 0});
-      wheel->push("iDigits");
-      wheel->push(k);
-      wheel->push(true);
-      return rt::Value(wheel);
+      return rt::Value(LayoutRow::Write(ODisplay::IDisplayObjectMakeRow{ODisplay::IDisplayObjectMakeF(),
+                                                                        OWCloseAppCounterElement(), 30 * k, 0},
+                                        {"iDigits", k, true}));
     };
     return rt::Value(
-        rt::makeArray({OInterface::OCounterMakeF(), rt::makeArray({digit(0), digit(1)}), 100, 50, nullptr}));
+        LayoutRow::Write(OInterface::OCounterMakeRow{OInterface::OCounterMakeF(), rt::makeArray({digit(0), digit(1)}),
+                                                     100, 50, nullptr}));
   }();
   return row;
 }
@@ -297,8 +289,10 @@ LibraryDefault::LibraryDefault() {
                                   PictureButton("NoBtn", {.w = 160, .h = 166, .x = kNoX, .y = 350}, "iNo")});
 
   // The 100-wide counter at x 350 is centred on the middle line x 400.
-  OWCloseApp = Table({DialogText("strCloseApp", 30, 215),
-                      Row({ODisplay::IDisplayObjectMakeF(), OWCloseAppCounte(), 350, 320}, "iCount")});
+  OWCloseApp = Table(
+      {DialogText("strCloseApp", 30, 215),
+       LayoutRow::Write(ODisplay::IDisplayObjectMakeRow{ODisplay::IDisplayObjectMakeF(), OWCloseAppCounte(), 350, 320},
+                        {"iCount"})});
 
   OWBanner = Table({InvisibleButton({.w = 90, .h = 90, .x = 710, .y = 0}, "iClose")});
 

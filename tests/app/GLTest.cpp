@@ -33,8 +33,14 @@ bool SamePixels(const OBitmap& a, const OBitmap& b) {
 // A text centred in w x h, drawn as the factories are expected to draw it.
 std::shared_ptr<OBitmap> Expected(const std::string& text, double size, int spacing, const char* preset, double w,
                                   double h) {
-  return ODisplay::OBitmapTextInRect(rt::makeArray(
-      {ODisplay::OBitmapTextInRectF(), GL::prFont(), size, spacing, text, "GEL", "yellow", preset, 1, w, h, 0, 0}));
+  return ODisplay::OBitmapTextInRect(
+      LayoutRow::Write(ODisplay::OBitmapTextInRectRow{ODisplay::OBitmapTextInRectF(),
+                                                      {GL::prFont(), size, spacing, text},
+                                                      {"GEL", {"yellow", preset, 1}},
+                                                      w,
+                                                      h,
+                                                      0,
+                                                      0}));
 }
 
 class GLFactories : public EngineFixture {
@@ -96,8 +102,15 @@ TEST_F(GLFactories, TextAlignTakesItsTextParametersFromTheBoxHeight) {
                                                                 .hAlign = 1,
                                                                 .vAlign = 1}));
     auto expected = ODisplay::OBitmapTextAlign(
-        rt::makeArray({ODisplay::OBitmapTextAlignF(), GL::prFont(), 45, c.spacing, "Go", 1, 1, "GEL", "yellow",
-                       c.preset, 1, 250, c.h, 0, 0}));
+        LayoutRow::Write(ODisplay::OBitmapTextAlignRow{ODisplay::OBitmapTextAlignF(),
+                                                       {GL::prFont(), 45, c.spacing, "Go"},
+                                                       1,
+                                                       1,
+                                                       {"GEL", {"yellow", c.preset, 1}},
+                                                       250,
+                                                       c.h,
+                                                       0,
+                                                       0}));
     EXPECT_TRUE(SamePixels(*text, *expected));
   }
 }
@@ -348,9 +361,10 @@ rt::Value Wheel(int k) {
     digits->push(
         GL::TableRow(GL::HeaderRow{.factory = GL::HeaderF(), .w = 30, .size = 50, .colour = "yellow", .text = t},
                      nullptr, false));
-  const rt::Value tab = rt::makeArray(
-      {OInterface::OTabMakeF(), digits, 30, 50, OA_AlphaFade::Record({0}, {1}, -1, 0, 4), nullptr});
-  return rt::makeArray({ODisplay::IDisplayObjectMakeF(), tab, 30 * k, 0, "iDigits", k, true});
+  const rt::Value tab = LayoutRow::Write(OInterface::OTabMakeRow{OInterface::OTabMakeF(), digits, 30, 50,
+                                                                 OA_AlphaFade::Record({0}, {1}, -1, 0, 4), nullptr});
+  return LayoutRow::Write(ODisplay::IDisplayObjectMakeRow{ODisplay::IDisplayObjectMakeF(), tab, 30 * k, 0},
+                          {"iDigits", k, true});
 }
 
 class Countdown : public OWindow {
@@ -371,10 +385,11 @@ double DigitX(const OCounter& counter, int k) {
 }
 
 TEST_F(GLFactories, CountdownCounterCentresItsDigitsAndClampsItsValue) {
-  const rt::Value counterRow = rt::makeArray(
-      {OInterface::OCounterMakeF(), rt::makeArray({Wheel(0), Wheel(1)}), 100, 50});
-  auto w = OIObject::Create<Countdown>(
-      rt::makeArray({rt::makeArray({ODisplay::IDisplayObjectMakeF(), counterRow, 350, 320, "iCount", 0, true})}));
+  const rt::Value counterRow = LayoutRow::Write(
+      OInterface::OCounterMakeRow{OInterface::OCounterMakeF(), rt::makeArray({Wheel(0), Wheel(1)}), 100, 50, nullptr});
+  auto w = OIObject::Create<Countdown>(rt::makeArray(
+      {LayoutRow::Write(ODisplay::IDisplayObjectMakeRow{ODisplay::IDisplayObjectMakeF(), counterRow, 350, 320},
+                        {"iCount", 0, true})}));
   ASSERT_TRUE(w->iCount);
   OCounter& counter = *w->iCount;
   EXPECT_EQ(counter.prX(), 350);
@@ -443,8 +458,13 @@ TEST_F(GLFactories, TextListItemTextIsHalfTheItemAtLeastThirtyAndUncapped) {
     auto* text = dynamic_cast<OBitmap*>(item->getChildAt(1).get());
     ASSERT_NE(text, nullptr);
     auto expected = ODisplay::OBitmapTextInRect(
-        rt::makeArray({ODisplay::OBitmapTextInRectF(), GL::prFont(), c.size, GL::LetterSpacing(c.size), "Deutsch",
-                       "GEL", "yellow", c.preset, 1, 320, c.h, 0, 0}));
+        LayoutRow::Write(ODisplay::OBitmapTextInRectRow{ODisplay::OBitmapTextInRectF(),
+                                                        {GL::prFont(), c.size, GL::LetterSpacing(c.size), "Deutsch"},
+                                                        {"GEL", {"yellow", c.preset, 1}},
+                                                        320,
+                                                        c.h,
+                                                        0,
+                                                        0}));
     EXPECT_TRUE(SamePixels(*text, *expected));
   }
 }
@@ -605,8 +625,11 @@ TEST_F(GLFactories, ColorTextDrawsEachCharacterButSpacesInTheColoursInTurn) {
     auto* letter = dynamic_cast<OBitmap*>(text->getChildAt(i).get());
     ASSERT_NE(letter, nullptr);
     auto alone = ODisplay::OBitmapText(
-        rt::makeArray({ODisplay::OBitmapTextF(), GL::prFont(), 40, 2, expected[i][0], "GEL", expected[i][1], "text 40",
-                       1, letter->prX(), letter->prY()}));
+        LayoutRow::Write(ODisplay::OBitmapTextRow{ODisplay::OBitmapTextF(),
+                                                  {GL::prFont(), 40, 2, expected[i][0]},
+                                                  {"GEL", {expected[i][1], "text 40", 1}},
+                                                  letter->prX(),
+                                                  letter->prY()}));
     EXPECT_TRUE(SamePixels(*letter, *alone));
     EXPECT_GT(letter->prX(), lastX) << "left to right along the line";
     lastX = letter->prX();

@@ -23,9 +23,19 @@
 // A cell typed double, int, bool or std::string is converted on reading
 // (toNumber, toInt, toBool, toString); a cell typed rt::Value is kept as it
 // stands, for cells that hold an array, a function, or either a number or a
-// text. Cells past a row's end read as the row type's defaults; cells past
-// the row type's last are not touched (the field triple that ends a
-// window's row, which no factory reads).
+// text. A cell typed LayoutRow::Number reads as a double but keeps the value
+// as written (an int stays an int, a missing cell stays null), for numbers a
+// factory passes on into the rows it builds. Cells past a row's end read as
+// the row type's defaults; cells past the row type's last are not touched
+// (the field triple that ends a window's row, which no factory reads).
+//
+// A member that has cells() of its own is a group: its cells stand in the
+// row in its place, one after the other, so that a run of cells several
+// rows share (an effect and its colours, a font and its text) is named once:
+//
+//   struct Look { rt::Value effect, colour; auto cells() { return std::tie(effect, colour); } };
+//   struct BoxRow { rt::Value factory; Look look; double w = 0;
+//                   auto cells() { return std::tie(factory, look, w); } };   // [f, effect, colour, w]
 #include <cstddef>
 #include <string>
 #include <tuple>
@@ -36,12 +46,35 @@
 
 namespace LayoutRow {
 
+// A number cell that keeps the value it was written with. It reads as a
+// double; passed on as an rt::Value it is that value unchanged.
+struct Number {
+  rt::Value value;
+
+  Number() = default;
+  Number(std::nullptr_t) {}
+  Number(rt::Value v) : value(std::move(v)) {}
+  template <class T>
+  requires std::is_arithmetic_v<T> Number(T n) : value(n) {}
+
+  operator double() const { return value.toNumber(); }
+  operator const rt::Value&() const { return value; }
+  int toInt() const { return value.toInt(); }
+};
+
 namespace detail {
+
+template <class T>
+concept Group = requires(T& t) {
+  t.cells();
+};
 
 template <class T>
 void ReadCell(T& cell, const rt::Value& v) {
   if constexpr (std::is_same_v<T, rt::Value>) {
     cell = v;
+  } else if constexpr (std::is_same_v<T, Number>) {
+    cell.value = v;
   } else if constexpr (std::is_same_v<T, double>) {
     cell = v.toNumber();
   } else if constexpr (std::is_same_v<T, int>) {
@@ -53,13 +86,82 @@ void ReadCell(T& cell, const rt::Value& v) {
   } else if constexpr (std::is_same_v<T, rt::Array>) {
     if (v.isArray()) cell = v.array();
   } else {
-    static_assert(!sizeof(T), "a layout cell is a double, int, bool, std::string, rt::Array or rt::Value");
+    static_assert(!sizeof(T), "a layout cell is a double, int, bool, std::string, rt::Array, Number or rt::Value");
   }
 }
 
+// The number of row cells a row type or group stands for.
 template <class R>
 constexpr size_t CellCount() {
-  return std::tuple_size_v<decltype(std::declval<R&>().cells())>;
+  using Cells = decltype(std::declval<R&>().cells());
+  return []<size_t... I>(std::index_sequence<I...>) {
+    return (size_t{0} + ... + [] {
+      using Cell = std::remove_reference_t<std::tuple_element_t<I, Cells>>;
+      if constexpr (Group<Cell>)
+        return CellCount<Cell>();
+      else
+        return size_t{1};
+    }());
+  }
+  (std::make_index_sequence<std::tuple_size_v<Cells>>{});
+}
+
+template <class R>
+void WriteCells(const rt::Array& row, R& r) {
+  std::apply(
+      [&](auto&... cell) {
+        auto write = [&](auto& c) {
+          using Cell = std::remove_reference_t<decltype(c)>;
+          if constexpr (Group<Cell>)
+            WriteCells(row, c);
+          else if constexpr (std::is_same_v<Cell, Number>)
+            row->push(c.value);
+          else
+            row->push(c);
+        };
+        (write(cell), ...);
+      },
+      r.cells());
+}
+
+template <class R>
+void ReadCells(const rt::Array& row, R& r, size_t& i) {
+  std::apply(
+      [&](auto&... cell) {
+        auto read = [&](auto& c) {
+          if constexpr (Group<std::remove_reference_t<decltype(c)>>) {
+            ReadCells(row, c, i);
+          } else {
+            if (i < row->size()) ReadCell(c, row->items[i]);
+            ++i;
+          }
+        };
+        (read(cell), ...);
+      },
+      r.cells());
+}
+
+// Finds the cell or group at `wanted` among r's cells, counting positions in
+// `i`; a group stands at the position of its first cell.
+template <class R>
+bool FindCell(R& r, const void* wanted, size_t& i) {
+  bool found = false;
+  std::apply(
+      [&](auto&... cell) {
+        auto find = [&](auto& c) {
+          if (found) return;
+          if (static_cast<const void*>(&c) == wanted) {
+            found = true;
+          } else if constexpr (Group<std::remove_reference_t<decltype(c)>>) {
+            found = FindCell(c, wanted, i);
+          } else {
+            ++i;
+          }
+        };
+        (find(cell), ...);
+      },
+      r.cells());
+  return found;
 }
 
 }  // namespace detail
@@ -68,8 +170,31 @@ constexpr size_t CellCount() {
 template <class R>
 rt::Array Write(R r) {
   rt::Array row = rt::makeArray();
-  std::apply([&](auto&... cell) { (row->push(rt::Value(cell)), ...); }, r.cells());
+  detail::WriteCells(row, r);
   return row;
+}
+
+// The triple that ends a window's row: the window's field that receives the
+// object the row builds, its index there, and whether it shows.
+struct Field {
+  rt::Value name;
+  int index = 0;
+  bool visible = true;
+};
+
+// The row followed by the field triple.
+template <class R>
+rt::Array Write(R r, const Field& field) {
+  rt::Array row = Write(std::move(r));
+  row->push(field.name);
+  row->push(field.index);
+  row->push(field.visible);
+  return row;
+}
+
+// The row's head: the function that builds its object (null for no row).
+inline rt::Value Head(const rt::Value& row) {
+  return row.isArray() && row.array()->size() > 0 ? row.array()->items.front() : rt::Value();
 }
 
 // The row's cells by name.
@@ -77,21 +202,16 @@ template <class R>
 R Read(const rt::Array& row) {
   R r{};
   size_t i = 0;
-  std::apply([&](auto&... cell) { ((i < row->size() ? detail::ReadCell(cell, row->items[i]) : void(), ++i), ...); },
-             r.cells());
+  detail::ReadCells(row, r, i);
   return r;
 }
 
-// The position of a row type's cell in its rows.
+// The position of a row type's cell (or of a group's first cell) in its rows.
 template <class R, class T>
 size_t IndexOf(T R::*member) {
   R probe{};
-  const void* wanted = &(probe.*member);
-  size_t found = detail::CellCount<R>();
   size_t i = 0;
-  std::apply([&](auto&... cell) { ((static_cast<const void*>(&cell) == wanted ? found = i : 0, ++i), ...); },
-             probe.cells());
-  return found;
+  return detail::FindCell(probe, &(probe.*member), i) ? i : detail::CellCount<R>();
 }
 
 // One cell as it stands in the row (null past the row's end).

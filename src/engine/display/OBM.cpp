@@ -55,16 +55,16 @@ std::shared_ptr<OBM> Finish(const Placed& p, double x, double y, double border) 
 }  // namespace
 
 std::shared_ptr<OBM> OBM::Make(const rt::Array& row) {
-  const double x = row->get(3).toNumber(), y = row->get(4).toNumber();
-  const Placed p = Place(row->get(1), row->get(2).toNumber(), x, y);
-  return Finish(p, x, y, row->get(5).toNumber());
+  const auto r = LayoutRow::Read<MakeRow>(row);
+  const Placed p = Place(r.sprite, r.shapeScale, r.x, r.y);
+  return Finish(p, r.x, r.y, r.border);
 }
 
 std::shared_ptr<OBM> OBM::MakeFill(const rt::Array& row) {
-  const double x = row->get(4).toNumber(), y = row->get(5).toNumber();
-  const Placed p = Place(row->get(1), row->get(2).toNumber(), x, y);
-  std::shared_ptr<OBM> shape = Finish(p, x, y, row->get(6).toNumber());
-  std::shared_ptr<rt::BitmapData> fill = row->get(3).object<rt::BitmapData>();
+  const auto r = LayoutRow::Read<MakeFillRow>(row);
+  const Placed p = Place(r.sprite, r.shapeScale, r.x, r.y);
+  std::shared_ptr<OBM> shape = Finish(p, r.x, r.y, r.border);
+  std::shared_ptr<rt::BitmapData> fill = r.fill.object<rt::BitmapData>();
   if (!fill || fill->disposed()) return shape;
   // The fill, repeated as a pattern, shows wherever the shape is opaque.
   auto filled = OBM::NewBitmap(shape->iBM->width(), shape->iBM->height());

@@ -5,6 +5,7 @@
 // picture, so the bitmap itself always stands on whole pixels.
 #include <memory>
 
+#include "engine/core/LayoutRow.h"
 #include "runtime/core/Value.h"
 #include "runtime/display/BitmapData.h"
 
@@ -19,12 +20,25 @@ class OBM {
   double iWidth;  // pixel size of the bare shape: no free border, no effects
   double iHeight;
 
-  // Row [not read, sprite row, shape scale, x, y, border]: the shape at
-  // Scale x shape scale for the logical point (x, y), with `border` extra
-  // free pixels on every side beyond the one that anti-aliasing needs.
+  // The shape at Scale x shapeScale for the logical point (x, y), with
+  // `border` extra free pixels on every side beyond the one that
+  // anti-aliasing needs.
+  struct MakeRow {
+    rt::Value factory;  // not read
+    rt::Value sprite;   // a sprite row
+    LayoutRow::Number shapeScale, x, y, border;
+    auto cells() { return std::tie(factory, sprite, shapeScale, x, y, border); }
+  };
   static std::shared_ptr<OBM> Make(const rt::Array& row);
-  // Row [not read, sprite row, shape scale, fill bitmap, x, y, border]: as
-  // Make, but the shape masks a rectangle tiled with the fill bitmap.
+  // As Make, but the shape masks a rectangle tiled with the fill bitmap.
+  struct MakeFillRow {
+    rt::Value factory;  // not read
+    rt::Value sprite;
+    LayoutRow::Number shapeScale;
+    rt::Value fill;  // an rt::BitmapData object
+    LayoutRow::Number x, y, border;
+    auto cells() { return std::tie(factory, sprite, shapeScale, fill, x, y, border); }
+  };
   static std::shared_ptr<OBM> MakeFill(const rt::Array& row);
 
   // A copy of the picture with the same offsets and sizes.

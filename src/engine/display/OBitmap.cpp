@@ -47,19 +47,21 @@ void OBitmap::CopyFrom(const OBitmap& other) {
 }
 
 std::shared_ptr<OBitmap> OBitmap::Make(const rt::Array& row) {
-  const rt::Value rasterRow = row->get(1);
+  const auto r = LayoutRow::Read<MakeRow>(row);
   std::shared_ptr<OBM> obm;
-  if (rasterRow.isArray()) obm = rasterRow.array()->get(0)({rasterRow}).object<OBM>();
-  return std::make_shared<OBitmap>(obm, row->get(2).toNumber(), row->get(3).toNumber());
+  if (r.raster.isArray()) obm = LayoutRow::Head(r.raster)({r.raster}).object<OBM>();
+  return std::make_shared<OBitmap>(obm, r.x, r.y);
 }
 
 std::shared_ptr<OBitmap> OBitmap::MakeTmp(const rt::Value& sprite, double scale, double x, double y, double border) {
-  auto obm = OBM::Make(rt::makeArray({{}, rt::makeArray({ODisplay::SpriteLibF(), sprite}), scale, x, y, border}));
+  const rt::Value spriteRow = LayoutRow::Write(ODisplay::SpriteLibRow{ODisplay::SpriteLibF(), sprite});
+  auto obm = OBM::Make(LayoutRow::Write(OBM::MakeRow{{}, spriteRow, scale, x, y, border}));
   return std::make_shared<OBitmap>(obm, x, y);
 }
 
 std::shared_ptr<OBitmap> OBitmap::MakeP(const rt::Array& row) {
-  return MakeTmp(row->get(1), row->get(2).toNumber(), row->get(3).toNumber(), row->get(4).toNumber());
+  const auto r = LayoutRow::Read<MakePRow>(row);
+  return MakeTmp(r.sprite, r.scale, r.x, r.y);
 }
 
 std::shared_ptr<OBitmap> OBitmap::MakeEffect(const rt::Value& sprite, double scale, const std::string& effect,
@@ -69,58 +71,64 @@ std::shared_ptr<OBitmap> OBitmap::MakeEffect(const rt::Value& sprite, double sca
 }
 
 namespace {
-std::string Text(const rt::Array& row, size_t i) { return row->get(i).toString(); }
-double Num(const rt::Array& row, size_t i) { return row->get(i).toNumber(); }
+// The effect's cells as MakeEffect takes them, at (x, y).
+std::shared_ptr<OBitmap> WithEffect(const rt::Value& sprite, double scale, const OBitmap::Effect& e, double x,
+                                    double y) {
+  return OBitmap::MakeEffect(sprite, scale, e.name.toString(), e.colour.toString(), e.preset.toString(), e.presetScale,
+                             x, y);
+}
 }  // namespace
 
 std::shared_ptr<OBitmap> OBitmap::MakeEffectP(const rt::Array& row) {
-  return MakeEffect(row->get(1), Num(row, 2), Text(row, 3), Text(row, 4), Text(row, 5), Num(row, 6), Num(row, 7),
-                    Num(row, 8));
+  const auto r = LayoutRow::Read<MakeEffectPRow>(row);
+  return WithEffect(r.sprite, r.scale, r.effect, r.x, r.y);
 }
 
 std::shared_ptr<OBitmap> OBitmap::MakeEffectFromListP(const rt::Array& row) {
-  std::shared_ptr<rt::DisplayObject> list = ODisplay::SpriteLib(rt::makeArray({{}, row->get(1)}));
+  const auto r = LayoutRow::Read<MakeEffectFromListPRow>(row);
+  std::shared_ptr<rt::DisplayObject> list = ODisplay::SpriteLib(LayoutRow::Write(ODisplay::SpriteLibRow{{}, r.sprite}));
   auto* container = dynamic_cast<rt::DisplayObjectContainer*>(list.get());
-  const int index = row->get(2).toInt();
+  const int index = r.index.toInt();
   if (!container || index < 0 || index >= container->numChildren()) return std::make_shared<OBitmap>();
   std::shared_ptr<rt::DisplayObject> child = container->getChildAt(index);
-  const double x = child->x(), y = child->y();
-  return MakeEffect(OSprite::Wrap(child), Num(row, 3), Text(row, 4), Text(row, 5), Text(row, 6), Num(row, 7), x, y);
+  return WithEffect(OSprite::Wrap(child), r.scale, r.effect, child->x(), child->y());
 }
 
 std::shared_ptr<OBitmap> OBitmap::MakeRoundRectEffectP(const rt::Array& row) {
-  auto shape = ODisplay::SpriteRoundRect(rt::makeArray({{}, row->get(1), row->get(2), row->get(3)}));
-  return MakeEffect(OSprite::Wrap(shape), 1, Text(row, 4), Text(row, 5), Text(row, 6), Num(row, 7), Num(row, 8),
-                    Num(row, 9));
+  const auto r = LayoutRow::Read<MakeRoundRectEffectPRow>(row);
+  auto shape = ODisplay::SpriteRoundRect(LayoutRow::Write(ODisplay::SpriteRoundRectRow{{}, r.w, r.h, r.corner}));
+  return WithEffect(OSprite::Wrap(shape), 1, r.effect, r.x, r.y);
 }
 
 std::shared_ptr<OBitmap> OBitmap::MakeRoundRectBorderEffectP(const rt::Array& row) {
-  auto shape = ODisplay::SpriteRoundBorder(rt::makeArray({{}, row->get(1), row->get(2), row->get(3), row->get(4)}));
-  return MakeEffect(OSprite::Wrap(shape), 1, Text(row, 5), Text(row, 6), Text(row, 7), Num(row, 8), Num(row, 9),
-                    Num(row, 10));
+  const auto r = LayoutRow::Read<MakeRoundRectBorderEffectPRow>(row);
+  auto shape = ODisplay::SpriteRoundBorder(
+      LayoutRow::Write(ODisplay::SpriteRoundBorderRow{{}, r.w, r.h, r.corner, r.thickness}));
+  return WithEffect(OSprite::Wrap(shape), 1, r.effect, r.x, r.y);
 }
 
 std::shared_ptr<OBitmap> OBitmap::MakeEffectInRectP(const rt::Array& row) {
-  std::shared_ptr<rt::DisplayObject> shape = ODisplay::SpriteLib(rt::makeArray({{}, row->get(1)}));
-  if (!shape) return std::make_shared<OBitmap>(nullptr, Num(row, 9), Num(row, 10));
+  const auto r = LayoutRow::Read<MakeEffectInRectPRow>(row);
+  std::shared_ptr<rt::DisplayObject> shape = ODisplay::SpriteLib(
+      LayoutRow::Write(ODisplay::SpriteLibRow{{}, r.sprite}));
+  if (!shape) return std::make_shared<OBitmap>(nullptr, r.x, r.y);
   const rt::Rectangle b = shape->getBounds(shape.get());
-  const double w = Num(row, 7), h = Num(row, 8);
-  const double k = std::min(w, h) / std::max(b.width, b.height) * Num(row, 2);
-  return MakeEffect(OSprite::Wrap(shape), k, Text(row, 3), Text(row, 4), Text(row, 5), Num(row, 6),
-                    Num(row, 9) + (w - b.width * k) / 2, Num(row, 10) + (h - b.height * k) / 2);
+  const double w = r.w, h = r.h;
+  const double k = std::min(w, h) / std::max(b.width, b.height) * r.scale;
+  return WithEffect(OSprite::Wrap(shape), k, r.effect, r.x + (w - b.width * k) / 2, r.y + (h - b.height * k) / 2);
 }
 
 std::shared_ptr<OBitmap> OBitmap::MakeEffectTextP(const rt::Array& row) {
-  auto text = ODisplay::SpriteText(rt::makeArray({{}, row->get(1), row->get(2), row->get(3), row->get(4)}));
+  const auto r = LayoutRow::Read<MakeEffectTextPRow>(row);
+  auto text = ODisplay::SpriteText(LayoutRow::Write(ODisplay::SpriteTextRow{{}, {r.font, r.size, r.spacing, r.text}}));
   if (!text) return nullptr;
-  return MakeEffect(OSprite::Wrap(text), 1, Text(row, 5), Text(row, 6), Text(row, 7), Num(row, 8), Num(row, 9),
-                    Num(row, 10));
+  return WithEffect(OSprite::Wrap(text), 1, r.effect, r.x, r.y);
 }
 
 std::shared_ptr<OBitmap> OBitmap::MakeEffectTextInRectP(const rt::Array& row) {
-  auto text = ODisplay::SpriteText(rt::makeArray({{}, row->get(1), row->get(2), row->get(3), row->get(4)}));
+  const auto r = LayoutRow::Read<MakeEffectTextInRectPRow>(row);
+  auto text = ODisplay::SpriteText(LayoutRow::Write(ODisplay::SpriteTextRow{{}, {r.font, r.size, r.spacing, r.text}}));
   if (!text) return nullptr;
   const rt::Rectangle b = text->getBounds(text.get());
-  return MakeEffect(OSprite::Wrap(text), 1, Text(row, 5), Text(row, 6), Text(row, 7), Num(row, 8),
-                    Num(row, 11) + (Num(row, 9) - b.width) / 2, Num(row, 12) + (Num(row, 10) - b.height) / 2);
+  return WithEffect(OSprite::Wrap(text), 1, r.effect, r.x + (r.w - b.width) / 2, r.y + (r.h - b.height) / 2);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/LayoutRow.h"
 #include "engine/display/IDisplayObject.h"
 #include "engine/display/OBM.h"
 #include "runtime/core/Value.h"
@@ -51,29 +52,92 @@ class OBitmap : public rt::Bitmap, public IDisplayObject {
 
   // Makers on a sprite (a display object value, or a class of which a new
   // instance is made); nothing in the game uses them, the layout factories
-  // go through ODisplay.
-  // [not read, raster row, x, y]: raster row[0] builds the raster from the raster row.
+  // go through ODisplay. Each row maker X reads an XRow, whose head is not
+  // read.
+  using Number = LayoutRow::Number;
+  // An effect by name, its colour and preset, and the preset's scale.
+  struct Effect {
+    rt::Value name, colour, preset;
+    Number presetScale;
+    auto cells() { return std::tie(name, colour, preset, presetScale); }
+  };
+  // The raster row's head builds the raster from the raster row.
+  struct MakeRow {
+    rt::Value factory, raster;
+    Number x, y;
+    auto cells() { return std::tie(factory, raster, x, y); }
+  };
   static std::shared_ptr<OBitmap> Make(const rt::Array& row);
   static std::shared_ptr<OBitmap> MakeTmp(const rt::Value& sprite, double scale = 1, double x = 0, double y = 0,
                                           double border = 0);
-  // [not read, sprite, scale, x, y]
+  struct MakePRow {
+    rt::Value factory, sprite;
+    Number scale, x, y;
+    auto cells() { return std::tie(factory, sprite, scale, x, y); }
+  };
   static std::shared_ptr<OBitmap> MakeP(const rt::Array& row);
   static std::shared_ptr<OBitmap> MakeEffect(const rt::Value& sprite, double scale, const std::string& effect,
                                              const std::string& color, const std::string& preset,
                                              double presetScale = 1, double x = 0, double y = 0);
-  // [not read, sprite, scale, effect, colour, preset, preset scale, x, y]
+  struct MakeEffectPRow {
+    rt::Value factory, sprite;
+    Number scale;
+    Effect effect{};
+    Number x, y;
+    auto cells() { return std::tie(factory, sprite, scale, effect, x, y); }
+  };
   static std::shared_ptr<OBitmap> MakeEffectP(const rt::Array& row);
-  // [not read, sprite, child index, scale, effect, colour, preset, preset scale]
+  // The sprite's child at `index`, where the child stands.
+  struct MakeEffectFromListPRow {
+    rt::Value factory, sprite;
+    Number index, scale;
+    Effect effect{};
+    auto cells() { return std::tie(factory, sprite, index, scale, effect); }
+  };
   static std::shared_ptr<OBitmap> MakeEffectFromListP(const rt::Array& row);
-  // [not read, w, h, corner, effect, colour, preset, preset scale, x, y]
+  struct MakeRoundRectEffectPRow {
+    rt::Value factory;
+    Number w, h, corner;
+    Effect effect{};
+    Number x, y;
+    auto cells() { return std::tie(factory, w, h, corner, effect, x, y); }
+  };
   static std::shared_ptr<OBitmap> MakeRoundRectEffectP(const rt::Array& row);
-  // [not read, w, h, corner, thickness, effect, colour, preset, preset scale, x, y]
+  struct MakeRoundRectBorderEffectPRow {
+    rt::Value factory;
+    Number w, h, corner, thickness;
+    Effect effect{};
+    Number x, y;
+    auto cells() { return std::tie(factory, w, h, corner, thickness, effect, x, y); }
+  };
   static std::shared_ptr<OBitmap> MakeRoundRectBorderEffectP(const rt::Array& row);
-  // [not read, sprite, scale, effect, colour, preset, preset scale, w, h, x, y]
+  // The sprite fitted into w x h at `scale`, centred.
+  struct MakeEffectInRectPRow {
+    rt::Value factory, sprite;
+    Number scale;
+    Effect effect{};
+    Number w, h, x, y;
+    auto cells() { return std::tie(factory, sprite, scale, effect, w, h, x, y); }
+  };
   static std::shared_ptr<OBitmap> MakeEffectInRectP(const rt::Array& row);
-  // [not read, font, size, spacing, text, effect, colour, preset, preset scale, x, y]
+  struct MakeEffectTextPRow {
+    rt::Value factory, font;
+    Number size, spacing;
+    rt::Value text;
+    Effect effect{};
+    Number x, y;
+    auto cells() { return std::tie(factory, font, size, spacing, text, effect, x, y); }
+  };
   static std::shared_ptr<OBitmap> MakeEffectTextP(const rt::Array& row);
-  // [not read, font, size, spacing, text, effect, colour, preset, preset scale, w, h, x, y]
+  // The text centred in w x h.
+  struct MakeEffectTextInRectPRow {
+    rt::Value factory, font;
+    Number size, spacing;
+    rt::Value text;
+    Effect effect{};
+    Number w, h, x, y;
+    auto cells() { return std::tie(factory, font, size, spacing, text, effect, w, h, x, y); }
+  };
   static std::shared_ptr<OBitmap> MakeEffectTextInRectP(const rt::Array& row);
 
  private:

@@ -14,27 +14,13 @@ namespace {
 using Row = rt::Array;
 using Object = std::shared_ptr<rt::DisplayObject>;
 
-double Num(const Row& row, size_t i) { return row->get(i).toNumber(); }
+using LayoutRow::Read;
+using LayoutRow::Write;
 
-// Slice of a row as a new array.
-rt::Array Part(const Row& row, size_t from, size_t to) {
-  std::vector<rt::Value> items;
-  for (size_t i = from; i < to; ++i) items.push_back(row->get(i));
-  return rt::makeArray(std::move(items));
-}
-
-// An effect record [·, sprite row, shape scale, effect..., x, y], where
-// `effect` starts the four effect elements in `row`.
-rt::Value Record(rt::Value spriteRow, double shapeScale, const Row& row, size_t effect, double x, double y) {
-  return rt::makeArray({{},
-                        std::move(spriteRow),
-                        shapeScale,
-                        row->get(effect),
-                        row->get(effect + 1),
-                        row->get(effect + 2),
-                        row->get(effect + 3),
-                        x,
-                        y});
+// An effect record: the sprite row at `shapeScale` through `look`, for the
+// logical point (x, y).
+rt::Array Record(rt::Value spriteRow, double shapeScale, const ODisplay::Look& look, double x, double y) {
+  return Write(ODisplay::OBitmapMakeRow{{}, std::move(spriteRow), shapeScale, look, x, y});
 }
 
 // A black shape drawn by `draw` into a new sprite's graphics.
@@ -85,6 +71,25 @@ double AlignOffset(int code, double box, double size) {
   return 0;
 }
 
+// A sprite cell's object: the display object itself, or a new instance of a
+// class.
+Object LibSprite(const rt::Value& sprite) {
+  if (sprite.isClass()) {
+    const rt::Class& c = sprite.classRef();
+    return c && c->construct ? OSprite::Unwrap(c->construct({})) : nullptr;
+  }
+  return OSprite::Unwrap(sprite);
+}
+
+// A sprite row's object scaled by k.
+Object Scaled(const rt::Value& spriteRow, double k) {
+  Object sprite = OSprite::CallRow(spriteRow);
+  if (!sprite) return nullptr;
+  sprite->scaleX(k);
+  sprite->scaleY(k);
+  return sprite;
+}
+
 }  // namespace
 
 uint32_t ODisplay::HSBToRGB(double hue, double saturation, double brightness) {
@@ -127,48 +132,47 @@ uint32_t ODisplay::HSBAToRGBA(double hue, double saturation, double brightness, 
 
 std::optional<rt::Rectangle> ODisplay::TextRect(const rt::Value& font, double size, double spacing,
                                                 const rt::Value& text) {
-  Object sprite = SpriteText(rt::makeArray({{}, font, size, spacing, text}));
+  Object sprite = SpriteText(Write(SpriteTextRow{{}, {font, size, spacing, text}}));
   if (!sprite) return std::nullopt;
   return sprite->getBounds(sprite.get());
 }
 
 Object ODisplay::IDisplayObjectMake(const Row& row) {
-  Object object = OSprite::CallRow(row->get(1));
-  if (auto* d = dynamic_cast<IDisplayObject*>(object.get())) d->Pos(Num(row, 2), Num(row, 3));
+  const auto r = Read<IDisplayObjectMakeRow>(row);
+  Object object = OSprite::CallRow(r.object);
+  if (auto* d = dynamic_cast<IDisplayObject*>(object.get())) d->Pos(r.x, r.y);
   return object;
 }
 
-Object ODisplay::SpriteLib(const Row& row) {
-  const rt::Value sprite = row->get(1);
-  if (sprite.isClass()) {
-    const rt::Class& c = sprite.classRef();
-    return c && c->construct ? OSprite::Unwrap(c->construct({})) : nullptr;
-  }
-  return OSprite::Unwrap(sprite);
-}
+Object ODisplay::SpriteLib(const Row& row) { return LibSprite(Read<SpriteLibRow>(row).sprite); }
 
 Object ODisplay::SpriteLibList(const Row& row) {
-  Object list = SpriteLib(row);
+  const auto r = Read<SpriteLibListRow>(row);
+  Object list = LibSprite(r.sprite);
   auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(list.get());
-  const double index = Num(row, 2);
+  const double index = r.index;
   if (!holder || !(index >= 0) || index >= holder->numChildren()) return nullptr;
   return holder->getChildAt(static_cast<int>(index));
 }
 
 Object ODisplay::SpriteRect(const Row& row) {
-  return Shape([&](rt::Graphics& g) { g.drawRect(0, 0, Num(row, 1), Num(row, 2)); });
+  const auto r = Read<SpriteRectRow>(row);
+  return Shape([&](rt::Graphics& g) { g.drawRect(0, 0, r.w, r.h); });
 }
 
 Object ODisplay::SpriteRoundRect(const Row& row) {
-  return Shape([&](rt::Graphics& g) { g.drawRoundRect(0, 0, Num(row, 1), Num(row, 2), Num(row, 3), Num(row, 3)); });
+  const auto r = Read<SpriteRoundRectRow>(row);
+  return Shape([&](rt::Graphics& g) { g.drawRoundRect(0, 0, r.w, r.h, r.corner, r.corner); });
 }
 
 Object ODisplay::SpriteAngleRect(const Row& row) {
-  return Shape([&](rt::Graphics& g) { Octagon(g, 0, 0, Num(row, 1), Num(row, 2), Num(row, 3)); });
+  const auto r = Read<SpriteAngleRectRow>(row);
+  return Shape([&](rt::Graphics& g) { Octagon(g, 0, 0, r.w, r.h, r.corner); });
 }
 
 Object ODisplay::SpriteRoundBorder(const Row& row) {
-  const double w = Num(row, 1), h = Num(row, 2), e = Num(row, 3), t = Num(row, 4);
+  const auto r = Read<SpriteRoundBorderRow>(row);
+  const double w = r.w, h = r.h, e = r.corner, t = r.thickness;
   // One fill of both outlines: the inner one cuts the hole.
   return Shape([&](rt::Graphics& g) {
     g.drawRoundRect(0, 0, w, h, e, e);
@@ -177,7 +181,8 @@ Object ODisplay::SpriteRoundBorder(const Row& row) {
 }
 
 Object ODisplay::SpriteAngleBorder(const Row& row) {
-  const double w = Num(row, 1), h = Num(row, 2), c = Num(row, 3), t = Num(row, 4);
+  const auto r = Read<SpriteAngleBorderRow>(row);
+  const double w = r.w, h = r.h, c = r.corner, t = r.thickness;
   return Shape([&](rt::Graphics& g) {
     Octagon(g, 0, 0, w, h, c);
     Octagon(g, t, t, w - 2 * t, h - 2 * t, w != 0 ? c * (w - 2 * t) / w : 0);
@@ -185,7 +190,8 @@ Object ODisplay::SpriteAngleBorder(const Row& row) {
 }
 
 Object ODisplay::SpriteXBorder(const Row& row) {
-  const double w = Num(row, 1), h = Num(row, 2), d = Num(row, 3), t = Num(row, 4);
+  const auto r = Read<SpriteXBorderRow>(row);
+  const double w = r.w, h = r.h, d = r.corner, t = r.thickness;
   auto s = std::make_shared<rt::Sprite>();
   rt::Graphics& g = s->graphics();
   g.lineStyle(t, 0, 1);
@@ -201,40 +207,44 @@ Object ODisplay::SpriteXBorder(const Row& row) {
 }
 
 Object ODisplay::SpriteText(const Row& row) {
-  Object font = SpriteLib(row);
+  const Lettering text = Read<SpriteTextRow>(row).text;
+  Object font = LibSprite(text.font);
   rt::TextField* field = FirstTextField(font);
   if (!field) return nullptr;
   field->autoSize(rt::TextField::AutoSize::Left);
-  field->text(row->get(4).toString());
+  field->text(text.text.toString());
   rt::TextFormat format = field->defaultTextFormat();
-  format.size = Num(row, 2);
-  format.letterSpacing = Num(row, 3);
+  format.size = text.size;
+  format.letterSpacing = text.spacing;
   field->setTextFormat(format);
   return font;
 }
 
 Object ODisplay::SpriteInRect(const Row& row) {
-  Object sprite = SpriteScale(row);
+  const auto r = Read<SpriteInRectRow>(row);
+  Object sprite = Scaled(r.sprite, r.scale);
   if (!sprite) return nullptr;
   const rt::Rectangle b = Measure(sprite);
-  sprite->x(sprite->x() + (Num(row, 3) - b.width) / 2);
-  sprite->y(sprite->y() + (Num(row, 4) - b.height) / 2);
+  sprite->x(sprite->x() + (r.w - b.width) / 2);
+  sprite->y(sprite->y() + (r.h - b.height) / 2);
   return sprite;
 }
 
 Object ODisplay::SpriteAlign(const Row& row) {
-  Object sprite = SpriteScale(row);
+  const auto r = Read<SpriteAlignRow>(row);
+  Object sprite = Scaled(r.sprite, r.scale);
   if (!sprite) return nullptr;
   const rt::Rectangle b = Measure(sprite);
-  sprite->x(sprite->x() + AlignOffset(row->get(3).toInt(), Num(row, 5), b.width));
-  sprite->y(sprite->y() + AlignOffset(row->get(4).toInt(), Num(row, 6), b.height));
+  sprite->x(sprite->x() + AlignOffset(r.hCode.toInt(), r.w, b.width));
+  sprite->y(sprite->y() + AlignOffset(r.vCode.toInt(), r.h, b.height));
   return sprite;
 }
 
 Object ODisplay::SpriteFillRect(const Row& row) {
-  Object sprite = OSprite::CallRow(row->get(1));
+  const auto r = Read<SpriteFillRectRow>(row);
+  Object sprite = OSprite::CallRow(r.sprite);
   if (!sprite) return nullptr;
-  const double w = Num(row, 2), h = Num(row, 3);
+  const double w = r.w, h = r.h;
   const rt::Rectangle b0 = Measure(sprite);
   const double longest = std::max(b0.width, b0.height);
   // An empty shape has nothing to fit and keeps its scale.
@@ -251,27 +261,29 @@ Object ODisplay::SpriteFillRect(const Row& row) {
 
 namespace {
 
-// The text row [SpriteText, font, size, spacing, text] of a text that fits a
-// box `boxWidth` wide: the row itself when the text's box fits, otherwise the
-// same text set smaller, its size and letter spacing shrunk alike, so that no
-// letter is cut off and none runs over a neighbour. `dy` receives the shift
-// that keeps the first baseline of the smaller text where that of the full
-// size stands in a box `boxHeight` high aligned by `vCode`.
-rt::Value FittedTextRow(const ODisplay::Row& row, double boxWidth, double boxHeight, int vCode, double& dy) {
+// The text row of a text that fits a box `boxWidth` wide: the text as it
+// stands when its box fits, otherwise the same text set smaller, its size
+// and letter spacing shrunk alike, so that no letter is cut off and none
+// runs over a neighbour. `dy` receives the shift that keeps the first
+// baseline of the smaller text where that of the full size stands in a box
+// `boxHeight` high aligned by `vCode`.
+rt::Value FittedTextRow(const ODisplay::Lettering& text, double boxWidth, double boxHeight, int vCode, double& dy) {
   dy = 0;
-  const rt::Value font = row->get(1), text = row->get(4);
-  const double size = Num(row, 2), spacing = Num(row, 3);
-  rt::Value full = rt::makeArray({ODisplay::SpriteTextF(), font, size, spacing, text});
-  Object made = ODisplay::SpriteText(full.array());
+  const double size = text.size, spacing = text.spacing;
+  const auto row = [&](double k) {
+    return Write(ODisplay::SpriteTextRow{ODisplay::SpriteTextF(), {text.font, size * k, spacing * k, text.text}});
+  };
+  rt::Array full = row(1);
+  Object made = ODisplay::SpriteText(full);
   rt::TextField* field = FirstTextField(made);
   const double room = boxWidth - 2 * rt::TextField::GUTTER;
   if (!field || field->textWidth() <= room || room <= 0 || size <= 0) return full;
   const double fullHeight = Measure(made).height, fullBaseline = field->layout().baseline();
   double k = room / field->textWidth();
-  rt::Value fitted;
+  rt::Array fitted;
   for (int tries = 0; tries < 8; ++tries) {
-    fitted = rt::makeArray({ODisplay::SpriteTextF(), font, size * k, spacing * k, text});
-    made = ODisplay::SpriteText(fitted.array());
+    fitted = row(k);
+    made = ODisplay::SpriteText(fitted);
     field = FirstTextField(made);
     // Letter spacing and rounding inside the layout make the width not quite
     // proportional to the size: shrink again by what is still too much.
@@ -296,30 +308,32 @@ static void AlignLines(const Object& sprite, int hCode) {
 }
 
 Object ODisplay::SpriteTextAlign(const Row& row) {
+  const auto r = Read<SpriteTextAlignRow>(row);
   double dy = 0;
-  const int vCode = row->get(6).toInt();
-  rt::Value text = FittedTextRow(row, Num(row, 7), Num(row, 8), vCode, dy);
-  Object sprite = SpriteAlign(rt::makeArray({{}, text, 1, row->get(5), row->get(6), row->get(7), row->get(8)}));
-  AlignLines(sprite, row->get(5).toInt());
+  rt::Value text = FittedTextRow(r.text, r.w, r.h, r.vCode.toInt(), dy);
+  Object sprite = SpriteAlign(Write(SpriteAlignRow{{}, text, 1, r.hCode, r.vCode, r.w, r.h}));
+  AlignLines(sprite, r.hCode.toInt());
   if (sprite) sprite->y(sprite->y() + dy);
   return sprite;
 }
 
 Object ODisplay::SpriteTextInRect(const Row& row) {
+  const auto r = Read<SpriteTextInRectRow>(row);
   double dy = 0;
-  rt::Value text = FittedTextRow(row, Num(row, 5), Num(row, 6), 1, dy);
-  Object sprite = SpriteInRect(rt::makeArray({{}, text, 1, row->get(5), row->get(6)}));
+  rt::Value text = FittedTextRow(r.text, r.w, r.h, 1, dy);
+  Object sprite = SpriteInRect(Write(SpriteInRectRow{{}, text, 1, r.w, r.h}));
   AlignLines(sprite, 1);
   if (sprite) sprite->y(sprite->y() + dy);
   return sprite;
 }
 
 Object ODisplay::SpriteScaleRotate(const Row& row) {
-  Object sprite = OSprite::CallRow(row->get(1));
+  const auto r = Read<SpriteScaleRotateRow>(row);
+  Object sprite = OSprite::CallRow(r.sprite);
   auto holder = std::make_shared<rt::Sprite>();
   if (!sprite) return holder;
-  const double k = Num(row, 2), radians = Num(row, 3) * M_PI / 180;
-  const double px = Num(row, 4) * k, py = Num(row, 5) * k;
+  const double k = r.scale, radians = r.degrees * M_PI / 180;
+  const double px = r.px * k, py = r.py * k;
   rt::Matrix m(k, 0, 0, k, 0, 0);
   m.translate(-px, -py);
   m.rotate(radians);
@@ -330,19 +344,17 @@ Object ODisplay::SpriteScaleRotate(const Row& row) {
 }
 
 Object ODisplay::SpriteScale(const Row& row) {
-  Object sprite = OSprite::CallRow(row->get(1));
-  if (!sprite) return nullptr;
-  sprite->scaleX(Num(row, 2));
-  sprite->scaleY(Num(row, 2));
-  return sprite;
+  const auto r = Read<SpriteScaleRow>(row);
+  return Scaled(r.sprite, r.scale);
 }
 
 Object ODisplay::SpriteErase(const Row& row) {
+  const auto r = Read<SpriteEraseRow>(row);
   auto holder = std::make_shared<rt::Sprite>();
   auto group = std::make_shared<rt::Sprite>();
   group->blendMode(rt::BlendMode::Layer);
-  if (Object base = OSprite::CallRow(row->get(1))) group->addChild(base);
-  if (Object eraser = OSprite::CallRow(row->get(2))) {
+  if (Object base = OSprite::CallRow(r.base)) group->addChild(base);
+  if (Object eraser = OSprite::CallRow(r.eraser)) {
     eraser->blendMode(rt::BlendMode::Erase);
     group->addChild(eraser);
   }
@@ -351,28 +363,30 @@ Object ODisplay::SpriteErase(const Row& row) {
 }
 
 std::shared_ptr<OBitmap> ODisplay::OBitmapMake(const Row& row) {
-  // Only the nine elements of the effect record name the picture; the
-  // layout triple behind them does not.
-  const rt::Array record = Part(row, 0, 9);
-  return std::make_shared<OBitmap>(OEffects::Make(record), Num(row, 7), Num(row, 8));
+  // Only the cells of the effect record name the picture; the layout triple
+  // behind them does not.
+  const auto record = Read<OBitmapMakeRow>(row);
+  return std::make_shared<OBitmap>(OEffects::Make(Write(record)), record.x, record.y);
 }
 
 std::shared_ptr<OBitmap> ODisplay::OBitmapList(const Row& row) {
-  const rt::Array records = row->get(1).array();
+  const rt::Array records = Read<OBitmapListRow>(row).records.array();
   if (!records || records->size() == 0) return std::make_shared<OBitmap>();
-  const rt::Array first = records->get(0).array();
-  const double x0 = first ? Num(first, 7) : 0, y0 = first ? Num(first, 8) : 0;
+  const rt::Array first = records->items.front().array();
+  const double x0 = first ? double(Read<OBitmapMakeRow>(first).x) : 0;
+  const double y0 = first ? double(Read<OBitmapMakeRow>(first).y) : 0;
   std::shared_ptr<OBM> canvas = OEffects::Make(first);
   // Without a first picture there is no canvas: the composite shows nothing.
   if (!canvas) return std::make_shared<OBitmap>(nullptr, x0, y0);
   const double s = OGlobal::Scale();
   const double px = canvas->iX + x0 * s, py = canvas->iY + y0 * s;
   for (size_t i = 1; i < records->size(); ++i) {
-    const rt::Array r = records->get(i).array();
+    const rt::Array r = records->items[i].array();
     std::shared_ptr<OBM> layer = OEffects::Make(r);
     if (!layer) continue;
+    const auto record = Read<OBitmapMakeRow>(r);
     // Both pictures stand on whole pixels, so the shift is whole too.
-    const double dx = Num(r, 7) * s + layer->iX - px, dy = Num(r, 8) * s + layer->iY - py;
+    const double dx = record.x * s + layer->iX - px, dy = record.y * s + layer->iY - py;
     canvas->iBM->copyPixels(*layer->iBM, layer->iBM->rect(), static_cast<int>(std::lround(dx)),
                             static_cast<int>(std::lround(dy)), true);
   }
@@ -380,10 +394,11 @@ std::shared_ptr<OBitmap> ODisplay::OBitmapList(const Row& row) {
 }
 
 std::shared_ptr<OBitmap> ODisplay::OBitmapSpriteFillRect(const Row& row) {
-  const rt::Value fit = rt::makeArray({SpriteFillRectF(), row->get(3), row->get(1), row->get(2)});
+  const auto r = Read<OBitmapSpriteFillRectRow>(row);
+  const rt::Array fit = Write(SpriteFillRectRow{SpriteFillRectF(), r.sprite, r.w, r.h});
   Object fitted = OSprite::CallRow(fit);
   const double k = fitted ? fitted->scaleX() : 1;
-  return OBitmapMake(Record(fit, k, row, 4, Num(row, 8), Num(row, 9)).array());
+  return OBitmapMake(Record(fit, k, r.look, r.x, r.y));
 }
 
 namespace {
@@ -396,147 +411,161 @@ std::shared_ptr<OBitmap> Boxed(std::shared_ptr<OBitmap> bitmap, const rt::Value&
 }  // namespace
 
 std::shared_ptr<OBitmap> ODisplay::OBitmapTextInRect(const Row& row) {
-  const rt::Value text = rt::makeArray(
-      {SpriteTextInRectF(), row->get(1), row->get(2), row->get(3), row->get(4), row->get(9), row->get(10)});
-  return Boxed(OBitmapMake(Record(text, 1, row, 5, Num(row, 11), Num(row, 12)).array()), row->get(4), Num(row, 9),
-               Num(row, 10));
+  const auto r = Read<OBitmapTextInRectRow>(row);
+  const rt::Array text = Write(SpriteTextInRectRow{SpriteTextInRectF(), r.text, r.w, r.h});
+  return Boxed(OBitmapMake(Record(text, 1, r.look, r.x, r.y)), r.text.text, r.w, r.h);
 }
 
 std::shared_ptr<OBitmap> ODisplay::OBitmapTextAlign(const Row& row) {
-  const rt::Value text = rt::makeArray({SpriteTextAlignF(), row->get(1), row->get(2), row->get(3), row->get(4),
-                                        row->get(5), row->get(6), row->get(11), row->get(12)});
-  return Boxed(OBitmapMake(Record(text, 1, row, 7, Num(row, 13), Num(row, 14)).array()), row->get(4), Num(row, 11),
-               Num(row, 12));
+  const auto r = Read<OBitmapTextAlignRow>(row);
+  const rt::Array text = Write(SpriteTextAlignRow{SpriteTextAlignF(), r.text, r.hCode, r.vCode, r.w, r.h});
+  return Boxed(OBitmapMake(Record(text, 1, r.look, r.x, r.y)), r.text.text, r.w, r.h);
 }
 
 std::shared_ptr<OBitmap> ODisplay::OBitmapText(const Row& row) {
-  const rt::Value text = rt::makeArray({SpriteTextF(), row->get(1), row->get(2), row->get(3), row->get(4)});
-  return OBitmapMake(Record(text, 1, row, 5, Num(row, 9), Num(row, 10)).array());
+  const auto r = Read<OBitmapTextRow>(row);
+  return OBitmapMake(Record(Write(SpriteTextRow{SpriteTextF(), r.text}), 1, r.look, r.x, r.y));
 }
 
 namespace {
 
-// [head, p1..pn, effect..., x, y] rendered as the shape [maker, p1..pn].
-std::shared_ptr<OBitmap> ShapeBitmap(const rt::Value& maker, const Row& row, size_t params) {
-  std::vector<rt::Value> shape{maker};
-  for (size_t i = 1; i <= params; ++i) shape.push_back(row->get(i));
-  const size_t effect = params + 1;
-  return ODisplay::OBitmapMake(
-      Record(rt::makeArray(std::move(shape)), 1, row, effect, Num(row, effect + 4), Num(row, effect + 5)).array());
+// A corner rectangle or a border rendered as the shape [maker, w, h, corner(, thickness)].
+std::shared_ptr<OBitmap> CornerRectBitmap(const rt::Value& maker, const ODisplay::Row& row) {
+  const auto r = Read<ODisplay::OBitmapCornerRectRow>(row);
+  const rt::Array shape = Write(ODisplay::CornerRectRow{maker, r.w, r.h, r.corner});
+  return ODisplay::OBitmapMake(Record(shape, 1, r.look, r.x, r.y));
 }
 
-// Frame rows: [head, w, h, corner, t, effect, ring colour, ring preset,
-// ring p-scale, fill colour, fill preset, fill p-scale, ...]. Element 5, the
-// effect, serves ring and fill.
-rt::Value FrameRecord(rt::Value shape, const Row& row, size_t look, double x, double y) {
-  return rt::makeArray(
-      {{}, std::move(shape), 1, row->get(5), row->get(look), row->get(look + 1), row->get(look + 2), x, y});
+std::shared_ptr<OBitmap> BorderBitmap(const rt::Value& maker, const ODisplay::Row& row) {
+  const auto r = Read<ODisplay::OBitmapBorderRow>(row);
+  const rt::Array shape = Write(ODisplay::BorderRow{maker, r.w, r.h, r.corner, r.thickness});
+  return ODisplay::OBitmapMake(Record(shape, 1, r.look, r.x, r.y));
 }
 
-struct Frame {
+// One part of a frame: its shape through the frame's effect with `paint`.
+rt::Value FrameRecord(rt::Value shape, const ODisplay::Frame& frame, const ODisplay::Paint& paint, double x, double y) {
+  return Write(ODisplay::OBitmapMakeRow{{}, std::move(shape), 1, {frame.effect, paint}, x, y});
+}
+
+struct FrameParts {
   rt::Value ring, fill;
 };
 
-Frame AngleFrame(const Row& row, double x, double y) {
-  const double w = Num(row, 1), h = Num(row, 2), c = Num(row, 3), t = Num(row, 4);
-  return {FrameRecord(rt::makeArray({ODisplay::SpriteAngleBorderF(), w, h, c, t}), row, 6, x, y),
-          FrameRecord(rt::makeArray(
-                          {ODisplay::SpriteAngleRectF(), w - 2 * t, h - 2 * t, w != 0 ? c * (w - 2 * t) / w : 0}),
-                      row, 9, x + t, y + t)};
+FrameParts AngleFrame(const ODisplay::Frame& f, double x, double y) {
+  const double w = f.w, h = f.h, c = f.corner, t = f.thickness;
+  return {FrameRecord(Write(ODisplay::SpriteAngleBorderRow{ODisplay::SpriteAngleBorderF(), w, h, c, t}), f, f.ring, x,
+                      y),
+          FrameRecord(Write(ODisplay::SpriteAngleRectRow{ODisplay::SpriteAngleRectF(), w - 2 * t, h - 2 * t,
+                                                         w != 0 ? c * (w - 2 * t) / w : 0}),
+                      f, f.fill, x + t, y + t)};
 }
 
-Frame RoundFrame(const Row& row, double x, double y) {
-  const double w = Num(row, 1), h = Num(row, 2), e = Num(row, 3), t = Num(row, 4);
-  return {FrameRecord(rt::makeArray({ODisplay::SpriteRoundBorderF(), w, h, e, t}), row, 6, x, y),
-          FrameRecord(rt::makeArray({ODisplay::SpriteRoundRectF(), w - 2 * t, h - 2 * t, e - t - 2}), row, 9, x + t,
-                      y + t)};
+FrameParts RoundFrame(const ODisplay::Frame& f, double x, double y) {
+  const double w = f.w, h = f.h, e = f.corner, t = f.thickness;
+  return {
+      FrameRecord(Write(ODisplay::SpriteRoundBorderRow{ODisplay::SpriteRoundBorderF(), w, h, e, t}), f, f.ring, x, y),
+      FrameRecord(Write(ODisplay::SpriteRoundRectRow{ODisplay::SpriteRoundRectF(), w - 2 * t, h - 2 * t, e - t - 2}), f,
+                  f.fill, x + t, y + t)};
 }
 
-// [SpriteTextInRect, font, size, spacing, text, w, h] with its effect at `look`.
-rt::Value TextRecord(const Row& row, size_t font, size_t look, double x, double y) {
-  const rt::Value text = rt::makeArray({ODisplay::SpriteTextInRectF(), row->get(font), row->get(font + 1),
-                                        row->get(font + 2), row->get(font + 3), row->get(1), row->get(2)});
-  return Record(text, 1, row, look, x, y);
+// The text set in the box w x h.
+rt::Value TextRecord(const ODisplay::Number& w, const ODisplay::Number& h, const ODisplay::Lettering& text,
+                     const ODisplay::Look& look, double x, double y) {
+  return Record(Write(ODisplay::SpriteTextInRectRow{ODisplay::SpriteTextInRectF(), text, w, h}), 1, look, x, y);
 }
 
-// [SpriteInRect, [SpriteLib, sprite], scale, w, h] at shape scale `scale`.
-rt::Value SpriteRecord(const Row& row, size_t sprite, double x, double y) {
-  const rt::Value scale = row->get(sprite + 1);
-  const rt::Value inner = rt::makeArray({ODisplay::SpriteLibF(), row->get(sprite)});
-  const rt::Value fit = rt::makeArray({ODisplay::SpriteInRectF(), inner, scale, row->get(1), row->get(2)});
-  return Record(fit, scale.toNumber(), row, sprite + 2, x, y);
+// The picture's sprite fitted into the box w x h, at its shape scale.
+rt::Value SpriteRecord(const ODisplay::Picture& picture, const ODisplay::Number& w, const ODisplay::Number& h, double x,
+                       double y) {
+  const rt::Value inner = Write(ODisplay::SpriteLibRow{ODisplay::SpriteLibF(), picture.sprite});
+  const rt::Value fit = Write(ODisplay::SpriteInRectRow{ODisplay::SpriteInRectF(), inner, picture.scale, w, h});
+  return Record(fit, picture.scale, picture.look, x, y);
 }
 
-rt::Value XBorderRecord(const Row& row, double x, double y) {
-  const rt::Value lines = rt::makeArray(
-      {ODisplay::SpriteXBorderF(), row->get(1), row->get(2), row->get(3), row->get(4)});
-  return Record(lines, 1, row, 5, x, y);
+rt::Value XBorderRecord(const ODisplay::Cross& lines, double x, double y) {
+  const rt::Value shape = Write(
+      ODisplay::SpriteXBorderRow{ODisplay::SpriteXBorderF(), lines.w, lines.h, lines.inset, lines.thickness});
+  return Record(shape, 1, lines.look, x, y);
 }
 
 std::shared_ptr<OBitmap> Composite(std::vector<rt::Value> records) {
-  return ODisplay::OBitmapList(rt::makeArray({{}, rt::makeArray(std::move(records))}));
+  return ODisplay::OBitmapList(Write(ODisplay::OBitmapListRow{{}, rt::makeArray(std::move(records))}));
 }
 
 }  // namespace
 
-std::shared_ptr<OBitmap> ODisplay::OBitmapRoundRect(const Row& row) { return ShapeBitmap(SpriteRoundRectF(), row, 3); }
+std::shared_ptr<OBitmap> ODisplay::OBitmapRoundRect(const Row& row) {
+  return CornerRectBitmap(SpriteRoundRectF(), row);
+}
 std::shared_ptr<OBitmap> ODisplay::OBitmapRoundBorder(const Row& row) {
-  return ShapeBitmap(SpriteRoundBorderF(), row, 4);
+  return BorderBitmap(SpriteRoundBorderF(), row);
 }
-std::shared_ptr<OBitmap> ODisplay::OBitmapAngleRect(const Row& row) { return ShapeBitmap(SpriteAngleRectF(), row, 3); }
+std::shared_ptr<OBitmap> ODisplay::OBitmapAngleRect(const Row& row) {
+  return CornerRectBitmap(SpriteAngleRectF(), row);
+}
 std::shared_ptr<OBitmap> ODisplay::OBitmapAngleBorder(const Row& row) {
-  return ShapeBitmap(SpriteAngleBorderF(), row, 4);
+  return BorderBitmap(SpriteAngleBorderF(), row);
 }
-std::shared_ptr<OBitmap> ODisplay::OBitmapXBorder(const Row& row) { return ShapeBitmap(SpriteXBorderF(), row, 4); }
+std::shared_ptr<OBitmap> ODisplay::OBitmapXBorder(const Row& row) { return BorderBitmap(SpriteXBorderF(), row); }
 
 std::shared_ptr<OBitmap> ODisplay::OBitmapAngleFrame(const Row& row) {
-  const Frame f = AngleFrame(row, Num(row, 12), Num(row, 13));
+  const auto r = Read<OBitmapAngleFrameRow>(row);
+  const FrameParts f = AngleFrame(r.frame, r.x, r.y);
   return Composite({f.ring, f.fill});
 }
 
 std::shared_ptr<OBitmap> ODisplay::OBitmapRoundFrame(const Row& row) {
-  const Frame f = RoundFrame(row, Num(row, 12), Num(row, 13));
+  const auto r = Read<OBitmapRoundFrameRow>(row);
+  const FrameParts f = RoundFrame(r.frame, r.x, r.y);
   return Composite({f.ring, f.fill});
 }
 
 std::shared_ptr<OBitmap> ODisplay::OBitmapAngleFrameText(const Row& row) {
-  const double x = Num(row, 20), y = Num(row, 21);
-  const Frame f = AngleFrame(row, x, y);
+  const auto r = Read<OBitmapAngleFrameTextRow>(row);
+  const double x = r.x, y = r.y;
+  const FrameParts f = AngleFrame(r.frame, x, y);
   // The fill is the canvas, so the ring lies over its edge.
-  return Composite({f.fill, f.ring, TextRecord(row, 12, 16, x, y)});
+  return Composite({f.fill, f.ring, TextRecord(r.frame.w, r.frame.h, r.text, r.textLook, x, y)});
 }
 
 std::shared_ptr<OBitmap> ODisplay::OBitmapRoundFrameText(const Row& row) {
-  const double x = Num(row, 20), y = Num(row, 21);
-  if (Num(row, 4) == 0) {
-    const rt::Value fill = FrameRecord(rt::makeArray({SpriteRoundRectF(), row->get(1), row->get(2), row->get(3)}), row,
-                                       9, x, y);
-    return Composite({fill, TextRecord(row, 12, 16, x, y)});
+  const auto r = Read<OBitmapRoundFrameTextRow>(row);
+  const double x = r.x, y = r.y;
+  const Frame& frame = r.frame;
+  const rt::Value text = TextRecord(frame.w, frame.h, r.text, r.textLook, x, y);
+  if (frame.thickness == 0) {
+    const rt::Value fill = FrameRecord(Write(CornerRectRow{SpriteRoundRectF(), frame.w, frame.h, frame.corner}), frame,
+                                       frame.fill, x, y);
+    return Composite({fill, text});
   }
-  const Frame f = RoundFrame(row, x, y);
-  return Composite({f.ring, f.fill, TextRecord(row, 12, 16, x, y)});
+  const FrameParts f = RoundFrame(frame, x, y);
+  return Composite({f.ring, f.fill, text});
 }
 
 std::shared_ptr<OBitmap> ODisplay::OBitmapXBorderText(const Row& row) {
-  const double x = Num(row, 17), y = Num(row, 18);
-  return Composite({XBorderRecord(row, x, y), TextRecord(row, 9, 13, x, y)});
+  const auto r = Read<OBitmapXBorderTextRow>(row);
+  const double x = r.x, y = r.y;
+  return Composite({XBorderRecord(r.lines, x, y), TextRecord(r.lines.w, r.lines.h, r.text, r.textLook, x, y)});
 }
 
 std::shared_ptr<OBitmap> ODisplay::OBitmapRoundFrameSprite(const Row& row) {
-  const double x = Num(row, 18), y = Num(row, 19);
-  const Frame f = RoundFrame(row, x, y);
-  return Composite({f.ring, f.fill, SpriteRecord(row, 12, x, y)});
+  const auto r = Read<OBitmapRoundFrameSpriteRow>(row);
+  const double x = r.x, y = r.y;
+  const FrameParts f = RoundFrame(r.frame, x, y);
+  return Composite({f.ring, f.fill, SpriteRecord(r.picture, r.frame.w, r.frame.h, x, y)});
 }
 
 std::shared_ptr<OBitmap> ODisplay::OBitmapAngleFrameSprite(const Row& row) {
-  const double x = Num(row, 18), y = Num(row, 19);
-  const Frame f = AngleFrame(row, x, y);
-  return Composite({f.fill, f.ring, SpriteRecord(row, 12, x, y)});
+  const auto r = Read<OBitmapAngleFrameSpriteRow>(row);
+  const double x = r.x, y = r.y;
+  const FrameParts f = AngleFrame(r.frame, x, y);
+  return Composite({f.fill, f.ring, SpriteRecord(r.picture, r.frame.w, r.frame.h, x, y)});
 }
 
 std::shared_ptr<OBitmap> ODisplay::OBitmapXBorderSprite(const Row& row) {
-  const double x = Num(row, 15), y = Num(row, 16);
-  return Composite({XBorderRecord(row, x, y), SpriteRecord(row, 9, x, y)});
+  const auto r = Read<OBitmapXBorderSpriteRow>(row);
+  const double x = r.x, y = r.y;
+  return Composite({XBorderRecord(r.lines, x, y), SpriteRecord(r.picture, r.lines.w, r.lines.h, x, y)});
 }
 
 // One function value per maker, made on first use and kept.

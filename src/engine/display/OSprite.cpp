@@ -16,15 +16,16 @@ rt::Value OSprite::Factory(RowFactory factory) {
 
 std::shared_ptr<rt::DisplayObject> OSprite::CallRow(const rt::Value& row) {
   if (!row.isArray() || row.array()->size() == 0) return nullptr;
-  return Unwrap(row.array()->get(0)({row}));
+  return Unwrap(LayoutRow::Head(row)({row}));
 }
 
 std::shared_ptr<OSprite> OSprite::Make(const rt::Array& row) {
+  const auto r = LayoutRow::Read<MakeRow>(row);
   auto sprite = std::make_shared<OSprite>();
-  if (const rt::Array rows = row->get(1).array())
+  if (const rt::Array rows = r.sprites.array())
     for (const rt::Value& spriteRow : rows->items)
       if (auto child = CallRow(spriteRow)) sprite->addChild(child);
-  sprite->Pos(row->get(2).toNumber(), row->get(3).toNumber());
+  sprite->Pos(r.x, r.y);
   return sprite;
 }
 

@@ -10,12 +10,13 @@
 // the head of rows are kept once per factory (MakeF() here), since some
 // callers tell factories apart by them.
 //
-// Make row: [OSprite::MakeF(), [sprite rows...], x, y, ...]; elements after the
-// fourth are not read (in a layout table they are the receiving-field triple).
+// Make row: OSprite::MakeRow; in a layout table the receiving-field triple
+// follows it.
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/core/LayoutRow.h"
 #include "engine/display/IDisplayObject.h"
 #include "runtime/core/Value.h"
 #include "runtime/display/Sprite.h"
@@ -33,8 +34,13 @@ class OSprite : public rt::Sprite, public IDisplayObject {
   // function returns no display object.
   static std::shared_ptr<rt::DisplayObject> CallRow(const rt::Value& row);
 
-  // Builds an OSprite holding the objects of the sprite rows in row[1] (later
-  // rows on top), placed at (row[2], row[3]).
+  struct MakeRow {
+    rt::Value factory;
+    rt::Value sprites;  // an array of sprite rows, later rows on top
+    LayoutRow::Number x, y;
+    auto cells() { return std::tie(factory, sprites, x, y); }
+  };
+  // Builds an OSprite holding the objects of the sprite rows, placed at (x, y).
   static std::shared_ptr<OSprite> Make(const rt::Array& row);
   static const rt::Value& MakeF();
 

@@ -7,34 +7,40 @@
 #include "engine/interface/elements/OProgress.h"
 #include "engine/interface/elements/OTab.h"
 
+using LayoutRow::Read;
+
 std::shared_ptr<OTab> OInterface::OTabMake(const rt::Array& row) {
-  return OIObject::Create<OTab>(row->get(1), row->get(2).toNumber(), row->get(3).toNumber(), row->get(4), row->get(5));
+  const auto r = Read<OTabMakeRow>(row);
+  return OIObject::Create<OTab>(r.children, r.w, r.h, r.valueAnimator, r.animators);
 }
 
 std::shared_ptr<OCounter> OInterface::OCounterMake(const rt::Array& row) {
-  return OIObject::Create<OCounter>(row->get(1), row->get(2).toNumber(), row->get(3).toNumber(), row->get(4));
+  const auto r = Read<OCounterMakeRow>(row);
+  return OIObject::Create<OCounter>(r.wheels, r.w, r.h, r.animators);
 }
 
 std::shared_ptr<OIObject> OInterface::OIObjectMake(const rt::Array& row) {
-  auto object = OIObject::Create<OIObject>(row->get(1), row->get(2));
-  object->Pos(row->get(3).toNumber(), row->get(4).toNumber());
+  const auto r = Read<OIObjectMakeRow>(row);
+  auto object = OIObject::Create<OIObject>(r.children, r.animators);
+  object->Pos(r.x, r.y);
   return object;
 }
 
 std::shared_ptr<OProgress> OInterface::OProgressMake(const rt::Array& row) {
-  return OIObject::Create<OProgress>(row->get(1), row->get(2));
+  const auto r = Read<OProgressMakeRow>(row);
+  return OIObject::Create<OProgress>(r.children, r.animators);
 }
 
 std::shared_ptr<OInputTextField> OInterface::OInputTextFieldMake(const rt::Array& row) {
-  auto n = [&](size_t i) { return row->get(i).toNumber(); };
-  return std::make_shared<OInputTextField>(n(1), n(2), row->get(3), n(4), n(5), row->get(6).toBool(), row->get(7),
-                                           row->get(8).toString(), row->get(9).toInt(), n(10), n(11));
+  const auto r = Read<OInputTextFieldMakeRow>(row);
+  return std::make_shared<OInputTextField>(r.w, r.h, r.font, r.size, r.spacing, r.border, r.colour, r.text.toString(),
+                                           r.maxChars.toInt(), r.x, r.y);
 }
 
 std::shared_ptr<OHtmlTextField> OInterface::OHtmlTextFieldMake(const rt::Array& row) {
-  auto n = [&](size_t i) { return row->get(i).toNumber(); };
-  return std::make_shared<OHtmlTextField>(n(1), n(2), row->get(3), n(4), n(5), row->get(6).toBool(), row->get(7),
-                                          row->get(8).toString(), n(9), n(10));
+  const auto r = Read<OHtmlTextFieldMakeRow>(row);
+  return std::make_shared<OHtmlTextField>(r.w, r.h, r.font, r.size, r.spacing, r.border, r.colour, r.text.toString(),
+                                          r.x, r.y);
 }
 
 const rt::Value& OInterface::OTabMakeF() {

@@ -40,6 +40,56 @@ TEST(LayoutRow, AShortRowReadsDefaultsAndTheFieldTripleIsLeftAlone) {
   EXPECT_EQ(row->items[6].toString(), "iField");
   EXPECT_EQ(LayoutRow::IndexOf(&LabelRow::bold), 5u);
   EXPECT_TRUE(LayoutRow::Get(rt::makeArray({"f"}), &LabelRow::colour).isNull());
+
+  rt::Array bound = LayoutRow::Write(LabelRow{"f", 12, "red", "a", 1, false}, {"iLabel", 2, false});
+  ASSERT_EQ(bound->size(), 9u);
+  EXPECT_EQ(bound->items[6].toString(), "iLabel");
+  EXPECT_TRUE(bound->items[7].isInt());
+  EXPECT_EQ(bound->items[8].toBool(), false);
+  EXPECT_EQ(LayoutRow::Head(bound).toString(), "f");
+  EXPECT_TRUE(LayoutRow::Head(rt::makeArray()).isNull());
+}
+
+struct Look {
+  rt::Value effect;
+  LayoutRow::Number scale;
+  auto cells() { return std::tie(effect, scale); }
+};
+
+struct BoxRow {
+  rt::Value factory;
+  LayoutRow::Number w, h;
+  Look ring{}, fill{};
+  double x = 0;
+  auto cells() { return std::tie(factory, w, h, ring, fill, x); }
+};
+
+TEST(LayoutRow, GroupsStandInTheRowCellByCell) {
+  rt::Array row = LayoutRow::Write(BoxRow{"f", 3, 4.5, {"GEL", 1}, {"SKY", 0.5}, 7});
+  ASSERT_EQ(row->size(), 8u);
+  EXPECT_EQ(row->items[3].toString(), "GEL");
+  EXPECT_EQ(row->items[6].toNumber(), 0.5);
+  EXPECT_EQ(LayoutRow::IndexOf(&BoxRow::fill), 5u);
+  EXPECT_EQ(LayoutRow::IndexOf(&BoxRow::x), 7u);
+
+  const auto box = LayoutRow::Read<BoxRow>(row);
+  EXPECT_EQ(box.fill.effect.toString(), "SKY");
+  EXPECT_EQ(box.ring.scale, 1.0);
+  EXPECT_EQ(box.x, 7);
+}
+
+TEST(LayoutRow, ANumberCellKeepsTheValueItWasWrittenWith) {
+  rt::Array row = LayoutRow::Write(BoxRow{"f", 3, 4.5});
+  EXPECT_TRUE(row->items[1].isInt());
+  EXPECT_TRUE(row->items[2].isDouble());
+
+  const auto shortRow = LayoutRow::Read<BoxRow>(rt::makeArray({"f", 2}));
+  EXPECT_EQ(shortRow.w * 2, 4.0);
+  EXPECT_TRUE(shortRow.h.value.isNull()) << "a missing cell is passed on as missing";
+  EXPECT_EQ(shortRow.h, 0.0);
+  const rt::Array passedOn = rt::makeArray({shortRow.w, shortRow.h});
+  EXPECT_TRUE(passedOn->items[0].isInt());
+  EXPECT_TRUE(passedOn->items[1].isNull());
 }
 
 }  // namespace

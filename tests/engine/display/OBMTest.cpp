@@ -12,9 +12,11 @@ namespace {
 
 class Raster : public EngineFixture {
  protected:
-  static rt::Value Rect(double w, double h) { return rt::makeArray({ODisplay::SpriteRectF(), w, h}); }
+  static rt::Value Rect(double w, double h) {
+    return LayoutRow::Write(ODisplay::SpriteRectRow{ODisplay::SpriteRectF(), w, h});
+  }
   static std::shared_ptr<OBM> Make(const rt::Value& row, double shapeScale, double x, double y, double border = 0) {
-    return OBM::Make(rt::makeArray({{}, row, shapeScale, x, y, border}));
+    return OBM::Make(LayoutRow::Write(OBM::MakeRow{{}, row, shapeScale, x, y, border}));
   }
 };
 
@@ -55,7 +57,7 @@ TEST_F(Raster, ShapeKeepsItsSubPixelPlaceInsideTheBitmap) {
 TEST_F(Raster, RowOffsetFollowsTheGlobalScaleNotTheShapeScale) {
   OGlobal::ClearScale(2);
   static const rt::Value shifted = OSprite::Factory([](const rt::Array&) {
-    auto s = ODisplay::SpriteRect(rt::makeArray({{}, 10, 10}));
+    auto s = ODisplay::SpriteRect(LayoutRow::Write(ODisplay::SpriteRectRow{{}, 10, 10}));
     s->x(5);
     return s;
   });
@@ -104,7 +106,7 @@ TEST_F(Raster, CloneCopiesThePictureAndKeepsTheOffsets) {
 TEST_F(Raster, FillShowsTheTiledBitmapInsideTheShape) {
   auto tile = rt::BitmapData::create(2, 2, true, 0xFF0000FF);
   tile->setPixel32(0, 0, 0xFFFF0000);
-  auto r = OBM::MakeFill(rt::makeArray({{}, Rect(10, 10), 1, rt::Value::object(tile), 0, 0, 0}));
+  auto r = OBM::MakeFill(LayoutRow::Write(OBM::MakeFillRow{{}, Rect(10, 10), 1, rt::Value::object(tile), 0, 0, 0}));
   EXPECT_EQ(r->iBM->getPixel32(0, 0) >> 24, 0u);
   const uint32_t a = r->iBM->getPixel32(4, 4), b = r->iBM->getPixel32(5, 4);
   EXPECT_EQ(a >> 24, 255u);

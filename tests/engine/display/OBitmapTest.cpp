@@ -11,7 +11,8 @@ class PositionedBitmap : public EngineFixture {
  protected:
   PositionedBitmap() { OGlobal::ClearScale(1.5); }
   static std::shared_ptr<OBM> Raster(double x, double y) {
-    return OBM::Make(rt::makeArray({{}, rt::makeArray({ODisplay::SpriteRectF(), 20, 10}), 1, x, y, 0}));
+    const rt::Value rect = LayoutRow::Write(ODisplay::SpriteRectRow{ODisplay::SpriteRectF(), 20, 10});
+    return OBM::Make(LayoutRow::Write(OBM::MakeRow{{}, rect, 1, x, y, 0}));
   }
 };
 

@@ -60,7 +60,9 @@ class Makers : public EngineFixture {
     OEffectPresets::Register();
     OGlobal::LocalCacheEnabled(false);
   }
-  static rt::Value Rect(double w, double h) { return rt::makeArray({ODisplay::SpriteRectF(), w, h}); }
+  static rt::Value Rect(double w, double h) {
+    return LayoutRow::Write(ODisplay::SpriteRectRow{ODisplay::SpriteRectF(), w, h});
+  }
   static rt::Rectangle Bounds(const ODisplay::Object& o) {
     auto holder = std::make_shared<rt::Sprite>();
     holder->addChild(o);
@@ -76,21 +78,21 @@ TEST_F(Makers, AlignByCode) {
     double x, y;
   } cases[] = {{0, 0, 0, 0}, {1, 1, 40, 15}, {2, 2, 80, 30}, {3, -1, 0, 0}, {2, 1, 80, 15}};
   for (const auto& c : cases) {
-    auto s = ODisplay::SpriteAlign(rt::makeArray({{}, Rect(20, 10), 1, c.h, c.v, 100, 40}));
+    auto s = ODisplay::SpriteAlign(LayoutRow::Write(ODisplay::SpriteAlignRow{{}, Rect(20, 10), 1, c.h, c.v, 100, 40}));
     EXPECT_DOUBLE_EQ(s->x(), c.x) << c.h;
     EXPECT_DOUBLE_EQ(s->y(), c.y) << c.v;
   }
 }
 
 TEST_F(Makers, InRectCentresEvenWhenTheShapeIsLarger) {
-  auto s = ODisplay::SpriteInRect(rt::makeArray({{}, Rect(60, 20), 2, 100, 20}));
+  auto s = ODisplay::SpriteInRect(LayoutRow::Write(ODisplay::SpriteInRectRow{{}, Rect(60, 20), 2, 100, 20}));
   EXPECT_DOUBLE_EQ(s->scaleX(), 2);
   EXPECT_DOUBLE_EQ(s->x(), -10);
   EXPECT_DOUBLE_EQ(s->y(), -10);
 }
 
 TEST_F(Makers, FillRectScalesTheLongerSideToTheBox) {
-  auto s = ODisplay::SpriteFillRect(rt::makeArray({{}, Rect(200, 200), 100, 50}));
+  auto s = ODisplay::SpriteFillRect(LayoutRow::Write(ODisplay::SpriteFillRectRow{{}, Rect(200, 200), 100, 50}));
   EXPECT_DOUBLE_EQ(s->scaleX(), 0.5);
   EXPECT_DOUBLE_EQ(s->x(), 0);
   EXPECT_DOUBLE_EQ(s->y(), -25);
@@ -102,16 +104,16 @@ TEST_F(Makers, ShapesFillTheirOutlines) {
     double px, py;
     bool filled;
   } cases[] = {
-      {rt::makeArray({ODisplay::SpriteAngleRectF(), 40, 40, 10}), 1, 1, false},
-      {rt::makeArray({ODisplay::SpriteAngleRectF(), 40, 40, 10}), 20, 1, true},
-      {rt::makeArray({ODisplay::SpriteRoundRectF(), 40, 40, 20}), 1, 1, false},
-      {rt::makeArray({ODisplay::SpriteRoundRectF(), 40, 40, 20}), 20, 20, true},
-      {rt::makeArray({ODisplay::SpriteRoundBorderF(), 40, 40, 10, 4}), 20, 2, true},
-      {rt::makeArray({ODisplay::SpriteRoundBorderF(), 40, 40, 10, 4}), 20, 20, false},
-      {rt::makeArray({ODisplay::SpriteAngleBorderF(), 40, 40, 10, 4}), 20, 2, true},
-      {rt::makeArray({ODisplay::SpriteAngleBorderF(), 40, 40, 10, 4}), 20, 20, false},
-      {rt::makeArray({ODisplay::SpriteXBorderF(), 40, 40, 5, 2}), 20, 5, true},
-      {rt::makeArray({ODisplay::SpriteXBorderF(), 40, 40, 5, 2}), 20, 20, false},
+      {LayoutRow::Write(ODisplay::SpriteAngleRectRow{ODisplay::SpriteAngleRectF(), 40, 40, 10}), 1, 1, false},
+      {LayoutRow::Write(ODisplay::SpriteAngleRectRow{ODisplay::SpriteAngleRectF(), 40, 40, 10}), 20, 1, true},
+      {LayoutRow::Write(ODisplay::SpriteRoundRectRow{ODisplay::SpriteRoundRectF(), 40, 40, 20}), 1, 1, false},
+      {LayoutRow::Write(ODisplay::SpriteRoundRectRow{ODisplay::SpriteRoundRectF(), 40, 40, 20}), 20, 20, true},
+      {LayoutRow::Write(ODisplay::SpriteRoundBorderRow{ODisplay::SpriteRoundBorderF(), 40, 40, 10, 4}), 20, 2, true},
+      {LayoutRow::Write(ODisplay::SpriteRoundBorderRow{ODisplay::SpriteRoundBorderF(), 40, 40, 10, 4}), 20, 20, false},
+      {LayoutRow::Write(ODisplay::SpriteAngleBorderRow{ODisplay::SpriteAngleBorderF(), 40, 40, 10, 4}), 20, 2, true},
+      {LayoutRow::Write(ODisplay::SpriteAngleBorderRow{ODisplay::SpriteAngleBorderF(), 40, 40, 10, 4}), 20, 20, false},
+      {LayoutRow::Write(ODisplay::SpriteXBorderRow{ODisplay::SpriteXBorderF(), 40, 40, 5, 2}), 20, 5, true},
+      {LayoutRow::Write(ODisplay::SpriteXBorderRow{ODisplay::SpriteXBorderF(), 40, 40, 5, 2}), 20, 20, false},
   };
   for (const auto& c : cases) {
     auto shape = OSprite::CallRow(c.row);
@@ -120,7 +122,7 @@ TEST_F(Makers, ShapesFillTheirOutlines) {
 }
 
 TEST_F(Makers, TextSpriteSetsSizeAndSpacingOnTheFontsField) {
-  auto font = ODisplay::SpriteText(rt::makeArray({{}, TestFont(), 30, 2, 42}));
+  auto font = ODisplay::SpriteText(LayoutRow::Write(ODisplay::SpriteTextRow{{}, {TestFont(), 30, 2, 42}}));
   auto* field = dynamic_cast<rt::TextField*>(dynamic_cast<rt::Sprite*>(font.get())->getChildAt(0).get());
   ASSERT_NE(field, nullptr);
   EXPECT_EQ(field->text(), "42");
@@ -133,27 +135,33 @@ TEST_F(Makers, TextSpriteSetsSizeAndSpacingOnTheFontsField) {
   const rt::Value noField = rt::makeClass("Empty", [](const std::vector<rt::Value>&) {
     return OSprite::Wrap(std::make_shared<rt::Sprite>());
   });
-  EXPECT_EQ(ODisplay::SpriteText(rt::makeArray({{}, noField, 30, 0, "x"})), nullptr);
+  EXPECT_EQ(ODisplay::SpriteText(LayoutRow::Write(ODisplay::SpriteTextRow{{}, {noField, 30, 0, "x"}})), nullptr);
   EXPECT_FALSE(ODisplay::TextRect(noField, 30, 0, "x"));
+  const ODisplay::Look look{"GEL", {"yellow", "text 30", 1}};
   EXPECT_EQ(ODisplay::OBitmapTextInRect(
-                rt::makeArray({{}, noField, 30, 0, "x", "GEL", "yellow", "text 30", 1, 100, 30, 0, 0}))
+                LayoutRow::Write(ODisplay::OBitmapTextInRectRow{{}, {noField, 30, 0, "x"}, look, 100, 30, 0, 0}))
                 ->bitmapData()
                 ->width(),
-            ODisplay::OBitmapMake(
-                rt::makeArray(
-                    {{}, rt::makeArray({ODisplay::SpriteRectF(), 0, 0}), 1, "GEL", "yellow", "text 30", 1, 0, 0}))
+            ODisplay::OBitmapMake(LayoutRow::Write(ODisplay::OBitmapMakeRow{{}, Rect(0, 0), 1, look, 0, 0}))
                 ->bitmapData()
                 ->width());
 }
 
 TEST_F(Makers, HeaderTextIsCentredAsItsFieldBox) {
   OGlobal::ClearScale(1.2);
-  auto text = OSprite::CallRow(rt::makeArray({ODisplay::SpriteTextInRectF(), TestFont(), 40, 0, "Play", 300, 40}));
+  auto text = OSprite::CallRow(LayoutRow::Write(
+      ODisplay::SpriteTextInRectRow{ODisplay::SpriteTextInRectF(), {TestFont(), 40, 0, "Play"}, 300, 40}));
   const rt::Rectangle b = Bounds(text);
   EXPECT_NEAR(text->x(), (300 - b.width) / 2, 1e-9);
   auto bitmap = ODisplay::OBitmapTextInRect(
-      rt::makeArray({ODisplay::OBitmapTextInRectF(), TestFont(), 40, 0, "Play", "GEL", "yellow", "text 40", 1, 300, 40,
-                     100, 50, "iText", 0, true}));
+      LayoutRow::Write(ODisplay::OBitmapTextInRectRow{ODisplay::OBitmapTextInRectF(),
+                                                      {TestFont(), 40, 0, "Play"},
+                                                      {"GEL", {"yellow", "text 40", 1}},
+                                                      300,
+                                                      40,
+                                                      100,
+                                                      50},
+                       {"iText", 0, true}));
   EXPECT_NEAR(bitmap->prWidth(), b.width, 1e-6);
   EXPECT_DOUBLE_EQ(bitmap->prX(), 100);
   // The bitmap's top-left corner lies on a whole pixel.
@@ -161,8 +169,9 @@ TEST_F(Makers, HeaderTextIsCentredAsItsFieldBox) {
 }
 
 TEST_F(Makers, IDisplayObjectMakePlacesTheInnerObject) {
-  const rt::Value inner = rt::makeArray({OSprite::MakeF(), rt::makeArray({Rect(5, 5)}), 0, 0});
-  auto object = ODisplay::IDisplayObjectMake(rt::makeArray({{}, inner, 350, 320, "iCount", 0, true}));
+  const rt::Value inner = LayoutRow::Write(OSprite::MakeRow{OSprite::MakeF(), rt::makeArray({Rect(5, 5)}), 0, 0});
+  auto object = ODisplay::IDisplayObjectMake(
+      LayoutRow::Write(ODisplay::IDisplayObjectMakeRow{{}, inner, 350, 320}, {"iCount", 0, true}));
   auto* placed = dynamic_cast<OSprite*>(object.get());
   ASSERT_NE(placed, nullptr);
   EXPECT_EQ(placed->prX(), 350);
@@ -173,12 +182,12 @@ TEST_F(Makers, IDisplayObjectMakePlacesTheInnerObject) {
 // falls outside the first record's bitmap is cut off.
 TEST_F(Makers, CompositeDrawsLaterRecordsIntoTheFirst) {
   auto record = [](double w, double h, const char* colour, double x, double y) {
-    return rt::makeArray({{}, rt::makeArray({ODisplay::SpriteRectF(), w, h}), 1, "GEL", colour, "spanel ns", 1, x, y});
+    return LayoutRow::Write(ODisplay::OBitmapMakeRow{{}, Rect(w, h), 1, {"GEL", {colour, "spanel ns", 1}}, x, y});
   };
-  auto canvas = ODisplay::OBitmapList(
-      rt::makeArray({{},
-                     rt::makeArray({record(60, 40, "blue", 10, 10), record(10, 10, "red", 40.5, 30),
-                                    record(10, 10, "red", 200, 10)})}));
+  auto canvas = ODisplay::OBitmapList(LayoutRow::Write(
+      ODisplay::OBitmapListRow{{},
+                               rt::makeArray({record(60, 40, "blue", 10, 10), record(10, 10, "red", 40.5, 30),
+                                              record(10, 10, "red", 200, 10)})}));
   auto alone = ODisplay::OBitmapMake(record(10, 10, "red", 40.5, 30));
   const int dx = static_cast<int>(alone->x() - canvas->x()), dy = static_cast<int>(alone->y() - canvas->y());
   const auto& single = alone->bitmapData();
@@ -190,8 +199,13 @@ TEST_F(Makers, CompositeDrawsLaterRecordsIntoTheFirst) {
 
 TEST_F(Makers, RoundFrameTextWithoutThicknessDrawsNoRing) {
   auto row = [](double t) {
-    return rt::makeArray({{}, 150,        60, 10, t,    "GEL", "red",    "border",  1, "blue", "spanel ns",
-                          1,  TestFont(), 30, 0,  "OK", "GEL", "yellow", "text 30", 1, 0,      0});
+    return LayoutRow::Write(
+        ODisplay::OBitmapRoundFrameTextRow{{},
+                                           {150, 60, 10, t, "GEL", {"red", "border", 1}, {"blue", "spanel ns", 1}},
+                                           {TestFont(), 30, 0, "OK"},
+                                           {"GEL", {"yellow", "text 30", 1}},
+                                           0,
+                                           0});
   };
   // With t = 0 the fill of the whole box is the canvas: the canvas is the fill's size.
   auto thin = ODisplay::OBitmapRoundFrameText(row(0));
@@ -203,9 +217,13 @@ TEST_F(Makers, RoundFrameTextWithoutThicknessDrawsNoRing) {
 
 // The coming-soon window's button: the fill's canvas reaches beyond the ring's margin.
 TEST_F(Makers, AngleFrameTextKeepsTheWholeRing) {
-  auto button = ODisplay::OBitmapAngleFrameText(
-      rt::makeArray({{}, 150,        60, 7.5, 5,      "GEL", "yellow", "border",  1, "blue", "spanel ns",
-                     1,  TestFont(), 30, 0,   "Soon", "GEL", "yellow", "text 30", 1, 325,    400}));
+  auto button = ODisplay::OBitmapAngleFrameText(LayoutRow::Write(
+      ODisplay::OBitmapAngleFrameTextRow{{},
+                                         {150, 60, 7.5, 5, "GEL", {"yellow", "border", 1}, {"blue", "spanel ns", 1}},
+                                         {TestFont(), 30, 0, "Soon"},
+                                         {"GEL", {"yellow", "text 30", 1}},
+                                         325,
+                                         400}));
   EXPECT_DOUBLE_EQ(button->prWidth(), 140);  // the fill comes first
   const auto& bm = button->bitmapData();
   // The canvas is 16 units beyond the fill, 11 beyond the ring: its outer two columns stay clear.
@@ -218,13 +236,13 @@ TEST_F(Makers, ATextWiderThanItsBoxIsSetSmallerKeepingItsCentreAndBaseline) {
   };
   // Centred (in rect) and the three alignments: the box edge or middle and
   // the baseline stay where the full-size text has them.
-  auto full = OSprite::CallRow(
-      rt::makeArray({ODisplay::SpriteTextInRectF(), TestFont(), 40, 2, "MORE GAMES", 2000, 40}));
+  auto full = OSprite::CallRow(LayoutRow::Write(
+      ODisplay::SpriteTextInRectRow{ODisplay::SpriteTextInRectF(), {TestFont(), 40, 2, "MORE GAMES"}, 2000, 40}));
   const rt::Rectangle fb = Bounds(full);
   const double fullBaseline = full->y() + fieldOf(full)->y() + rt::TextField::GUTTER +
                               fieldOf(full)->layout().baseline();
-  auto fitted = OSprite::CallRow(
-      rt::makeArray({ODisplay::SpriteTextInRectF(), TestFont(), 40, 2, "MORE GAMES", 120, 40}));
+  auto fitted = OSprite::CallRow(LayoutRow::Write(
+      ODisplay::SpriteTextInRectRow{ODisplay::SpriteTextInRectF(), {TestFont(), 40, 2, "MORE GAMES"}, 120, 40}));
   auto* field = fieldOf(fitted);
   const rt::Rectangle b = Bounds(fitted);
   EXPECT_LE(b.width, 120 + 1e-6);
@@ -237,14 +255,15 @@ TEST_F(Makers, ATextWiderThanItsBoxIsSetSmallerKeepingItsCentreAndBaseline) {
 
   for (int h = 0; h < 3; ++h) {
     SCOPED_TRACE(h);
-    auto t = OSprite::CallRow(
-        rt::makeArray({ODisplay::SpriteTextAlignF(), TestFont(), 40, 0, "RESET PROGRESS", h, 2, 150, 40}));
+    auto t = OSprite::CallRow(LayoutRow::Write(ODisplay::SpriteTextAlignRow{
+        ODisplay::SpriteTextAlignF(), {TestFont(), 40, 0, "RESET PROGRESS"}, h, 2, 150, 40}));
     const rt::Rectangle tb = Bounds(t);
     EXPECT_LE(tb.width, 150 + 1e-6);
     const double expectedX = h == 0 ? 0 : h == 1 ? (150 - tb.width) / 2 : 150 - tb.width;
     EXPECT_NEAR(t->x(), expectedX, 1e-6);
   }
   // A text that fits is left as it is.
-  auto small = OSprite::CallRow(rt::makeArray({ODisplay::SpriteTextInRectF(), TestFont(), 40, 0, "OK", 300, 40}));
+  auto small = OSprite::CallRow(LayoutRow::Write(
+      ODisplay::SpriteTextInRectRow{ODisplay::SpriteTextInRectF(), {TestFont(), 40, 0, "OK"}, 300, 40}));
   EXPECT_EQ(fieldOf(small)->getTextFormat().size, 40);
 }

@@ -30,8 +30,8 @@ TEST_F(OSpriteTest, LogicalPositionTimesScaleIsThePixelPosition) {
 
 TEST_F(OSpriteTest, MakeBuildsTheSpriteRowsInOrderAndPlacesTheSprite) {
   const rt::Value rows = rt::makeArray({RectRow(30, 15), RectRow(60, 30)});
-  const rt::Value four = rt::makeArray({OSprite::MakeF(), rows, 4, 6});
-  const rt::Value seven = rt::makeArray({OSprite::MakeF(), rows, 4, 6, "iHit", 0, false});
+  const rt::Value four = LayoutRow::Write(OSprite::MakeRow{OSprite::MakeF(), rows, 4, 6});
+  const rt::Value seven = LayoutRow::Write(OSprite::MakeRow{OSprite::MakeF(), rows, 4, 6}, {"iHit", 0, false});
   for (const rt::Value& row : {four, seven}) {
     auto s = std::dynamic_pointer_cast<OSprite>(OSprite::CallRow(row));
     ASSERT_TRUE(s);
@@ -42,7 +42,7 @@ TEST_F(OSpriteTest, MakeBuildsTheSpriteRowsInOrderAndPlacesTheSprite) {
     EXPECT_EQ(s->prWidth(), 40);  // 60 pixels at scale 1.5
     EXPECT_TRUE(s->visible());    // Make does not read the trailing triple
   }
-  auto empty = OSprite::Make(rt::makeArray({OSprite::MakeF(), rt::makeArray(), 2, 3}));
+  auto empty = OSprite::Make(LayoutRow::Write(OSprite::MakeRow{OSprite::MakeF(), rt::makeArray(), 2, 3}));
   EXPECT_EQ(empty->numChildren(), 0);
   EXPECT_EQ(empty->prY(), 3);
 }

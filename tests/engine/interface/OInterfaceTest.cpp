@@ -17,8 +17,8 @@ class OInterfaceTest : public EngineFixture {
 
 TEST_F(OInterfaceTest, AnObjectRowBuildsItsChildrenAtTheRawPosition) {
   const rt::Value child = Bound(RectRow(10, 10), nullptr, 0, true);
-  auto object = OInterface::OIObjectMake(
-      rt::makeArray({OInterface::OIObjectMakeF(), rt::makeArray({child, child}), nullptr, 86.4, 10}));
+  auto object = OInterface::OIObjectMake(LayoutRow::Write(
+      OInterface::OIObjectMakeRow{OInterface::OIObjectMakeF(), rt::makeArray({child, child}), nullptr, 86.4, 10}));
   EXPECT_EQ(object->numChildren(), 2);
   EXPECT_DOUBLE_EQ(object->x(), 86.4 * 1.2);
   EXPECT_FALSE(object->iAManager);
@@ -29,15 +29,17 @@ TEST_F(OInterfaceTest, AProgressRowBindsItsBars) {
       [](const rt::Array&) { return std::make_shared<rt::Bitmap>(rt::BitmapData::create(50, 10, true, 0xFF00FF00)); });
   const rt::Value rows = rt::makeArray(
       {rt::makeArray({bar, "iProgressBG", 0, true}), rt::makeArray({bar, "iProgress", 0, true})});
-  auto progress = OInterface::OProgressMake(rt::makeArray({OInterface::OProgressMakeF(), rows, nullptr}));
+  auto progress = OInterface::OProgressMake(
+      LayoutRow::Write(OInterface::OProgressMakeRow{OInterface::OProgressMakeF(), rows, nullptr}));
   EXPECT_TRUE(progress->iProgressBG);
   EXPECT_TRUE(progress->iProgress);
   EXPECT_FALSE(progress->iAManager);
 }
 
 TEST_F(OInterfaceTest, AnHtmlRowReadsItsElementsInOrder) {
-  auto field = OInterface::OHtmlTextFieldMake(rt::makeArray(
-      {OInterface::OHtmlTextFieldMakeF(), 300, 100, nullptr, 20, 2, false, 0x445566, "<b>x</b>", 10, 20}));
+  auto field = OInterface::OHtmlTextFieldMake(
+      LayoutRow::Write(OInterface::OHtmlTextFieldMakeRow{OInterface::OHtmlTextFieldMakeF(), 300, 100, nullptr, 20, 2,
+                                                         false, 0x445566, "<b>x</b>", 10, 20}));
   EXPECT_EQ(field->prText(), "<b>x</b>");
   EXPECT_DOUBLE_EQ(field->width(), 360);
   EXPECT_DOUBLE_EQ(field->y(), 24);

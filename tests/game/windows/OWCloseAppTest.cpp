@@ -19,17 +19,19 @@ rt::Value Counter() {
         Bind(LayoutRow::Write(GL::HeaderRow{
                  .factory = GL::HeaderF(), .w = 30, .size = 50, .colour = "yellow", .text = face, .x = 0, .y = 0}),
              nullptr, 0, false));
-  const rt::Value wheel = rt::makeArray(
-      {OInterface::OTabMakeF(), faces, 30, 50, OA_AlphaFade::Record({0}, {1}, -1, 0, 4), nullptr});
+  const rt::Value wheel = LayoutRow::Write(OInterface::OTabMakeRow{OInterface::OTabMakeF(), faces, 30, 50,
+                                                                   OA_AlphaFade::Record({0}, {1}, -1, 0, 4), nullptr});
   rt::Array digits = rt::makeArray();
   for (int k = 0; k < 2; ++k)
-    digits->push(Bind(rt::makeArray({ODisplay::IDisplayObjectMakeF(), wheel, 30 * k, 0}), "iDigits", k));
-  return rt::makeArray({OInterface::OCounterMakeF(), digits, 100, 50, nullptr});
+    digits->push(LayoutRow::Write(ODisplay::IDisplayObjectMakeRow{ODisplay::IDisplayObjectMakeF(), wheel, 30 * k, 0},
+                                  {"iDigits", k}));
+  return LayoutRow::Write(OInterface::OCounterMakeRow{OInterface::OCounterMakeF(), digits, 100, 50, nullptr});
 }
 
 rt::Value CountdownTable() {
   return Table({Header("Hold back to close the game", 35, 0, 200),
-                Bind(rt::makeArray({ODisplay::IDisplayObjectMakeF(), Counter(), 350, 320}), "iCount")});
+                LayoutRow::Write(ODisplay::IDisplayObjectMakeRow{ODisplay::IDisplayObjectMakeF(), Counter(), 350, 320},
+                                 {"iCount"})});
 }
 
 class Countdown : public WindowsFixture {};

@@ -18,19 +18,19 @@ rt::Record OEffect::Color(const std::string& name) const { return Find(iColors, 
 rt::Record OEffect::Filter(const std::string& name) const { return Find(iFilters, name); }
 
 std::shared_ptr<rt::BitmapFilter> OEffect::MakeBevelFilter(const rt::Array& row) {
+  const auto r = LayoutRow::Read<BevelRow>(row);
   auto f = std::make_shared<OBevelFilter>();
-  auto at = [&](size_t i) { return row->get(i); };
-  f->distance = at(1).toNumber();
-  f->angle = at(2).toNumber();
-  f->highlightColor = static_cast<uint32_t>(at(3).toNumber());
-  f->highlightAlpha = at(4).toNumber();
-  f->shadowColor = static_cast<uint32_t>(at(5).toNumber());
-  f->shadowAlpha = at(6).toNumber();
-  f->blurX = at(7).toNumber();
-  f->blurY = at(8).toNumber();
-  f->strength = at(9).toNumber();
-  f->quality = at(10).toInt();
-  f->type = at(11).toString();
-  f->knockout = at(12).toBool();
+  f->distance = r.distance;
+  f->angle = r.angle;
+  f->highlightColor = static_cast<uint32_t>(double(r.highlightColor));
+  f->highlightAlpha = r.highlightAlpha;
+  f->shadowColor = static_cast<uint32_t>(double(r.shadowColor));
+  f->shadowAlpha = r.shadowAlpha;
+  f->blurX = r.blurX;
+  f->blurY = r.blurY;
+  f->strength = r.strength;
+  f->quality = r.quality.toInt();
+  f->type = r.type.toString();
+  f->knockout = r.knockout;
   return f;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/LayoutRow.h"
 #include "engine/display/OBM.h"
 #include "runtime/display/BitmapFilter.h"
 #include "runtime/core/Value.h"
@@ -25,9 +26,18 @@ class OEffect {
   // Renders the sprite row with the current settings; the base renders nothing.
   virtual std::shared_ptr<OBM> Apply(const rt::Value& spriteRow, double shapeScale = 1, double x = 0, double y = 0);
 
-  // A bevel filter from elements 1 to 12 of `row`: distance, angle,
-  // highlight colour, highlight alpha, shadow colour, shadow alpha, blur x,
-  // blur y, strength, quality, type ("inner", "outer" or "full"), knockout.
+  // A bevel filter's settings; the head is not read.
+  struct BevelRow {
+    rt::Value factory;
+    LayoutRow::Number distance, angle, highlightColor, highlightAlpha, shadowColor, shadowAlpha, blurX, blurY, strength,
+        quality;
+    rt::Value type;  // "inner", "outer" or "full"
+    bool knockout = false;
+    auto cells() {
+      return std::tie(factory, distance, angle, highlightColor, highlightAlpha, shadowColor, shadowAlpha, blurX, blurY,
+                      strength, quality, type, knockout);
+    }
+  };
   static std::shared_ptr<rt::BitmapFilter> MakeBevelFilter(const rt::Array& row);
 
   // Null for a name that is absent or stored without a record.

@@ -69,7 +69,7 @@ void OEffectGelSimple::Init(const std::string& color, const std::string& preset,
 
 std::shared_ptr<OBM> OEffectGelSimple::Apply(const rt::Value& spriteRow, double shapeScale, double x, double y) {
   if (!iReady) return nullptr;
-  std::shared_ptr<OBM> r = OBM::Make(rt::makeArray({{}, spriteRow, shapeScale, x, y, 0}));
+  std::shared_ptr<OBM> r = OBM::Make(LayoutRow::Write(OBM::MakeRow{{}, spriteRow, shapeScale, x, y, 0}));
 
   // The shape in the fill colour, keeping its own alpha.
   auto painted = r->iBM->clone();

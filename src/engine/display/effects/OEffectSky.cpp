@@ -58,7 +58,7 @@ void OEffectSky::Init(const std::string& color, const std::string&, double) {
 }
 
 std::shared_ptr<OBM> OEffectSky::Apply(const rt::Value& spriteRow, double shapeScale, double x, double y) {
-  std::shared_ptr<OBM> r = OBM::Make(rt::makeArray({{}, spriteRow, shapeScale, x, y, 0}));
+  std::shared_ptr<OBM> r = OBM::Make(LayoutRow::Write(OBM::MakeRow{{}, spriteRow, shapeScale, x, y, 0}));
   static std::mt19937 random{std::random_device{}()};
   const int seed = std::uniform_int_distribution<int>(0, 999)(random);
   auto sky = OBitmapData::GenerateSky(r->iBM->width(), r->iBM->height(),

@@ -86,11 +86,13 @@ void Encode(std::string& key, const rt::Value& v) {
   AppendText(key, v.toString());
 }
 
-std::shared_ptr<OBM> Render(const rt::Array& r) {
-  std::shared_ptr<OEffect> effect = OEffects::GetEffect(r->get(3).toString());
+std::shared_ptr<OBM> Render(const rt::Array& record) {
+  const auto r = LayoutRow::Read<ODisplay::OBitmapMakeRow>(record);
+  std::shared_ptr<OEffect> effect = OEffects::GetEffect(r.look.effect.toString());
   if (!effect) return nullptr;
-  effect->Init(r->get(4).toString(), r->get(5).toString(), r->get(6).toNumber());
-  return effect->Apply(r->get(1), r->get(2).toNumber(), r->get(7).toNumber(), r->get(8).toNumber());
+  const ODisplay::Paint& paint = r.look.paint;
+  effect->Init(paint.colour.toString(), paint.preset.toString(), paint.presetScale);
+  return effect->Apply(r.sprite, r.shapeScale, r.x, r.y);
 }
 
 }  // namespace
@@ -142,7 +144,7 @@ std::shared_ptr<OBM> OEffects::Apply(const rt::Value& sprite, double shapeScale,
   std::shared_ptr<OEffect> e = GetEffect(effect);
   if (!e) return nullptr;
   e->Init(color, preset, presetScale);
-  return e->Apply(rt::makeArray({ODisplay::SpriteLibF(), sprite}), shapeScale, x, y);
+  return e->Apply(LayoutRow::Write(ODisplay::SpriteLibRow{ODisplay::SpriteLibF(), sprite}), shapeScale, x, y);
 }
 
 void OEffects::Reset() { Table().clear(); }

@@ -19,8 +19,9 @@ rt::Value& painter() {
 // The hit row: a w x h rectangle at (0, 0), bound to iHit, hidden.
 rt::Value HitRows(double width, double height) {
   const double s = OGlobal::Scale();
-  const rt::Value rect = rt::makeArray({ODisplay::SpriteRectF(), width * s, height * s});
-  return rt::makeArray({rt::makeArray({OSprite::MakeF(), rt::makeArray({rect}), 0, 0, "iHit", 0, false})});
+  const rt::Value rect = LayoutRow::Write(ODisplay::SpriteRectRow{ODisplay::SpriteRectF(), width * s, height * s});
+  return rt::makeArray(
+      {LayoutRow::Write(OSprite::MakeRow{OSprite::MakeF(), rt::makeArray({rect}), 0, 0}, {"iHit", 0, false})});
 }
 }  // namespace
 
@@ -46,7 +47,8 @@ void SButtonBitmap::CaptionPainter(rt::Value rowHead) { painter() = std::move(ro
 
 std::shared_ptr<rt::DisplayObject> SButtonBitmap::makeImage(const rt::Value& pictureClass, double width,
                                                             double height) const {
-  std::shared_ptr<rt::DisplayObject> picture = ODisplay::SpriteLib(rt::makeArray({{}, pictureClass}));
+  std::shared_ptr<rt::DisplayObject> picture = ODisplay::SpriteLib(
+      LayoutRow::Write(ODisplay::SpriteLibRow{{}, pictureClass}));
   if (!picture) picture = std::make_shared<rt::Sprite>();  // a missing picture shows nothing
   const double s = OGlobal::Scale();
   picture->width(width * s);

@@ -18,8 +18,10 @@ class GelCaptions : public EngineFixture {
   // The header factory's road: the text centred in a box w wide and `size` high.
   std::shared_ptr<OBitmap> Header(const std::string& text, double size, const std::string& colour,
                                   const std::string& preset, double w, double x, double y) {
-    return ODisplay::OBitmapTextInRect(rt::makeArray({ODisplay::OBitmapTextInRectF(), TestFont(), size, 0, text, "GEL",
-                                                      colour, preset, 1, w, size, x, y, nullptr, 0, true}));
+    return ODisplay::OBitmapTextInRect(LayoutRow::Write(
+        ODisplay::OBitmapTextInRectRow{
+            ODisplay::OBitmapTextInRectF(), {TestFont(), size, 0, text}, {"GEL", {colour, preset, 1}}, w, size, x, y},
+        {nullptr, 0, true}));
   }
 };
 

@@ -8,14 +8,14 @@ namespace {
 
 rt::Array BevelRow(const char* type, bool knockout) {
   // Not read, distance, angle, highlight, its alpha, shadow, its alpha, blur x and y, strength, quality.
-  return rt::makeArray({{}, 2, 45, 0xFFFFFF, 1, 0x000000, 1, 2, 2, 1, 1, type, knockout});
+  return LayoutRow::Write(OEffect::BevelRow{{}, 2, 45, 0xFFFFFF, 1, 0x000000, 1, 2, 2, 1, 1, type, knockout});
 }
 
 }  // namespace
 
 TEST(OBevelFilter, MakeBevelFilterTakesTheRowsValues) {
   auto made = OEffect::MakeBevelFilter(
-      rt::makeArray({{}, 3, 90, 0xFF0000, 0.5, 0x00FF00, 0.25, 5, 6, 2, 3, "full", true}));
+      LayoutRow::Write(OEffect::BevelRow{{}, 3, 90, 0xFF0000, 0.5, 0x00FF00, 0.25, 5, 6, 2, 3, "full", true}));
   auto* f = dynamic_cast<OBevelFilter*>(made.get());
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->distance, 3);

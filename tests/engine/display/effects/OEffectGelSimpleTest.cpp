@@ -16,11 +16,14 @@ class Gel : public EngineFixture {
     OGlobal::LocalCacheEnabled(false);
   }
 
-  static rt::Value Rect(double w, double h) { return rt::makeArray({ODisplay::SpriteRectF(), w, h}); }
+  static rt::Value Rect(double w, double h) {
+    return LayoutRow::Write(ODisplay::SpriteRectRow{ODisplay::SpriteRectF(), w, h});
+  }
 
   static std::shared_ptr<OBM> Render(const rt::Value& colour, const std::string& preset, double presetScale = 1,
                                      double w = 40, double h = 40) {
-    return OEffects::Make(rt::makeArray({{}, Rect(w, h), 1, "GEL", colour, preset, presetScale, 0, 0}));
+    return OEffects::Make(
+        LayoutRow::Write(ODisplay::OBitmapMakeRow{{}, Rect(w, h), 1, {"GEL", {colour, preset, presetScale}}, 0, 0}));
   }
   static uint32_t Centre(const OBM& r) { return r.iBM->getPixel32(r.iBM->width() / 2, r.iBM->height() / 2); }
   static std::shared_ptr<OEffectGelSimple> Effect() {
@@ -134,8 +137,9 @@ TEST_F(Gel, MarginsFollowPresetAndScale) {
   };
   for (const auto& c : cases) {
     OGlobal::ClearScale(c.scale);
-    auto bare = OBM::Make(rt::makeArray({{}, Rect(30, 20), 1, 10.25, 7.5, 0}));
-    auto r = OEffects::Make(rt::makeArray({{}, Rect(30, 20), 1, "GEL", "yellow", c.preset, c.presetScale, 10.25, 7.5}));
+    auto bare = OBM::Make(LayoutRow::Write(OBM::MakeRow{{}, Rect(30, 20), 1, 10.25, 7.5, 0}));
+    auto r = OEffects::Make(LayoutRow::Write(
+        ODisplay::OBitmapMakeRow{{}, Rect(30, 20), 1, {"GEL", {"yellow", c.preset, c.presetScale}}, 10.25, 7.5}));
     EXPECT_EQ(Effect()->iBorder, c.margin) << c.preset << " at " << c.scale;
     EXPECT_EQ(r->iBM->width(), bare->iBM->width() + 2 * c.margin) << c.preset << " at " << c.scale;
     EXPECT_EQ(r->iBM->height(), bare->iBM->height() + 2 * c.margin) << c.preset << " at " << c.scale;

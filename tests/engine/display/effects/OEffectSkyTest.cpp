@@ -9,7 +9,7 @@ namespace {
 
 class Sky : public EngineFixture {
  protected:
-  static rt::Value Rect() { return rt::makeArray({ODisplay::SpriteRectF(), 40, 30}); }
+  static rt::Value Rect() { return LayoutRow::Write(ODisplay::SpriteRectRow{ODisplay::SpriteRectF(), 40, 30}); }
 };
 
 }  // namespace

@@ -16,7 +16,7 @@ class Plain : public OEffect {
   int renderings = 0;
   std::shared_ptr<OBM> Apply(const rt::Value& row, double shapeScale, double x, double y) override {
     ++renderings;
-    return OBM::Make(rt::makeArray({{}, row, shapeScale, x, y, 0}));
+    return OBM::Make(LayoutRow::Write(OBM::MakeRow{{}, row, shapeScale, x, y, 0}));
   }
 };
 
@@ -25,8 +25,8 @@ class Effects : public EngineFixture {
   Effects() { OEffects::Reset(); }
 
   static rt::Array Record(const char* effect, double x = 0, double y = 0, rt::Value head = {}) {
-    return rt::makeArray(
-        {head, rt::makeArray({ODisplay::SpriteRectF(), 20, 10}), 1, effect, "yellow", "text 20", 1, x, y});
+    const rt::Value rect = LayoutRow::Write(ODisplay::SpriteRectRow{ODisplay::SpriteRectF(), 20, 10});
+    return LayoutRow::Write(ODisplay::OBitmapMakeRow{head, rect, 1, {effect, {"yellow", "text 20", 1}}, x, y});
   }
 };
 
@@ -157,7 +157,7 @@ TEST_F(Effects, AFreedFunctionsNumberIsNeverHandedOn) {
 TEST_F(Effects, ApplyRendersAReadySpriteWithoutTheCache) {
   auto plain = std::make_shared<Plain>();
   OEffects::RegisterEffect("P", plain);
-  auto sprite = ODisplay::SpriteRect(rt::makeArray({{}, 8, 4}));
+  auto sprite = ODisplay::SpriteRect(LayoutRow::Write(ODisplay::SpriteRectRow{{}, 8, 4}));
   auto r = OEffects::Apply(OSprite::Wrap(sprite), 2, "P", "c", "p", 1, 0, 0);
   ASSERT_TRUE(r);
   EXPECT_DOUBLE_EQ(r->iWidth, 16);

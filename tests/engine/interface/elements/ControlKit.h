@@ -13,8 +13,9 @@ namespace controlkit {
 // A layout row of an OSprite holding a w x h box, at (x, y).
 inline rt::Value BoxRow(double w, double h, rt::Value field = nullptr, int index = 0, bool visible = true, double x = 0,
                         double y = 0) {
-  const rt::Value rect = rt::makeArray({ODisplay::SpriteRectF(), w, h});
-  return rt::makeArray({OSprite::MakeF(), rt::makeArray({rect}), x, y, std::move(field), index, visible});
+  const rt::Value rect = LayoutRow::Write(ODisplay::SpriteRectRow{ODisplay::SpriteRectF(), w, h});
+  return LayoutRow::Write(OSprite::MakeRow{OSprite::MakeF(), rt::makeArray({rect}), x, y},
+                          {std::move(field), index, visible});
 }
 
 // A picture class: every instance a sprite named `name` with a 10 x 10 box.

@@ -19,13 +19,16 @@ rt::Value Face() { return controlkit::BoxRow(30, 50, nullptr, 0, false); }
 rt::Value TabRow(int children, rt::Value valueAnimator) {
   rt::Array rows = rt::makeArray();
   for (int i = 0; i < children; ++i) rows->push(Face());
-  return rt::makeArray({OInterface::OTabMakeF(), rows, 30, 50, std::move(valueAnimator), nullptr});
+  return LayoutRow::Write(
+      OInterface::OTabMakeRow{OInterface::OTabMakeF(), rows, 30, 50, std::move(valueAnimator), nullptr});
 }
 
 // Wheel k of the close countdown: eleven faces, cross-fade in 4, at x 30 k.
 rt::Value WheelRow(int k) {
-  return rt::makeArray({ODisplay::IDisplayObjectMakeF(), TabRow(11, OA_AlphaFade::Record({0}, {1}, -1, 0, 4)), 30 * k,
-                        0, "iDigits", k, true});
+  return LayoutRow::Write(ODisplay::IDisplayObjectMakeRow{ODisplay::IDisplayObjectMakeF(),
+                                                          TabRow(11, OA_AlphaFade::Record({0}, {1}, -1, 0, 4)), 30 * k,
+                                                          0},
+                          {"iDigits", k, true});
 }
 
 class Counter : public EngineFixture {
@@ -33,7 +36,8 @@ class Counter : public EngineFixture {
   std::shared_ptr<OCounter> Make(int wheels) {
     rt::Array rows = rt::makeArray();
     for (int k = 0; k < wheels; ++k) rows->push(WheelRow(k));
-    return OInterface::OCounterMake(rt::makeArray({OInterface::OCounterMakeF(), rows, 100, 50}));
+    return OInterface::OCounterMake(
+        LayoutRow::Write(OInterface::OCounterMakeRow{OInterface::OCounterMakeF(), rows, 100, 50, nullptr}));
   }
   // Where wheel k's shown face stands in the counter; -1 when blank.
   static double FaceX(const OCounter& c, int k) {
@@ -93,7 +97,8 @@ TEST_F(Counter, TenToNineCrossFadesEachWheelWhereItsDigitsStand) {
 }
 
 TEST_F(Counter, WithoutWheelsKeepsZeroAndDrawsNothing) {
-  auto counter = OInterface::OCounterMake(rt::makeArray({OInterface::OCounterMakeF(), rt::makeArray(), 100, 50}));
+  auto counter = OInterface::OCounterMake(
+      LayoutRow::Write(OInterface::OCounterMakeRow{OInterface::OCounterMakeF(), rt::makeArray(), 100, 50, nullptr}));
   counter->prValue(5);
   EXPECT_EQ(counter->prValue(), 0);
   EXPECT_TRUE(counter->iDigits.empty());
@@ -146,7 +151,8 @@ TEST_F(Tab, SameValueQueuesNothingAndChangesFadeByDefaultInThreeSteps) {
 }
 
 TEST_F(Tab, WithoutChildrenIgnoresValuesAndPlacesNothing) {
-  auto tab = OInterface::OTabMake(rt::makeArray({OInterface::OTabMakeF(), rt::makeArray(), 30, 50, nullptr, nullptr}));
+  auto tab = OInterface::OTabMake(
+      LayoutRow::Write(OInterface::OTabMakeRow{OInterface::OTabMakeF(), rt::makeArray(), 30, 50, nullptr, nullptr}));
   tab->prValue(3);
   tab->PosValue(10, 10);
   EXPECT_EQ(tab->prValue(), 0);
