@@ -18,6 +18,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
 #include "../runtime/io/TempStorage.h"
+#include "../support/Rects.h"
 #include "../support/ShippedGame.h"
 
 namespace {
@@ -30,12 +31,6 @@ struct Case {
 std::string Name(const ::testing::TestParamInfo<Case>& info) {
   std::ostringstream o;
   o << info.param.w << "x" << info.param.h << "_level" << info.param.level + 1;
-  return o.str();
-}
-
-std::string Str(const rt::Rectangle& r) {
-  std::ostringstream o;
-  o << "(" << r.x << "," << r.y << " " << r.width << "x" << r.height << ")";
   return o.str();
 }
 

@@ -15,6 +15,7 @@
 #include "runtime/core/FrameLoop.h"
 #include "runtime/display/Stage.h"
 #include "../runtime/io/TempStorage.h"
+#include "../support/Rects.h"
 #include "../support/ShippedGame.h"
 
 namespace {
@@ -28,21 +29,6 @@ std::string Name(const ::testing::TestParamInfo<Case>& info) {
   std::ostringstream o;
   o << info.param.w << "x" << info.param.h << "_level1_" << info.param.level + 1;
   return o.str();
-}
-
-std::string Str(const rt::Rectangle& r) {
-  std::ostringstream o;
-  o << "(" << int(r.x) << "," << int(r.y) << " " << int(r.width) << "x" << int(r.height) << ")";
-  return o.str();
-}
-
-bool Overlap(const rt::Rectangle& a, const rt::Rectangle& b) {
-  return std::min(a.right(), b.right()) - std::max(a.x, b.x) > 0.5 &&
-         std::min(a.bottom(), b.bottom()) - std::max(a.y, b.y) > 0.5;
-}
-
-bool Inside(const rt::Rectangle& a, const rt::Rectangle& b) {
-  return a.x >= b.x - 0.5 && a.y >= b.y - 0.5 && a.right() <= b.right() + 0.5 && a.bottom() <= b.bottom() + 0.5;
 }
 
 class HintBox : public ::testing::TestWithParam<Case> {};

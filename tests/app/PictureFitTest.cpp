@@ -21,6 +21,7 @@
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
 #include "../runtime/io/TempStorage.h"
+#include "../support/Rects.h"
 #include "../support/ShippedGame.h"
 #include "LastFinish.h"
 
@@ -59,18 +60,6 @@ std::optional<rt::Rectangle> Painted(const rt::DisplayObject& o, const rt::Stage
         x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
   if (x1 < 0) return std::nullopt;
   return rt::Rectangle(box.x + x0, box.y + y0, x1 - x0 + 1, y1 - y0 + 1);
-}
-
-bool Overlap(const rt::Rectangle& a, const rt::Rectangle& b) {
-  const double ow = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
-  const double oh = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
-  return ow > 1 && oh > 1;
-}
-
-std::string Str(const rt::Rectangle& r) {
-  std::ostringstream o;
-  o << "(" << int(r.x) << "," << int(r.y) << " " << int(r.width) << "x" << int(r.height) << ")";
-  return o.str();
 }
 
 const Case kCases[] = {
@@ -128,15 +117,15 @@ TEST_P(PictureFit, PicturesKeepClearOfButtonsAndEachOther) {
         return rt::Rectangle();
       };
       for (const auto& [a, b] : c.apart)
-        EXPECT_FALSE(Overlap(rect(a), rect(b))) << a << " " << Str(rect(a)) << " over " << b << " " << Str(rect(b));
+        EXPECT_FALSE(Overlap(rect(a), rect(b), 1)) << a << " " << Str(rect(a)) << " over " << b << " " << Str(rect(b));
       for (OButton* button : game.Buttons()) {
         const rt::Rectangle r = button->iHit ? button->iHit->getBounds(&game.stage()) : game.Bounds(*button);
         if (r.width <= 1 || r.height <= 1) continue;
         for (size_t i = 0; i < painted.size(); ++i) {
           const auto& [name, p] = painted[i];
           if (pictures[i].ownButton == button) continue;
-          EXPECT_FALSE(Overlap(p, r)) << name << " " << Str(p) << " over the button " << button->name() << " "
-                                      << Str(r);
+          EXPECT_FALSE(Overlap(p, r, 1)) << name << " " << Str(p) << " over the button " << button->name() << " "
+                                         << Str(r);
         }
       }
     }

@@ -53,6 +53,7 @@
 
 #include <cairo.h>
 #include "../runtime/io/TempStorage.h"
+#include "../support/Rects.h"
 #include "../support/ShippedGame.h"
 #include "LastFinish.h"
 #include "engine/core/OGlobal.h"
@@ -360,18 +361,6 @@ rt::Rectangle Box(const OBitmap& b) {
   const rt::Point a = Global(*p, {b.iX * s, (b.iY - grow) * s});
   const rt::Point c = Global(*p, {(b.iX + b.iBoxWidth) * s, (b.iY + b.iBoxHeight + grow) * s});
   return rt::Rectangle(std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x), std::abs(c.y - a.y));
-}
-
-bool Inside(const rt::Rectangle& inner, const rt::Rectangle& outer, double slackX, double slackY) {
-  return inner.x >= outer.x - slackX && inner.y >= outer.y - slackY &&
-         inner.x + inner.width <= outer.x + outer.width + slackX &&
-         inner.y + inner.height <= outer.y + outer.height + slackY;
-}
-
-std::string Str(const rt::Rectangle& r) {
-  std::ostringstream o;
-  o << "(" << int(r.x) << "," << int(r.y) << " " << int(r.width) << "x" << int(r.height) << ")";
-  return o.str();
 }
 
 template <class T, class F>
