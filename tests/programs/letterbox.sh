@@ -12,39 +12,9 @@ bindir="$1"
 bin="$bindir/gnawbright"
 shots="$bindir/letterbox"
 
-for tool in Xvfb xdotool import convert identify; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "$tool is missing: run scripts/setup.sh" >&2
-    exit 1
-  fi
-done
-
-tmp=$(mktemp -d)
-mkdir -p "$tmp/storage"
-rm -rf "$shots"
-mkdir -p "$shots"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  # The game saves as it ends: let it finish before its folder goes.
-  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() {
-  echo "letterbox: $*" >&2
-  echo "letterbox: pictures in $shots; the game's output:" >&2
-  tail -n 20 "$tmp/game.log" >&2 || true
-  exit 1
-}
-
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || { echo "Xvfb did not start" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$tmp/display")"
-export ASAN_OPTIONS=detect_leaks=0
+# shellcheck source=lib/window_session.sh
+source "$2/tests/programs/lib/window_session.sh"
+window_session letterbox xdotool import convert identify
 
 "$bin" --storage "$tmp/storage" --size 800x600 >"$tmp/game.log" 2>&1 &
 game=$!

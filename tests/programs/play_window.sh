@@ -23,45 +23,10 @@ shots="$bindir/play_window"
 W=1024
 H=768
 
-for tool in Xvfb xdotool import convert evilwm; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "$tool is missing: run scripts/setup.sh" >&2
-    exit 1
-  fi
-done
-
-tmp=$(mktemp -d)
+# shellcheck source=lib/window_session.sh
+source "$2/tests/programs/lib/window_session.sh"
+window_session play_window xdotool import convert evilwm
 storage="$tmp/storage"
-mkdir -p "$storage"
-rm -rf "$shots"
-mkdir -p "$shots"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  # The game saves as it ends: let it finish before its folder goes.
-  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "play_window: $*" >&2
-  shot "failure" || true
-  echo "play_window: pictures in $shots; the game's output:" >&2
-  tail -n 20 "$tmp/game.log" >&2 || true
-  exit 1
-}
-
-# A display of its own, so that parallel runs do not meet.
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || { echo "Xvfb did not start" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$tmp/display")"
-# With a real X window, SDL leaves memory allocated by a library it unloads
-# before exit, which a leak report cannot name or suppress: no leak check here.
-export ASAN_OPTIONS=detect_leaks=0
 evilwm -fn fixed >"$tmp/wm.log" 2>&1 &
 pids+=($!)
 
